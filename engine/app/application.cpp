@@ -1,0 +1,290 @@
+#include "engine/app/application.h"
+
+#include "engine/app/event_dispatcher.h"
+#include "engine/app/logical_size.h"
+#include "engine/render/render_to_texture.h"
+#include "platform/random.h"
+
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <cstdlib>
+
+namespace VoZerada {
+namespace {
+
+constexpr Uint32 kFullscreenMask = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
+constexpr int kAudioFrequencyHz = 22050;
+constexpr int kAudioChunkSamples = 1024;
+constexpr int kMixChannels = 16;
+
+/// Initialisation failures end the process at once, without a message: the
+/// game cannot run without SDL, a display mode, a window and a renderer.
+[[noreturn]] void exitOnInitFailure() {
+    std::exit(-1);
+}
+
+ZuFrameClock sdlClock() {
+    return {[] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
+            [](std::uint32_t ms) { SDL_Delay(ms); }};
+}
+
+} // namespace
+
+ZuApplication::ZuApplication() : clock_(sdlClock()) {
+    plorix::platform::seedRandomFromClock();
+    initialiseSdl();
+    createWindowAndRenderer();
+    createServices();
+    quitRequested_ = false;
+}
+
+void ZuApplication::initialiseSdl() {
+    if (SDL_Init(SDL_INIT_TIMER) != 0) {
+        exitOnInitFailure();
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_Init(SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
+        exitOnInitFailure();
+    }
+    // Without these the game simply runs silent.
+    (void)Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    (void)Mix_OpenAudio(kAudioFrequencyHz, AUDIO_S16LSB, 1, kAudioChunkSamples);
+    Mix_AllocateChannels(kMixChannels);
+}
+
+void ZuApplication::createWindowAndRenderer() {
+    const SDL_DisplayMode desktop = desktopModeOrExit();
+    window_ = SDL_CreateWindow("VoZeradaApp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               desktop.w, desktop.h, SDL_WINDOW_SHOWN);
+    if (window_ == nullptr) {
+        exitOnInitFailure();
+    }
+    fitWindowToDesktop();
+
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        exitOnInitFailure();
+    }
+    SDL_RenderSetLogicalSize(renderer_, desktop.w, desktop.h);
+}
+
+void ZuApplication::createServices() {
+    eventDispatcher_ = new ZuEventDispatcher(window_, renderer_);
+    eventDispatcher_->resizeSignal.connect([this](int w, int h) { handleResize(w, h); });
+    eventDispatcher_->activitySignal.connect(
+        [this](ZuActivityEventType type) { handleActivity(type); });
+    eventDispatcher_->quitSignal.connect([this] { requestQuit(); });
+    // Through the virtual slots, so that a derived application receives them.
+    eventDispatcher_->mouseSignal.connect(
+        [this](const ZuMouseEvent& e, const ZuMouseState& s) { return onMouse(e, s); });
+    eventDispatcher_->keySignal.connect(
+        [this](const ZuKeyEvent& e, const ZuKeyState& s) { return onKey(e, s); });
+
+    // The render context exists before the first size computation so that
+    // it always mirrors the application's sizes.
+    renderContext_ = new ZuRenderContext{};
+    renderContext_->renderer = renderer_;
+    renderContext_->window = window_;
+
+    scalePercent_ = 100.0;
+    logicalSizeMode_ = Automatic;
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    logicalWidth_ = windowWidth_;
+    logicalHeight_ = windowHeight_;
+    updateLogicalSize();
+    writeSizesToRenderContext();
+}
+
+ZuApplication::~ZuApplication() {
+    delete renderContext_;
+    delete renderTarget_;
+    delete eventDispatcher_;
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+SDL_DisplayMode ZuApplication::desktopModeOrExit() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        exitOnInitFailure();
+    }
+    return mode;
+}
+
+void ZuApplication::run() {
+    onInit();
+    resetFrameClock();
+    while (!quitRequested_) {
+        runFrame();
+    }
+    onExit();
+}
+
+void ZuApplication::resetFrameClock() {
+    frameStartMs_ = clock_.ticksMs();
+    lastTicksMs_ = clock_.ticksMs();
+}
+
+void ZuApplication::runFrame() {
+    const std::uint32_t nowMs = clock_.ticksMs();
+    const double elapsedSeconds = static_cast<std::uint32_t>(nowMs - lastTicksMs_) / 1000.0;
+    lastTicksMs_ = nowMs;
+
+    eventDispatcher_->pollEvents();
+    onUpdate(elapsedSeconds);
+    if (!suspended_) {
+        renderPass();
+    }
+    waitForFrameEnd();
+}
+
+void ZuApplication::renderPass() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    renderTarget_->beginCapture();
+    onRender(renderContext_);
+    renderTarget_->endCapture();
+    renderTarget_->stretchOverCurrentTarget();
+    SDL_RenderPresent(renderer_);
+}
+
+// The reading taken before the delay is the next frame's reference, so time
+// slept at the end of one frame counts toward the next frame's minimum.
+void ZuApplication::waitForFrameEnd() {
+    const std::uint32_t nowMs = clock_.ticksMs();
+    const std::uint32_t spentMs = nowMs - frameStartMs_;
+    frameStartMs_ = nowMs;
+    if (spentMs < kMinFrameMs) {
+        clock_.delayMs(kMinFrameMs - spentMs);
+    }
+}
+
+void ZuApplication::setLogicalSize(int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0 || logicalSizeMode_ != Fixed) {
+        return;
+    }
+    logicalWidth_ = widthPx;
+    logicalHeight_ = heightPx;
+    updateLogicalSize();
+}
+
+void ZuApplication::handleResize(int widthPx, int heightPx) {
+    windowWidth_ = widthPx;
+    windowHeight_ = heightPx;
+    landscape_ = widthPx > heightPx;
+    if (renderContext_ != nullptr) {
+        renderContext_->landscape = landscape_;
+    }
+    updateLogicalSize();
+}
+
+void ZuApplication::handleActivity(ZuActivityEventType type) {
+    switch (type) {
+    case ZuActivityEventType::Terminating:
+    case ZuActivityEventType::LowMemory:
+        quitRequested_ = true;
+        break;
+    case ZuActivityEventType::WillEnterBackground:
+        suspended_ = true;
+        break;
+    case ZuActivityEventType::DidEnterForeground:
+        suspended_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void ZuApplication::updateLogicalSize() {
+    if (renderer_ == nullptr) {
+        return; // the window is still being fitted during construction
+    }
+    landscape_ = windowWidth_ > windowHeight_;
+    if (logicalSizeMode_ == Automatic) {
+        const ZuPixelSize size = automaticLogicalSize(windowWidth_, windowHeight_, scalePercent_);
+        logicalWidth_ = size.width;
+        logicalHeight_ = size.height;
+    }
+    (void)desktopModeOrExit();
+    // The renderer's own logical size follows the window, so the final copy
+    // fills it without letterbox bars.
+    SDL_RenderSetLogicalSize(renderer_, windowWidth_, windowHeight_);
+    if (eventDispatcher_ != nullptr) {
+        eventDispatcher_->setLogicalSize(logicalWidth_, logicalHeight_);
+    }
+    writeSizesToRenderContext();
+    if (renderTarget_ == nullptr) {
+        renderTarget_ = new ZuSDLRenderToTexture(renderer_, logicalWidth_, logicalHeight_);
+    } else {
+        renderTarget_->resize(logicalWidth_, logicalHeight_);
+    }
+}
+
+void ZuApplication::writeSizesToRenderContext() {
+    if (renderContext_ == nullptr) {
+        return;
+    }
+    renderContext_->logicalWidth = logicalWidth_;
+    renderContext_->logicalHeight = logicalHeight_;
+    renderContext_->windowWidth = windowWidth_;
+    renderContext_->windowHeight = windowHeight_;
+    renderContext_->landscape = landscape_;
+}
+
+void ZuApplication::fitWindowToDesktop() {
+    const SDL_DisplayMode desktop = desktopModeOrExit();
+    if (isFullscreen()) {
+        SDL_SetWindowSize(window_, desktop.w, desktop.h);
+        SDL_SetWindowPosition(window_, 0, 0);
+        windowWidth_ = desktop.w;
+        windowHeight_ = desktop.h;
+        return;
+    }
+    const int width = static_cast<int>(desktop.w * 0.9);
+    const int height = static_cast<int>(desktop.h * 0.9);
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, static_cast<int>(desktop.w * 0.05),
+                          static_cast<int>(desktop.h * 0.05));
+    windowWidth_ = width;
+    windowHeight_ = height;
+}
+
+bool ZuApplication::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & kFullscreenMask) != 0;
+}
+
+void ZuApplication::toggleFullscreen() {
+    SDL_DisplayMode desktop = desktopModeOrExit();
+    SDL_SetWindowDisplayMode(window_, &desktop);
+    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fitWindowToDesktop();
+}
+
+void ZuApplication::setFullscreen(bool on) {
+    if (on != isFullscreen()) {
+        toggleFullscreen();
+    }
+}
+
+bool ZuApplication::onKey(const ZuKeyEvent& event, const ZuKeyState& state) {
+    (void)event;
+    (void)state;
+    return false;
+}
+
+bool ZuApplication::onMouse(const ZuMouseEvent& event, const ZuMouseState& state) {
+    (void)event;
+    (void)state;
+    return false;
+}
+
+} // namespace VoZerada

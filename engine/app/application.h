@@ -1,0 +1,146 @@
+#pragma once
+// The engine's application: SDL, window, renderer, services and the frame
+// loop. A game derives from it and overrides the hooks.
+
+#include "engine/app/input_events.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace VoZerada {
+
+class ZuEventDispatcher;
+class ZuSDLRenderToTexture;
+
+/// What the render hook is given each frame. The pointers are owned by the
+/// application and live as long as it does.
+struct ZuRenderContext {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool landscape = true;
+};
+
+/// The clock the frame loop reads and sleeps on: SDL's millisecond ticks
+/// (wrapping 32-bit) and SDL_Delay unless a test installs its own.
+struct ZuFrameClock {
+    std::function<std::uint32_t()> ticksMs;
+    std::function<void(std::uint32_t)> delayMs;
+};
+
+/// Logical size modes of setLogicalSizeMode.
+enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
+
+/// Owns SDL and every engine service for the life of the process. Any failure
+/// to bring up SDL, the display mode, the window or the renderer ends the
+/// process with exit code -1 before the constructor returns.
+class ZuApplication {
+public:
+    /// Frames last at least this long even without display synchronisation.
+    static constexpr std::uint32_t kMinFrameMs = 16;
+
+    ZuApplication();
+    virtual ~ZuApplication();
+    ZuApplication(const ZuApplication&) = delete;
+    ZuApplication& operator=(const ZuApplication&) = delete;
+
+    /// onInit, frames until a quit is requested, onExit.
+    void run();
+
+    /// Takes the two clock readings the frame loop starts from; run() does
+    /// this before its first frame, a test that steps frames itself may too.
+    void resetFrameClock();
+
+    /// One iteration of the frame loop: events, onUpdate, the
+    /// render pass unless suspended, then the wait that makes the frame last
+    /// kMinFrameMs.
+    void runFrame();
+
+    void requestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool isQuitRequested() const { return quitRequested_; }
+    [[nodiscard]] bool isSuspended() const { return suspended_; }
+
+    /// Stores the mode; recomputes nothing.
+    void setLogicalSizeMode(int mode) { logicalSizeMode_ = mode; }
+    /// In fixed mode only, and only for positive sizes: takes the size and
+    /// recomputes the picture.
+    void setLogicalSize(int widthPx, int heightPx);
+
+    /// The window's client area changed to `widthPx` by `heightPx`.
+    void handleResize(int widthPx, int heightPx);
+    /// Terminating and low memory quit; entering background suspends
+    /// drawing, re-entering the foreground resumes it.
+    void handleActivity(ZuActivityEventType type);
+
+    /// Recomputes the logical size (automatic mode), keeps the renderer's own
+    /// logical size equal to the window and resizes the off-screen picture.
+    void updateLogicalSize();
+    /// Windowed: 90 % of the desktop at 5 % from its top-left corner.
+    /// Fullscreen: the whole desktop.
+    void fitWindowToDesktop();
+    /// Switches between windowed and desktop fullscreen.
+    void toggleFullscreen();
+    /// Makes the window fullscreen (`on`) or windowed; nothing if it is so.
+    void setFullscreen(bool on);
+    [[nodiscard]] bool isFullscreen() const;
+
+    /// Replaces the frame loop's clock (tests drive time with it).
+    void setFrameClock(ZuFrameClock clock) { clock_ = std::move(clock); }
+
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] ZuEventDispatcher* eventDispatcher() const { return eventDispatcher_; }
+    [[nodiscard]] ZuSDLRenderToTexture* renderTarget() const { return renderTarget_; }
+    [[nodiscard]] const ZuRenderContext& renderContext() const { return *renderContext_; }
+    [[nodiscard]] int windowWidth() const { return windowWidth_; }
+    [[nodiscard]] int windowHeight() const { return windowHeight_; }
+    [[nodiscard]] int logicalWidth() const { return logicalWidth_; }
+    [[nodiscard]] int logicalHeight() const { return logicalHeight_; }
+    [[nodiscard]] bool isLandscape() const { return landscape_; }
+
+protected:
+    virtual void onInit() {}
+    virtual void onExit() {}
+    /// `elapsedSeconds`: time since the previous frame.
+    virtual void onUpdate(double elapsedSeconds) { (void)elapsedSeconds; }
+    /// Called while the off-screen picture is the render target.
+    virtual void onRender(ZuRenderContext* context) { (void)context; }
+    virtual bool onKey(const ZuKeyEvent& event, const ZuKeyState& state);
+    virtual bool onMouse(const ZuMouseEvent& event, const ZuMouseState& state);
+
+private:
+    void initialiseSdl();
+    void createWindowAndRenderer();
+    void createServices();
+    void renderPass();
+    void waitForFrameEnd();
+    void writeSizesToRenderContext();
+    [[nodiscard]] SDL_DisplayMode desktopModeOrExit() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    ZuEventDispatcher* eventDispatcher_ = nullptr;
+    ZuSDLRenderToTexture* renderTarget_ = nullptr;
+    ZuRenderContext* renderContext_ = nullptr;
+
+    bool quitRequested_ = false;
+    bool suspended_ = false;
+    double scalePercent_ = 100.0;
+    int logicalSizeMode_ = Automatic;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    int logicalWidth_ = 0;
+    int logicalHeight_ = 0;
+    bool landscape_ = true;
+
+    ZuFrameClock clock_;
+    std::uint32_t frameStartMs_ = 0;
+    std::uint32_t lastTicksMs_ = 0;
+};
+
+} // namespace VoZerada

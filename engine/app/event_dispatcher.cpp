@@ -1,0 +1,250 @@
+#include "engine/app/event_dispatcher.h"
+
+#include "engine/app/key_table.h"
+
+namespace VoZerada {
+namespace {
+
+// SDL may call the filter from whichever thread posts an event, so it must
+// not touch the dispatcher. It exists so the engine owns the filter slot and
+// lets everything through, the application life-cycle events included, to
+// be handled in order by pollEvents.
+int passEveryEvent(void* /*dispatcher*/, SDL_Event* /*event*/) {
+    return 1;
+}
+
+// Used when the window cannot report its size, so positions still scale.
+constexpr int kFallbackWindowWidthPx = 1024;
+constexpr int kFallbackWindowHeightPx = 768;
+
+// A user event's code carries audio-focus flags when all these bits are set.
+constexpr Sint32 kAudioFocusMarker = 0xFFF0;
+
+struct WindowSize {
+    int widthPx;
+    int heightPx;
+};
+
+WindowSize windowSizeOf(SDL_Window* window) {
+    int width = kFallbackWindowWidthPx;
+    int height = kFallbackWindowHeightPx;
+    if (window != nullptr) {
+        SDL_GetWindowSize(window, &width, &height);
+    }
+    // An empty size would turn every position into a division by zero.
+    if (width <= 0 || height <= 0) {
+        return {kFallbackWindowWidthPx, kFallbackWindowHeightPx};
+    }
+    return {width, height};
+}
+
+// SDL's button numbers to the engine's; -1 for the side buttons and others.
+int engineButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return ZuMouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return ZuMouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return ZuMouseButton::Middle;
+    default:
+        return ZuMouseButton::None;
+    }
+}
+
+int scaleToLogical(Sint32 windowPx, int logicalSize, int windowSize) {
+    return static_cast<int>(static_cast<double>(windowPx) * logicalSize / windowSize);
+}
+
+double fractionOf(Sint32 windowPx, int windowSize) {
+    return static_cast<double>(windowPx) / windowSize;
+}
+
+} // namespace
+
+ZuEventDispatcher::ZuEventDispatcher(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
+    for (int code = 0; code < kZuKeyCodeCount; ++code) {
+        keyState_[code] = ZuKeyEntry{code, false};
+    }
+    SDL_SetEventFilter(&passEveryEvent, this);
+}
+
+ZuEventDispatcher::~ZuEventDispatcher() {
+    SDL_SetEventFilter(nullptr, nullptr);
+}
+
+void ZuEventDispatcher::setLogicalSize(int widthPx, int heightPx) {
+    logicalWidth_ = widthPx;
+    logicalHeight_ = heightPx;
+}
+
+bool ZuEventDispatcher::isKeyDown(int code) const {
+    if (code < 0 || code >= kZuKeyCodeCount) {
+        return false;
+    }
+    return keyState_[code].down;
+}
+
+bool ZuEventDispatcher::isKeyUp(int code) const {
+    if (code < 0 || code >= kZuKeyCodeCount) {
+        return false;
+    }
+    return !keyState_[code].down;
+}
+
+void ZuEventDispatcher::pollEvents() {
+    startFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handleEvent(event);
+    }
+}
+
+void ZuEventDispatcher::startFrame() {
+    mouseState_.dx = 0;
+    mouseState_.dy = 0;
+    mouseState_.fdx = 0.0;
+    mouseState_.fdy = 0.0;
+    mouseState_.down[ZuMouseButton::WheelUp] = false;
+    mouseState_.down[ZuMouseButton::WheelDown] = false;
+    fingerState_ = ZuFingerState{};
+}
+
+void ZuEventDispatcher::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quitSignal();
+        break;
+    case SDL_APP_TERMINATING:
+        activitySignal(ZuActivityEventType::Terminating);
+        break;
+    case SDL_APP_LOWMEMORY:
+        activitySignal(ZuActivityEventType::LowMemory);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        activitySignal(ZuActivityEventType::WillEnterBackground);
+        break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        activitySignal(ZuActivityEventType::DidEnterBackground);
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+        activitySignal(ZuActivityEventType::WillEnterForeground);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        activitySignal(ZuActivityEventType::DidEnterForeground);
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKey(event.key);
+        break;
+    case SDL_MOUSEMOTION:
+        handleMouseMotion(event.motion);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        handleMouseWheel(event.wheel);
+        break;
+    case SDL_USEREVENT:
+        handleUserEvent(event.user);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZuEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (window_ == nullptr || event.windowID != SDL_GetWindowID(window_)) {
+        return;
+    }
+    switch (event.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resizeSignal(event.data1, event.data2);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        activitySignal(ZuActivityEventType::FocusGained);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        activitySignal(ZuActivityEventType::FocusLost);
+        break;
+    default:
+        break;
+    }
+}
+
+void ZuEventDispatcher::handleKey(const SDL_KeyboardEvent& event) {
+    ZuKeyCode code = keyCodeFromScancode(event.keysym.scancode);
+    if (code == ZuKeyCode::Unmapped) {
+        code = keyCodeFromKeySymbol(event.keysym.sym);
+    }
+    if (code == ZuKeyCode::Unmapped) {
+        return;
+    }
+    keyState_[toInt(code)].down = event.state == SDL_PRESSED;
+    keySignal(ZuKeyEvent{toInt(code), event.type == SDL_KEYDOWN}, keyState_);
+}
+
+void ZuEventDispatcher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
+    const WindowSize size = windowSizeOf(window_);
+    mouseState_.x = scaleToLogical(event.x, logicalWidth_, size.widthPx);
+    mouseState_.y = scaleToLogical(event.y, logicalHeight_, size.heightPx);
+    mouseState_.dx = scaleToLogical(event.xrel, logicalWidth_, size.widthPx);
+    mouseState_.dy = scaleToLogical(event.yrel, logicalHeight_, size.heightPx);
+    mouseState_.fx = fractionOf(event.x, size.widthPx);
+    mouseState_.fy = fractionOf(event.y, size.heightPx);
+    mouseState_.fdx = fractionOf(event.xrel, size.widthPx);
+    mouseState_.fdy = fractionOf(event.yrel, size.heightPx);
+    mouseSignal(mouseEventFromState(ZuMouseButton::None, ZuMouseAction::Move), mouseState_);
+}
+
+void ZuEventDispatcher::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    const int button = engineButton(event.button);
+    if (button != ZuMouseButton::None) {
+        mouseState_.down[static_cast<std::size_t>(button)] = event.state == SDL_PRESSED;
+    }
+    const int action =
+        event.type == SDL_MOUSEBUTTONDOWN ? ZuMouseAction::ButtonDown : ZuMouseAction::ButtonUp;
+    mouseSignal(mouseEventFromState(button, action), mouseState_);
+}
+
+void ZuEventDispatcher::handleMouseWheel(const SDL_MouseWheelEvent& event) {
+    const bool up = event.y > 0;
+    const int button = up ? ZuMouseButton::WheelUp : ZuMouseButton::WheelDown;
+    mouseState_.down[static_cast<std::size_t>(button)] = true;
+    const int action = up ? ZuMouseAction::WheelUp : ZuMouseAction::WheelDown;
+    mouseSignal(mouseEventFromState(button, action), mouseState_);
+}
+
+void ZuEventDispatcher::handleUserEvent(const SDL_UserEvent& event) {
+    if ((event.code & kAudioFocusMarker) != kAudioFocusMarker) {
+        return;
+    }
+    const ZuAudioFocusEvent focus{(event.code & 0x1) != 0, (event.code & 0x2) != 0,
+                                  (event.code & 0x4) != 0};
+    audioFocusState_ = ZuAudioFocusState{focus.flag0, focus.flag1, focus.flag2};
+    audioFocusSignal(focus, audioFocusState_);
+}
+
+ZuMouseEvent ZuEventDispatcher::mouseEventFromState(int button, int action) const {
+    ZuMouseEvent event;
+    event.x = mouseState_.x;
+    event.y = mouseState_.y;
+    event.dx = mouseState_.dx;
+    event.dy = mouseState_.dy;
+    event.fx = mouseState_.fx;
+    event.fy = mouseState_.fy;
+    event.fdx = mouseState_.fdx;
+    event.fdy = mouseState_.fdy;
+    event.button = button;
+    event.action = action;
+    return event;
+}
+
+} // namespace VoZerada

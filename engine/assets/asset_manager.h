@@ -1,0 +1,94 @@
+#pragma once
+// The read-only game data in one archive ("data.gob") with its directory
+// index ("assets.aif"), and the per-user save folder with plain disk files.
+
+#include <SDL.h>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace VoZerada {
+
+/// Archive entries, index queries and save-folder files. Nothing throws:
+/// failures give false, a null stream, an empty listing or an untouched
+/// output. Main thread only: every lookup moves the archive's file position.
+class ZuAssetManager {
+public:
+    /// Reads the index "assets.aif" from the working directory (a missing
+    /// index leaves it empty); no archive is open.
+    ZuAssetManager();
+    /// Closes the archive.
+    ~ZuAssetManager();
+    ZuAssetManager(const ZuAssetManager&) = delete;
+    ZuAssetManager& operator=(const ZuAssetManager&) = delete;
+
+    /// Replaces the index by the one in `indexPath` (tests and tools use
+    /// other paths). False, with both lists left empty, if it cannot be read.
+    bool readIndex(const std::string& indexPath);
+
+    /// Names the save folder; an empty name is ignored.
+    void setAppName(const std::string& name);
+    [[nodiscard]] const std::string& appName() const { return appName_; }
+
+    /// Opens and validates the archive at `path`, closing any previous one.
+    /// The open handle, or null when the file is missing or invalid.
+    std::FILE* openArchive(const std::string& path);
+    [[nodiscard]] bool hasArchive() const { return archive_ != nullptr; }
+
+    /// A new read stream over a private copy of the entry `name` ('/' or
+    /// '\\' separators, ASCII case ignored), or null for a missing, empty or
+    /// damaged entry. The caller owns the stream; closing it frees the copy.
+    [[nodiscard]] SDL_RWops* openRW(const std::string& name);
+    /// Replaces `out` by the entry's first `maxLength` bytes (-1: all).
+    /// `out` is untouched when the entry cannot be opened.
+    void readAssetToBuffer(const std::string& name, std::vector<std::uint8_t>& out,
+                           std::int64_t maxLength = -1);
+    void readAssetToString(const std::string& name, std::string& out,
+                           std::int64_t maxLength = -1);
+    /// True for an openable entry or a directory.
+    [[nodiscard]] bool assetExists(const std::string& name);
+    /// True for an index directory (one trailing '/' ignored), else for an
+    /// existing directory on disk.
+    [[nodiscard]] bool isDirectory(const std::string& path) const;
+    /// Appends the index files below `directory`, relative to it: direct
+    /// children only unless `recursive`; `extensionFilter` like
+    /// "*.png,*.jpg" (empty or "*.*" for all; extensions case-sensitive).
+    void listFiles(std::vector<std::string>& out, const std::string& directory, bool recursive,
+                   const std::string& extensionFilter);
+
+    // Save folder and disk files.
+
+    /// The save folder for appName, ending in '/'. Not created here.
+    [[nodiscard]] std::string saveDirectory() const;
+    [[nodiscard]] bool fileExists(const std::string& path) const;
+    [[nodiscard]] bool isDirectoryOnDisk(const std::string& path) const;
+    [[nodiscard]] bool isRegularFile(const std::string& path) const;
+    /// Creates `path` and its missing parents. False if it already exists
+    /// (as a folder or a file) or cannot be created.
+    bool createDirectory(const std::string& path) const;
+    /// Replaces `out` by the whole file; `out` is untouched when the file
+    /// cannot be read.
+    void readTextFile(const std::string& path, std::string& out) const;
+    /// Atomic whole-file writes: a temporary file in the same folder, flushed
+    /// and renamed over the old one. On failure the old file is intact and
+    /// false is returned.
+    bool writeTextFile(const std::string& path, const std::string& text) const;
+    bool writeBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
+    /// The working directory followed by '/'.
+    [[nodiscard]] std::string currentDirectoryPrefix() const;
+    /// Appends names found on disk below `directory`, relative to it.
+    void listDiskFiles(std::vector<std::string>& out, const std::string& directory, bool recursive,
+                       bool includeDirectories, bool includeFiles,
+                       const std::string& extensionFilter) const;
+
+private:
+    std::vector<std::string> indexDirectories_;
+    std::vector<std::string> indexFiles_;
+    std::vector<std::string> extensionFilter_;
+    std::string appName_ = "VoZeradaApp";
+    std::string archivePath_;
+    std::FILE* archive_ = nullptr;
+};
+
+} // namespace VoZerada

@@ -1,0 +1,286 @@
+// The engine application on SDL's dummy video driver with the software
+// renderer: frame timing with a driven clock, the hooks, suspension, sizes
+// and the final stretch over the window.
+
+#include "engine/app/application.h"
+#include "engine/app/event_dispatcher.h"
+#include "engine/render/render_to_texture.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace VoZerada {
+namespace {
+
+/// A clock the test moves by hand; a delay advances it.
+struct DrivenClock {
+    std::uint32_t nowMs = 1000;
+    std::vector<std::uint32_t> delaysMs;
+
+    ZuFrameClock frameClock() {
+        return {[this] { return nowMs; },
+                [this](std::uint32_t ms) {
+                    delaysMs.push_back(ms);
+                    nowMs += ms;
+                }};
+    }
+};
+
+/// Records the hooks; each frame's update can take a chosen time.
+class RecordingApplication : public ZuApplication {
+public:
+    DrivenClock clock;
+    std::vector<std::uint32_t> updateCostsMs; // consumed one per frame
+    int inits = 0;
+    int exits = 0;
+    int updates = 0;
+    int renders = 0;
+    int framesBeforeQuit = -1; // -1: never quit on its own
+    bool quitInInit = false;
+    SDL_Color fillLeft{255, 0, 0, 255};
+    SDL_Color fillRight{0, 0, 255, 255};
+
+    RecordingApplication() { setFrameClock(clock.frameClock()); }
+
+protected:
+    void onInit() override {
+        ++inits;
+        if (quitInInit) {
+            requestQuit();
+        }
+    }
+    void onExit() override { ++exits; }
+    void onUpdate(double) override {
+        if (static_cast<std::size_t>(updates) < updateCostsMs.size()) {
+            clock.nowMs += updateCostsMs[static_cast<std::size_t>(updates)];
+        }
+        ++updates;
+        if (framesBeforeQuit >= 0 && updates >= framesBeforeQuit) {
+            requestQuit();
+        }
+    }
+    // Paints the left half of the logical picture one colour and the right
+    // half another, so the stretch over the window can be read back.
+    void onRender(ZuRenderContext* context) override {
+        ++renders;
+        SDL_Renderer* r = context->renderer;
+        const int half = context->logicalWidth / 2;
+        SDL_SetRenderDrawColor(r, fillLeft.r, fillLeft.g, fillLeft.b, 255);
+        SDL_Rect left{0, 0, half, context->logicalHeight};
+        SDL_RenderFillRect(r, &left);
+        SDL_SetRenderDrawColor(r, fillRight.r, fillRight.g, fillRight.b, 255);
+        SDL_Rect right{half, 0, context->logicalWidth - half, context->logicalHeight};
+        SDL_RenderFillRect(r, &right);
+    }
+};
+
+void pushAppEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+void pushResize(SDL_Window* window, int width, int height) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = SDL_WINDOWEVENT_RESIZED;
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
+}
+
+std::array<Uint8, 4> windowPixel(SDL_Renderer* renderer, int x, int y) {
+    Uint32 pixel = 0;
+    SDL_Rect at{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA8888, &pixel, 4), 0)
+        << SDL_GetError();
+    return {static_cast<Uint8>(pixel >> 24), static_cast<Uint8>(pixel >> 16),
+            static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel)};
+}
+
+TEST(ApplicationFrameRule, DelayOfOneFrameCountsTowardTheNext) {
+    RecordingApplication app;
+    // Frame 1 takes 3 ms after a fresh start: delayed 13 ms.
+    // Frame 2 takes 3 ms after that sleep: not delayed (the sleep counts).
+    // Frame 3 takes 20 ms: not delayed. Frame 4 takes 3 ms after a frame
+    // that did not sleep: delayed 13 ms.
+    app.updateCostsMs = {3, 3, 20, 3};
+    app.resetFrameClock();
+    const std::vector<std::vector<std::uint32_t>> expectedDelays = {{13}, {13}, {13}, {13, 13}};
+    for (std::size_t frame = 0; frame < app.updateCostsMs.size(); ++frame) {
+        app.runFrame();
+        EXPECT_EQ(app.clock.delaysMs, expectedDelays[frame]) << "after frame " << frame + 1;
+    }
+}
+
+TEST(ApplicationRun, QuitInInitRunsNoFrameButStillExits) {
+    RecordingApplication app;
+    app.quitInInit = true;
+    app.run();
+    EXPECT_EQ(app.inits, 1);
+    EXPECT_EQ(app.updates, 0);
+    EXPECT_EQ(app.renders, 0);
+    EXPECT_EQ(app.exits, 1);
+}
+
+TEST(ApplicationRun, RunsFramesUntilQuitThenExits) {
+    RecordingApplication app;
+    app.framesBeforeQuit = 3;
+    app.run();
+    EXPECT_EQ(app.updates, 3);
+    EXPECT_EQ(app.renders, 3);
+    EXPECT_EQ(app.exits, 1);
+}
+
+TEST(ApplicationRun, QuitEventEndsTheLoop) {
+    RecordingApplication app;
+    pushAppEvent(SDL_QUIT);
+    app.run();
+    EXPECT_EQ(app.updates, 1);
+    EXPECT_TRUE(app.isQuitRequested());
+}
+
+TEST(ApplicationActivity, SuspensionUpdatesButDrawsNothing) {
+    RecordingApplication app;
+    app.resetFrameClock();
+    pushAppEvent(SDL_APP_WILLENTERBACKGROUND);
+    app.runFrame();
+    app.runFrame();
+    EXPECT_TRUE(app.isSuspended());
+    EXPECT_EQ(app.updates, 2);
+    EXPECT_EQ(app.renders, 0);
+
+    pushAppEvent(SDL_APP_DIDENTERFOREGROUND);
+    app.runFrame();
+    EXPECT_FALSE(app.isSuspended());
+    EXPECT_EQ(app.renders, 1);
+}
+
+TEST(ApplicationActivity, TerminatingAndLowMemoryRequestQuit) {
+    for (Uint32 type : {SDL_APP_TERMINATING, SDL_APP_LOWMEMORY}) {
+        RecordingApplication app;
+        app.resetFrameClock();
+        pushAppEvent(type);
+        app.runFrame();
+        EXPECT_TRUE(app.isQuitRequested()) << "event " << type;
+    }
+}
+
+TEST(ApplicationSize, StartsWindowedAtNinetyPercentOfTheDesktop) {
+    RecordingApplication app;
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    const int width = static_cast<int>(desktop.w * 0.9);
+    const int height = static_cast<int>(desktop.h * 0.9);
+    int actualWidth = 0;
+    int actualHeight = 0;
+    SDL_GetWindowSize(app.window(), &actualWidth, &actualHeight);
+    EXPECT_EQ(actualWidth, width);
+    EXPECT_EQ(actualHeight, height);
+    EXPECT_EQ(app.windowWidth(), width);
+    EXPECT_EQ(app.windowHeight(), height);
+    // Automatic at 100 %: the picture is the window size.
+    EXPECT_EQ(app.logicalWidth(), width);
+    EXPECT_EQ(app.logicalHeight(), height);
+    EXPECT_FALSE(app.isFullscreen());
+}
+
+TEST(ApplicationSize, ResizeEventFollowsInAutomaticMode) {
+    RecordingApplication app;
+    app.resetFrameClock();
+    pushResize(app.window(), 1000, 700);
+    app.runFrame();
+    EXPECT_EQ(app.logicalWidth(), 1000);
+    EXPECT_EQ(app.logicalHeight(), 700);
+    const ZuRenderContext& context = app.renderContext();
+    EXPECT_EQ(context.windowWidth, 1000);
+    EXPECT_EQ(context.windowHeight, 700);
+    EXPECT_EQ(context.logicalWidth, 1000);
+    EXPECT_TRUE(context.landscape);
+    EXPECT_EQ(app.renderTarget()->widthPx(), 1000);
+    EXPECT_EQ(app.renderTarget()->heightPx(), 700);
+
+    pushResize(app.window(), 600, 900);
+    app.runFrame();
+    EXPECT_FALSE(app.isLandscape());
+    EXPECT_FALSE(app.renderContext().landscape);
+}
+
+TEST(ApplicationSize, FixedLogicalSizeRefusesNonPositiveAndAutomaticMode) {
+    RecordingApplication app;
+    const int startWidth = app.logicalWidth();
+    const int startHeight = app.logicalHeight();
+
+    app.setLogicalSize(800, 600); // still automatic: ignored
+    EXPECT_EQ(app.logicalWidth(), startWidth);
+
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(0, 600);
+    app.setLogicalSize(800, -1);
+    EXPECT_EQ(app.logicalWidth(), startWidth);
+    EXPECT_EQ(app.logicalHeight(), startHeight);
+
+    app.setLogicalSize(800, 600);
+    EXPECT_EQ(app.logicalWidth(), 800);
+    EXPECT_EQ(app.logicalHeight(), 600);
+    EXPECT_EQ(app.renderTarget()->widthPx(), 800);
+}
+
+TEST(ApplicationRender, FixedPictureIsStretchedOverTheWholeWindow) {
+    RecordingApplication app;
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(800, 600);
+    SDL_SetWindowSize(app.window(), 1600, 900);
+    app.handleResize(1600, 900);
+    EXPECT_EQ(app.logicalWidth(), 800); // fixed mode keeps its size
+    app.resetFrameClock();
+    app.runFrame();
+
+    // Left half red, right half blue across the full 1600 width: no bars.
+    const auto edgeLeft = windowPixel(app.renderer(), 2, 450);
+    const auto justLeft = windowPixel(app.renderer(), 780, 10);
+    const auto justRight = windowPixel(app.renderer(), 820, 890);
+    const auto edgeRight = windowPixel(app.renderer(), 1597, 450);
+    EXPECT_EQ(edgeLeft[0], 255);
+    EXPECT_EQ(edgeLeft[2], 0);
+    EXPECT_EQ(justLeft[0], 255);
+    EXPECT_EQ(justRight[2], 255);
+    EXPECT_EQ(justRight[0], 0);
+    EXPECT_EQ(edgeRight[2], 255);
+}
+
+TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
+    RecordingApplication app;
+    app.setFullscreen(false); // already windowed: nothing
+    EXPECT_FALSE(app.isFullscreen());
+    app.setFullscreen(true);
+    if (!app.isFullscreen()) {
+        GTEST_SKIP() << "this video driver cannot make windows fullscreen";
+    }
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_EQ(app.windowWidth(), desktop.w);
+    EXPECT_EQ(app.windowHeight(), desktop.h);
+    app.setFullscreen(true); // already fullscreen: nothing
+    EXPECT_TRUE(app.isFullscreen());
+    app.toggleFullscreen();
+    EXPECT_FALSE(app.isFullscreen());
+    EXPECT_EQ(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
+}
+
+TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            ZuApplication app;
+        },
+        testing::ExitedWithCode(255), "");
+}
+
+} // namespace
+} // namespace VoZerada

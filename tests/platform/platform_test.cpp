@@ -1,0 +1,111 @@
+#include "platform/random.h"
+#include "platform/save_folder.h"
+#include "platform/tick_source.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plorix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::uint32_t fixedTick() {
+    return 0xFFFFFFF0u;
+}
+
+TEST(TickSource, ReplaceableAndRestorable) {
+    const std::uint32_t first = tickCountMs();
+    const std::uint32_t second = tickCountMs();
+    EXPECT_LE(first, second); // monotonic, far from its wrap in a test
+
+    setTickSource(&fixedTick);
+    EXPECT_EQ(tickCountMs(), 0xFFFFFFF0u);
+    setTickSource(nullptr);
+    EXPECT_NE(tickCountMs(), 0xFFFFFFF0u);
+}
+
+struct SaveFolderCase {
+    const char* xdgDataHome;
+    const char* home;
+    std::string expected;
+};
+
+TEST(SaveFolder, FollowsXdgThenHome) {
+    const std::vector<SaveFolderCase> cases = {
+        {"/data/xdg", "/home/p", "/data/xdg/PlorixBlocks/"},
+        {nullptr, "/home/p", "/home/p/.local/share/PlorixBlocks/"},
+        {"", "/home/p", "/home/p/.local/share/PlorixBlocks/"},
+        // A relative XDG value is invalid and ignored.
+        {"relative/dir", "/home/p", "/home/p/.local/share/PlorixBlocks/"},
+        {nullptr, nullptr, ""},
+    };
+    for (const SaveFolderCase& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(saveFolderPath("PlorixBlocks"), c.expected)
+            << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
+            << " HOME=" << (c.home ? c.home : "(unset)");
+    }
+}
+
+TEST(SaveFolder, CreatedWithMissingParents) {
+    const fs::path root = fs::path(testing::TempDir()) / "plorix-save-folder-test";
+    fs::remove_all(root);
+    const fs::path folder = root / "a" / "b" / "PlorixBlocks";
+    EXPECT_TRUE(createFolderWithParents(folder));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(createFolderWithParents(folder)); // already there: still fine
+
+    // A regular file in the way is a clean failure, not an exception.
+    const fs::path blocked = root / "file";
+    std::ofstream(blocked) << "x";
+    EXPECT_FALSE(createFolderWithParents(blocked / "PlorixBlocks"));
+    fs::remove_all(root);
+}
+
+TEST(Random, SameSeedSameSequence) {
+    seedRandom(1234);
+    std::vector<int> first;
+    for (int i = 0; i < 8; ++i) {
+        first.push_back(nextRandom());
+    }
+    seedRandom(1234);
+    for (int value : first) {
+        EXPECT_EQ(nextRandom(), value);
+    }
+}
+
+} // namespace
+} // namespace plorix::platform
