@@ -2,7 +2,15 @@
 
 #include "engine/app/event_dispatcher.h"
 #include "engine/app/logical_size.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/audio/music_player.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/render/draw_state.h"
+#include "engine/render/font_manager.h"
 #include "engine/render/render_to_texture.h"
+#include "engine/render/sdl_sprite_renderer.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_holder.h"
 #include "platform/random.h"
 
 #include <SDL_mixer.h>
@@ -70,11 +78,13 @@ void ZuApplication::createWindowAndRenderer() {
 }
 
 void ZuApplication::createServices() {
+    assetManager_ = new ZuAssetManager();
     eventDispatcher_ = new ZuEventDispatcher(window_, renderer_);
     eventDispatcher_->resizeSignal.connect([this](int w, int h) { handleResize(w, h); });
     eventDispatcher_->activitySignal.connect(
         [this](ZuActivityEventType type) { handleActivity(type); });
     eventDispatcher_->quitSignal.connect([this] { requestQuit(); });
+    fonts_ = new ZuFontManager(assetManager_);
     // Through the virtual slots, so that a derived application receives them.
     eventDispatcher_->mouseSignal.connect(
         [this](const ZuMouseEvent& e, const ZuMouseState& s) { return onMouse(e, s); });
@@ -93,13 +103,34 @@ void ZuApplication::createServices() {
     logicalWidth_ = windowWidth_;
     logicalHeight_ = windowHeight_;
     updateLogicalSize();
+
+    spriteRenderer_ = new ZuSDLSpriteRenderer(renderer_);
+    drawState_ = new ZuDrawState(renderer_);
+    textureHolder_ = new ZuTextureHolder(renderer_);
+    renderContext_->spriteRenderer = spriteRenderer_;
+    renderContext_->drawState = drawState_;
+    renderContext_->textureHolder = textureHolder_;
     writeSizesToRenderContext();
+
+    soundManager_ = ZuSoundManager::instance();
+    if (soundManager_ != nullptr) {
+        soundManager_->setAssetManager(assetManager_);
+    }
 }
 
 ZuApplication::~ZuApplication() {
+    // Sound first: the mixer's callbacks must not reach a half-torn-down engine.
+    ZuSoundManager::destroyInstance();
+    soundManager_ = nullptr;
+    CPlayerMP3::destroyInstance(); // nothing if the game already released it
     delete renderContext_;
+    delete textureHolder_;
+    delete drawState_;
+    delete spriteRenderer_;
     delete renderTarget_;
+    delete fonts_; // closes its fonts before TTF_Quit
     delete eventDispatcher_;
+    delete assetManager_; // closes the archive
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
@@ -140,6 +171,7 @@ void ZuApplication::runFrame() {
     lastTicksMs_ = nowMs;
 
     eventDispatcher_->pollEvents();
+    ZuTextCache::global().age(elapsedSeconds);
     onUpdate(elapsedSeconds);
     if (!suspended_) {
         renderPass();
@@ -147,13 +179,16 @@ void ZuApplication::runFrame() {
     waitForFrameEnd();
 }
 
+// Everything the game draws goes into the off-screen picture, which is then
+// stretched over the whole window with the sprite state reset.
 void ZuApplication::renderPass() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    spriteRenderer_->clear(0.0, 0.0, 0.0);
     renderTarget_->beginCapture();
     onRender(renderContext_);
     renderTarget_->endCapture();
-    renderTarget_->stretchOverCurrentTarget();
+    spriteRenderer_->begin();
+    renderTarget_->drawTo(spriteRenderer_, nullptr);
+    spriteRenderer_->end();
     SDL_RenderPresent(renderer_);
 }
 

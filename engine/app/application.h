@@ -11,14 +11,25 @@
 
 namespace VoZerada {
 
+class ZuAssetManager;
 class ZuEventDispatcher;
+class ZuFontManager;
+class ZuSoundManager;
 class ZuSDLRenderToTexture;
+class ZuSpriteRenderer;
+class ZuDrawState;
+class ZuTextureHolder;
 
 /// What the render hook is given each frame. The pointers are owned by the
 /// application and live as long as it does.
 struct ZuRenderContext {
     SDL_Renderer* renderer = nullptr;
     SDL_Window* window = nullptr;
+    /// Draws textures into the current target (the off-screen picture
+    /// while the render hook runs).
+    ZuSpriteRenderer* spriteRenderer = nullptr;
+    ZuDrawState* drawState = nullptr;
+    ZuTextureHolder* textureHolder = nullptr;
     int logicalWidth = 0;
     int logicalHeight = 0;
     int windowWidth = 0;
@@ -56,7 +67,7 @@ public:
     /// this before its first frame, a test that steps frames itself may too.
     void resetFrameClock();
 
-    /// One iteration of the frame loop: events, onUpdate, the
+    /// One iteration of the frame loop: events, text cache aging, onUpdate, the
     /// render pass unless suspended, then the wait that makes the frame last
     /// kMinFrameMs.
     void runFrame();
@@ -94,8 +105,13 @@ public:
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] ZuAssetManager* assetManager() const { return assetManager_; }
     [[nodiscard]] ZuEventDispatcher* eventDispatcher() const { return eventDispatcher_; }
+    [[nodiscard]] ZuFontManager* fonts() const { return fonts_; }
+    /// The process-wide sound-effect manager; null only if it could not be made.
+    [[nodiscard]] ZuSoundManager* soundManager() const { return soundManager_; }
     [[nodiscard]] ZuSDLRenderToTexture* renderTarget() const { return renderTarget_; }
+    [[nodiscard]] ZuSpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
     [[nodiscard]] const ZuRenderContext& renderContext() const { return *renderContext_; }
     [[nodiscard]] int windowWidth() const { return windowWidth_; }
     [[nodiscard]] int windowHeight() const { return windowHeight_; }
@@ -124,8 +140,14 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    ZuAssetManager* assetManager_ = nullptr;
     ZuEventDispatcher* eventDispatcher_ = nullptr;
+    ZuFontManager* fonts_ = nullptr;
+    ZuSoundManager* soundManager_ = nullptr;
     ZuSDLRenderToTexture* renderTarget_ = nullptr;
+    ZuSpriteRenderer* spriteRenderer_ = nullptr;
+    ZuDrawState* drawState_ = nullptr;
+    ZuTextureHolder* textureHolder_ = nullptr;
     ZuRenderContext* renderContext_ = nullptr;
 
     bool quitRequested_ = false;

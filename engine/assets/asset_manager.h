@@ -31,21 +31,25 @@ public:
     void setAppName(const std::string& name);
     [[nodiscard]] const std::string& appName() const { return appName_; }
 
-    /// Opens and validates the archive at `path`, closing any previous one.
-    /// The open handle, or null when the file is missing or invalid.
+    /// Opens and validates the archive at `path` (magic and a count of at
+    /// least 1), closing any previous one. The open handle, owned by the
+    /// manager, or null when the file is missing or invalid. A lookup that
+    /// later finds the header broken closes the archive for good.
     std::FILE* openArchive(const std::string& path);
     [[nodiscard]] bool hasArchive() const { return archive_ != nullptr; }
 
     /// A new read stream over a private copy of the entry `name` ('/' or
-    /// '\\' separators, ASCII case ignored), or null for a missing, empty or
-    /// damaged entry. The caller owns the stream; closing it frees the copy.
+    /// '\\' separators, ASCII case ignored; the first of equal names wins),
+    /// or null for a missing, empty or damaged entry (one whose data does
+    /// not lie inside the file). The caller owns the stream; closing it frees
+    /// the copy. The stream does not depend on the archive staying open.
     [[nodiscard]] SDL_RWops* openRW(const std::string& name);
-    /// Replaces `out` by the entry's first `maxLength` bytes (-1: all).
-    /// `out` is untouched when the entry cannot be opened.
+    /// Replaces `out` by the entry's first `maxLength` bytes (-1, or any
+    /// negative value: all). `out` is untouched when the entry cannot be
+    /// opened.
     void readAssetToBuffer(const std::string& name, std::vector<std::uint8_t>& out,
                            std::int64_t maxLength = -1);
-    void readAssetToString(const std::string& name, std::string& out,
-                           std::int64_t maxLength = -1);
+    void readAssetToString(const std::string& name, std::string& out, std::int64_t maxLength = -1);
     /// True for an openable entry or a directory.
     [[nodiscard]] bool assetExists(const std::string& name);
     /// True for an index directory (one trailing '/' ignored), else for an
@@ -59,7 +63,9 @@ public:
 
     // Save folder and disk files.
 
-    /// The save folder for appName, ending in '/'. Not created here.
+    /// The save folder for appName, ending in '/': $XDG_DATA_HOME/appName/,
+    /// else $HOME/.local/share/appName/, else appName/ in the working
+    /// directory. Not created here.
     [[nodiscard]] std::string saveDirectory() const;
     [[nodiscard]] bool fileExists(const std::string& path) const;
     [[nodiscard]] bool isDirectoryOnDisk(const std::string& path) const;
@@ -77,7 +83,10 @@ public:
     bool writeBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
     /// The working directory followed by '/'.
     [[nodiscard]] std::string currentDirectoryPrefix() const;
-    /// Appends names found on disk below `directory`, relative to it.
+    /// Appends names found on disk below `directory`, relative to it with
+    /// '/' separators: folders if `includeDirectories`, files accepted by
+    /// `extensionFilter` (as in listFiles) if `includeFiles`; folders below
+    /// only if `recursive`. Links to folders are listed, not entered.
     void listDiskFiles(std::vector<std::string>& out, const std::string& directory, bool recursive,
                        bool includeDirectories, bool includeFiles,
                        const std::string& extensionFilter) const;

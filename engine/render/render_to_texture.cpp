@@ -1,32 +1,31 @@
 #include "engine/render/render_to_texture.h"
 
+#include "engine/render/render_target_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_catalogue.h"
+
 namespace VoZerada {
 
 ZuSDLRenderToTexture::ZuSDLRenderToTexture(SDL_Renderer* renderer, int widthPx, int heightPx)
-    : renderer_(renderer), widthPx_(widthPx), heightPx_(heightPx) {
-    createTexture();
+    : renderer_(renderer),
+      catalogue_(std::make_unique<ZuTextureCatalogue>(nullptr, renderer, "", "")) {
+    textureName_ = catalogue_->generateName("render texture");
+    target_ = catalogue_->createRenderTarget(textureName_, "", widthPx, heightPx);
+    if (target_ != nullptr) {
+        target_->load(true);
+    }
 }
 
 ZuSDLRenderToTexture::~ZuSDLRenderToTexture() {
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-    }
-}
-
-void ZuSDLRenderToTexture::createTexture() {
-    if (renderer_ == nullptr || widthPx_ < 1 || heightPx_ < 1) {
-        return;
-    }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 widthPx_, heightPx_);
+    endCapture();
 }
 
 void ZuSDLRenderToTexture::beginCapture() {
-    if (capturing_ || texture_ == nullptr) {
+    if (capturing_ || target_ == nullptr || target_->sdlTexture() == nullptr) {
         return;
     }
     previousTarget_ = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, texture_) == 0) {
+    if (SDL_SetRenderTarget(renderer_, target_->sdlTexture()) == 0) {
         capturing_ = true;
     }
 }
@@ -41,24 +40,28 @@ void ZuSDLRenderToTexture::endCapture() {
     }
 }
 
+void ZuSDLRenderToTexture::drawTo(ZuSpriteRenderer* spriteRenderer, const ZuRect* dstRect) {
+    if (spriteRenderer != nullptr) {
+        spriteRenderer->draw(target_, dstRect, nullptr);
+    }
+}
+
 void ZuSDLRenderToTexture::resize(int widthPx, int heightPx) {
-    if (widthPx == widthPx_ && heightPx == heightPx_ && texture_ != nullptr) {
+    if (target_ == nullptr) {
         return;
     }
     endCapture();
-    if (texture_ != nullptr) {
-        SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-    }
-    widthPx_ = widthPx;
-    heightPx_ = heightPx;
-    createTexture();
+    target_->setTargetSize(widthPx, heightPx);
+    target_->unload();
+    target_->load(true);
 }
 
-void ZuSDLRenderToTexture::stretchOverCurrentTarget() {
-    if (texture_ != nullptr) {
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    }
+int ZuSDLRenderToTexture::widthPx() const {
+    return target_ != nullptr ? target_->width() : 0;
+}
+
+int ZuSDLRenderToTexture::heightPx() const {
+    return target_ != nullptr ? target_->height() : 0;
 }
 
 } // namespace VoZerada

@@ -3,52 +3,65 @@
 // before it is stretched over the window.
 
 #include <SDL.h>
+#include <memory>
+#include <string>
 
 namespace VoZerada {
 
-/// Redirects drawing into a texture and back.
+class ZuRect;
+class ZuRenderTargetTexture;
+class ZuSpriteRenderer;
+class ZuTextureCatalogue;
+
+/// Redirects drawing into a texture and back, and draws that texture.
 class ZuRenderToTexture {
 public:
+    ZuRenderToTexture() = default;
     virtual ~ZuRenderToTexture() = default;
+    ZuRenderToTexture(const ZuRenderToTexture&) = delete;
+    ZuRenderToTexture& operator=(const ZuRenderToTexture&) = delete;
+
     [[nodiscard]] virtual bool isCapturing() const = 0;
     /// Makes the texture the render target; the target current before is
-    /// remembered. Does nothing while already capturing.
+    /// remembered. Does nothing while already capturing; a failure leaves
+    /// the object not capturing and drawing goes where it went before.
     virtual void beginCapture() = 0;
     /// Restores the remembered target. Does nothing unless capturing; a
     /// failed restore leaves the object capturing.
     virtual void endCapture() = 0;
+    /// Draws the whole texture through `spriteRenderer` (nothing if null)
+    /// into `dstRect`, or stretched over the whole current target when null.
+    virtual void drawTo(ZuSpriteRenderer* spriteRenderer, const ZuRect* dstRect) = 0;
 };
 
-/// Render target on an SDL renderer. The renderer is not owned and must
-/// outlive this object.
+/// Render target on an SDL renderer, kept in a private catalogue. The
+/// renderer is not owned and must outlive this object.
 class ZuSDLRenderToTexture final : public ZuRenderToTexture {
 public:
+    /// Creates and loads a 24-bit target of `widthPx` × `heightPx`.
     ZuSDLRenderToTexture(SDL_Renderer* renderer, int widthPx, int heightPx);
     ~ZuSDLRenderToTexture() override;
-    ZuSDLRenderToTexture(const ZuSDLRenderToTexture&) = delete;
-    ZuSDLRenderToTexture& operator=(const ZuSDLRenderToTexture&) = delete;
 
     [[nodiscard]] bool isCapturing() const override { return capturing_; }
     void beginCapture() override;
     void endCapture() override;
+    void drawTo(ZuSpriteRenderer* spriteRenderer, const ZuRect* dstRect) override;
 
-    /// Replaces the texture by one of the new size (its content is lost).
+    /// Recreates the texture at the new size (its content is lost). Ends a
+    /// capture first, so that the renderer never keeps a destroyed target.
     void resize(int widthPx, int heightPx);
 
-    /// Copies the whole texture stretched over the whole current target.
-    void stretchOverCurrentTarget();
-
-    [[nodiscard]] SDL_Texture* texture() const { return texture_; }
-    [[nodiscard]] int widthPx() const { return widthPx_; }
-    [[nodiscard]] int heightPx() const { return heightPx_; }
+    [[nodiscard]] int widthPx() const;
+    [[nodiscard]] int heightPx() const;
+    /// The target texture, owned by the private catalogue.
+    [[nodiscard]] ZuRenderTargetTexture* target() const { return target_; }
+    [[nodiscard]] const std::string& textureName() const { return textureName_; }
 
 private:
-    void createTexture();
-
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int widthPx_;
-    int heightPx_;
+    std::unique_ptr<ZuTextureCatalogue> catalogue_;
+    ZuRenderTargetTexture* target_ = nullptr;
+    std::string textureName_;
     bool capturing_ = false;
     SDL_Texture* previousTarget_ = nullptr;
 };

@@ -1,16 +1,38 @@
 #pragma once
 // The one record of the game's state. The game keeps a single process-wide
 // instance that is never copied; the rules take it by reference so tests can
-// run on their own. Counters and flags are signed 32-bit integers.
+// run on their own. Counters and flags are signed 32-bit integers; the
+// timer stamps are wrapping 32-bit millisecond counts.
 
+#include "game/play/fly_away.h"
 #include "game/play/piece_grid.h"
 #include "game/play/well.h"
 
+#include <array>
 #include <cstdint>
 
 namespace plorix {
 
 class PieceEffectSink;
+class PlayServices;
+
+/// `screenMode` values: the title with its pages, a running game, the peg
+/// board.
+inline constexpr std::int32_t kScreenModeTitle = 0;
+inline constexpr std::int32_t kScreenModeGame = 1;
+inline constexpr std::int32_t kScreenModePegBoard = 2;
+
+/// `menuPage` values that play sets: the main menu, and the page of a
+/// running game.
+inline constexpr std::int32_t kMenuPageMain = 0;
+inline constexpr std::int32_t kMenuPageGame = 99;
+
+/// Number of millisecond stamps of the periodic timers (play clock and title
+/// timers share them).
+inline constexpr int kTimerStampCount = 32;
+
+/// Six selectors, each 0 to 5, that pick a start level on the options page.
+using LevelCode = std::array<std::int32_t, 6>;
 
 struct GameState {
     GameState() = default;
@@ -64,11 +86,133 @@ struct GameState {
     /// Mode 4: previews drawn since the last cleared row.
     std::int32_t piecesSinceClear = 0;
 
-    // --- Effects ----------------------------------------------------------
+    // --- Play loop: controls, falling, end of a game ------------------------
+
+    /// Mouse controls of the play actions: 0 idle, 1 pressed and not yet
+    /// handled, 2 handled and waiting for release (the input mapping puts
+    /// them back to 0).
+    std::int32_t leftClickFlag = 0;   ///< move left
+    std::int32_t rightClickFlag = 0;  ///< move right
+    std::int32_t middleClickFlag = 0; ///< drop
+    std::int32_t wheelUpFlag = 0;     ///< turn counter-clockwise
+    std::int32_t wheelDownFlag = 0;   ///< turn clockwise
+    std::int32_t swapClickFlag = 0;   ///< swap preview and held piece
+
+    /// Game key codes of the configurable actions (settings "links",
+    /// "rechts", "hoch", "runter").
+    std::int32_t moveLeftKeyCode = 29;
+    std::int32_t moveRightKeyCode = 28;
+    std::int32_t turnKeyCode = 26;
+    std::int32_t dropKeyCode = 27;
+
+    /// Ticks of 40 ms to wait before the next sideways move.
+    std::int32_t repeatDelay = 0;
+    /// 1 when a fall step is due.
+    std::int32_t fallRequest = 0;
+    /// 1 while the drop action is held.
+    std::int32_t dropHeld = 0;
+    /// pieceY when the drop began; after a landing, the rows dropped.
+    std::int32_t dropStartRow = 0;
+    /// 1 when the upright-T turn at landing is armed.
+    std::int32_t turnArmed = 0;
+    /// 0 at the start of a row, 2 while a smooth fall is between two rows.
+    std::int32_t stepPhase = 0;
+    /// Setting "SCO": 0 row by row, 1 smooth; 2 at run time while the drop
+    /// is held in smooth mode.
+    std::int32_t fallMode = 1;
+    /// Setting "KPU": 1 held controls repeat, 0 one action per press.
+    std::int32_t keyRepeat = 1;
+    /// Milliseconds between fall requests, and the value set at the last
+    /// spawn (fallInterval returns to it when fallMode changes).
+    std::int32_t fallInterval = 0;
+    std::int32_t baseInterval = 0;
+
+    /// 1 from the loss of the game until the screen flow leaves it.
+    std::int32_t gameOver = 0;
+    /// Counts the game-over sequence (counted by the screen flow).
+    std::int32_t gameOverCounter = 0;
+    /// Minutes left in a timed game.
+    std::int32_t minutesLeft = 0;
+    /// 0 to 9: frame of the removal flash; at 10 every flash ends.
+    std::int32_t flashFrame = 0;
+
+    // --- Score and levels ---------------------------------------------------
+
+    std::int32_t gameScore = 0;
+    /// 0 at the start unless a level code selects 1 to 9; no upper limit.
+    std::int32_t level = 0;
+    /// Full rows cleared since the level began (modes 0, 1, 3, 4).
+    std::int32_t rowsThisLevel = 0;
+    /// Colour matches since the level began (mode 2).
+    std::int32_t matchesThisLevel = 0;
+    /// 0 to 6, how far the fall has sped up within the level.
+    std::int32_t speedStage = 0;
+    /// Points waiting for a row of a single kind.
+    std::int32_t jackpotPot = 0;
+    /// 1 from a level change until the next piece spawns.
+    std::int32_t levelChanged = 0;
+    /// The options page's level-code selectors; overwritten with the code of
+    /// the level reached at each level change.
+    LevelCode levelCode{0, 1, 2, 3, 4, 5};
+    /// Cells of cleared rows flying off the screen.
+    FlyAwaySlots flyAwaySlots{};
+
+    // --- Options (options page and settings) --------------------------------
+
+    /// Background theme 0 to 4: picks the backdrops and the pause and
+    /// game-over pictures.
+    std::int32_t backgroundTheme = 0;
+    /// Mode 3: 1 to 5, rubble from row 17, 13, 11, 9 or 7 down.
+    std::int32_t rubbleDepthChoice = 1;
+    /// Mode 4: 1 to 5; the floor rises every 10 - pace previews.
+    std::int32_t risePaceChoice = 1;
+    /// 0 none, 1 five minutes, 2 ten minutes.
+    std::int32_t timeLimit = 0;
+    /// 1 when the hold (swap) action is offered.
+    std::int32_t holdOption = 1;
+    /// Setting "STEINB": column offset of the tile set, 0, 66, 132, 198 or
+    /// 264; also picks the landing sound.
+    std::int32_t tileStyle = 264;
+
+    // --- Screen flow, input mapping, tutorial and extras (read by play) -----
+
+    std::int32_t screenMode = kScreenModeTitle;
+    std::int32_t menuPage = kMenuPageMain;
+    /// 1 while the game is paused.
+    std::int32_t paused = 0;
+    /// 0 to 3; pause toggles only at 0. Counts down every 250 ms.
+    std::int32_t pauseDebounce = 0;
+    /// 0 lets the pause and game-over pulse take its next step.
+    std::int32_t pulseStepReady = 0;
+    /// The key whose press the input mapping has taken, 0 for none.
+    std::int32_t keyLatch = 0;
+    /// Main-menu item under the pointer, 0 none.
+    std::int32_t hoverId = 0;
+    /// 1 while the title screen waits for a highscore name.
+    std::int32_t newHighscore = 0;
+    /// Tutorial pages passed, 0 to 4 (4 finished); the overlay shows while
+    /// it is below 4 and the tutorial was not skipped.
+    std::int32_t tutorialPage = 0;
+    std::uint8_t tutorialSkipped = 0;
+    /// Progress of the five hidden letter sequences.
+    std::array<std::int32_t, 5> extraSequenceProgress{};
+    /// 1 while the tile extra draws the piece from its own tile column.
+    std::int32_t tileExtra = 0;
+    /// 1 while the sweep of the fifth sequence runs.
+    std::int32_t sweepActive = 0;
+    /// Millisecond stamps of the periodic timers; the play clock uses the
+    /// first kPlayClockTickCount of them (play_clock.h).
+    std::array<std::uint32_t, kTimerStampCount> timerStamps{};
+
+    // --- Effects and services -------------------------------------------------
 
     /// Receives piece turns and stamps for their visual effects; not owned,
     /// may be null (no effects), must outlive its use here.
     PieceEffectSink* pieceEffects = nullptr;
+    /// Sounds, pictures, clock and highscore check for the rules; not owned,
+    /// may be null (silent, no pictures, the platform clock), must outlive
+    /// its use here.
+    PlayServices* playServices = nullptr;
 };
 
 } // namespace plorix

@@ -4,7 +4,9 @@
 
 #include "engine/app/application.h"
 #include "engine/app/event_dispatcher.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/render/render_to_texture.h"
+#include "engine/render/text_cache.h"
 
 #include <array>
 #include <cstdint>
@@ -142,6 +144,27 @@ TEST(ApplicationRun, QuitEventEndsTheLoop) {
     app.run();
     EXPECT_EQ(app.updates, 1);
     EXPECT_TRUE(app.isQuitRequested());
+}
+
+TEST(ApplicationServices, OwnsTheEngineServices) {
+    RecordingApplication app;
+    EXPECT_NE(app.assetManager(), nullptr);
+    EXPECT_NE(app.fonts(), nullptr);
+    EXPECT_NE(app.spriteRenderer(), nullptr);
+    EXPECT_EQ(app.renderContext().spriteRenderer, app.spriteRenderer());
+    ASSERT_NE(app.soundManager(), nullptr);
+    EXPECT_EQ(app.soundManager(), ZuSoundManager::instance());
+}
+
+TEST(ApplicationFrame, AgesTheGlobalTextCacheByTheFrameTime) {
+    RecordingApplication app;
+    ZuTextCache& cache = ZuTextCache::global();
+    app.resetFrameClock();
+    app.updateCostsMs = {0, 0};
+    app.runFrame();                         // sleeps 16 ms on the driven clock
+    cache.age(2 * cache.intervalSeconds()); // restart the timer at its interval
+    app.runFrame();                         // this frame measures the 16 ms
+    EXPECT_NEAR(cache.timerSeconds(), cache.intervalSeconds() - 0.016, 1e-9);
 }
 
 TEST(ApplicationActivity, SuspensionUpdatesButDrawsNothing) {

@@ -1,0 +1,132 @@
+// The save folder and the plain files on disk. Every file-system error
+// becomes the failure result; nothing throws.
+#include "engine/assets/asset_index.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/assets/atomic_file.h"
+#include "platform/save_folder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace VoZerada {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::file_type fileTypeAt(const std::string& path) {
+    if (path.empty()) {
+        return fs::file_type::not_found;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return error ? fs::file_type::not_found : status.type();
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+} // namespace
+
+std::string ZuAssetManager::saveDirectory() const {
+    std::string folder = plorix::platform::saveFolderPath(appName_);
+    if (folder.empty()) {
+        // Without a per-user data directory the folder lies in the working
+        // directory, under the same name.
+        folder = appName_ + "/";
+    }
+    return folder;
+}
+
+bool ZuAssetManager::fileExists(const std::string& path) const {
+    const fs::file_type type = fileTypeAt(path);
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+bool ZuAssetManager::isDirectoryOnDisk(const std::string& path) const {
+    return fileTypeAt(path) == fs::file_type::directory;
+}
+
+bool ZuAssetManager::isRegularFile(const std::string& path) const {
+    return fileTypeAt(path) == fs::file_type::regular;
+}
+
+bool ZuAssetManager::createDirectory(const std::string& path) const {
+    if (path.empty() || isDirectoryOnDisk(path) || isRegularFile(path)) {
+        return false;
+    }
+    return plorix::platform::createFolderWithParents(path);
+}
+
+void ZuAssetManager::readTextFile(const std::string& path, std::string& out) const {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return;
+    }
+    std::string text;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        text.append(chunk, got);
+    }
+    // A folder opens but cannot be read: that is a failed read, too.
+    if (std::ferror(file.get()) != 0) {
+        return;
+    }
+    out = std::move(text);
+}
+
+bool ZuAssetManager::writeTextFile(const std::string& path, const std::string& text) const {
+    return replaceFileAtomically(path, text.data(), text.size());
+}
+
+bool ZuAssetManager::writeBinaryFile(const std::string& path,
+                                     const std::vector<std::uint8_t>& bytes) const {
+    return replaceFileAtomically(path, bytes.data(), bytes.size());
+}
+
+std::string ZuAssetManager::currentDirectoryPrefix() const {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    if (error) {
+        return {};
+    }
+    std::string prefix = current.string();
+    if (prefix.empty() || prefix.back() != '/') {
+        prefix += '/';
+    }
+    return prefix;
+}
+
+void ZuAssetManager::listDiskFiles(std::vector<std::string>& out, const std::string& directory,
+                                   bool recursive, bool includeDirectories, bool includeFiles,
+                                   const std::string& extensionFilter) const {
+    if (!isDirectoryOnDisk(directory)) {
+        return;
+    }
+    const std::vector<std::string> extensions = parseExtensionFilter(extensionFilter);
+    const fs::path base(directory);
+    std::error_code error;
+    // Symbolic links to folders are listed but not entered, so a link
+    // cycle cannot make the walk endless.
+    fs::recursive_directory_iterator it(base, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::directory_entry& entry = *it;
+        const std::string relative = entry.path().lexically_relative(base).generic_string();
+        std::error_code typeError;
+        if (entry.is_directory(typeError)) {
+            if (includeDirectories) {
+                out.push_back(relative);
+            }
+            if (!recursive) {
+                it.disable_recursion_pending();
+            }
+        } else if (includeFiles && extensionAccepted(relative, extensions)) {
+            out.push_back(relative);
+        }
+    }
+}
+
+} // namespace VoZerada

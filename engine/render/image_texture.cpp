@@ -1,0 +1,108 @@
+#include "engine/render/image_texture.h"
+
+#include "engine/assets/asset_manager.h"
+#include "engine/render/image_header.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace VoZerada {
+namespace {
+
+/// Reads up to `maxBytes` (all when negative) from the stream, then closes it.
+std::vector<std::uint8_t> readAndClose(SDL_RWops* stream, Sint64 maxBytes) {
+    std::vector<std::uint8_t> bytes;
+    const Sint64 size = SDL_RWsize(stream);
+    if (size > 0) {
+        const Sint64 wanted = maxBytes < 0 ? size : std::min(size, maxBytes);
+        bytes.resize(static_cast<std::size_t>(wanted));
+        const std::size_t got = SDL_RWread(stream, bytes.data(), 1, bytes.size());
+        bytes.resize(got);
+    }
+    SDL_RWclose(stream);
+    return bytes;
+}
+
+/// The 32-bit RGBA layout textures are uploaded in: bytes R, G, B, A.
+Uint32 rgbaFormat() {
+    return SDL_MasksToPixelFormatEnum(32, 0x000000FFU, 0x0000FF00U, 0x00FF0000U, 0xFF000000U);
+}
+
+} // namespace
+
+ZuImageTexture::ZuImageTexture(ZuTextureCatalogue* owner, ZuAssetManager* assets,
+                               SDL_Renderer* renderer, std::string name, std::string path,
+                               std::string alias)
+    : ZuTexture(owner, renderer, std::move(name), std::move(alias)), assets_(assets),
+      path_(std::move(path)) {
+    if (!path_.empty()) {
+        readHeader();
+    }
+}
+
+SDL_RWops* ZuImageTexture::openStream() const {
+    if (assets_ != nullptr) {
+        if (SDL_RWops* stream = assets_->openRW(path_)) {
+            return stream;
+        }
+    }
+    return SDL_RWFromFile(path_.c_str(), "rb");
+}
+
+void ZuImageTexture::readHeader() {
+    SDL_RWops* stream = openStream();
+    if (stream == nullptr) {
+        return;
+    }
+    // A JPEG's frame header follows segments of any length, so JPEG files
+    // are read whole; the other formats need only their first bytes.
+    const bool tryJpeg = hasJpegExtension(path_);
+    const std::vector<std::uint8_t> bytes =
+        readAndClose(stream, tryJpeg ? -1 : static_cast<Sint64>(kImageHeaderPrefixBytes));
+    const ZuImageInfo info = readImageHeader(bytes, tryJpeg);
+    setSize(info.widthPx, info.heightPx, info.bitsPerPixel);
+}
+
+SDL_Surface* ZuImageTexture::decode() const {
+    if (assets_ != nullptr) {
+        if (SDL_RWops* stream = assets_->openRW(path_)) {
+            return IMG_Load_RW(stream, 1);
+        }
+    }
+    return IMG_Load(path_.c_str());
+}
+
+void ZuImageTexture::load(bool requireKnownSize) {
+    if (isLoaded() || (requireKnownSize && !hasKnownSize())) {
+        return;
+    }
+    SDL_Surface* surface = decode();
+    if (surface == nullptr) {
+        return;
+    }
+    // A file that changed since its header was read is refused.
+    if (surface->w != width() || surface->h != height()) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    setBitsPerPixel(surface->format->BitsPerPixel);
+    if (surface->format->BitsPerPixel != 32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, rgbaFormat(), 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (surface == nullptr) {
+            return;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer(), surface);
+    if (texture == nullptr) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    adopt(texture, surface);
+}
+
+} // namespace VoZerada

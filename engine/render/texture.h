@@ -1,0 +1,86 @@
+#pragma once
+// One GPU texture of the SDL renderer with what the engine knows about its
+// image: name, size and depth before and after loading, load state and,
+// optionally, the decoded pixels.
+
+#include "engine/render/rect.h"
+
+#include <SDL.h>
+#include <string>
+#include <utility>
+
+namespace VoZerada {
+
+class ZuTextureCatalogue;
+
+/// A texture owned by a catalogue. The size is known (or stays unset, -1)
+/// from creation on; the GPU texture exists only between `load` and
+/// `unload`. The renderer and the catalogue are not owned and must outlive
+/// the texture.
+class ZuTexture {
+public:
+    ZuTexture(ZuTextureCatalogue* owner, SDL_Renderer* renderer, std::string name,
+              std::string alias);
+    /// Unloads.
+    virtual ~ZuTexture();
+    ZuTexture(const ZuTexture&) = delete;
+    ZuTexture& operator=(const ZuTexture&) = delete;
+
+    /// Creates the GPU texture unless it is loaded already. With
+    /// `requireKnownSize`, a texture whose size or depth is unset is left
+    /// alone. A failure leaves the texture unloaded; a later call retries.
+    virtual void load(bool requireKnownSize) = 0;
+    /// Recreates the GPU texture after the renderer lost it (unload, load).
+    virtual void restore();
+    /// Destroys the GPU texture and the kept surface, if loaded.
+    void unload();
+
+    /// Loaded, with a GPU texture and a positive size.
+    [[nodiscard]] bool isDrawable() const;
+    /// Drawable and keeping its decoded pixels.
+    [[nodiscard]] bool isPixelAccessible() const { return isDrawable() && keepSurface_; }
+    /// The kept pixel surface (owned by the texture) or null.
+    [[nodiscard]] SDL_Surface* getSurface() const { return surface_; }
+    /// (0, 0, width, height).
+    [[nodiscard]] ZuRect bounds() const;
+
+    [[nodiscard]] bool isLoaded() const { return loaded_; }
+    [[nodiscard]] SDL_Texture* sdlTexture() const { return sdlTexture_; }
+    /// Image width and height in pixels, -1 while unset.
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    /// Pixel depth in bits, -1 while unset.
+    [[nodiscard]] int bitsPerPixel() const { return bitsPerPixel_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    /// The alias the texture is registered under, empty if none.
+    [[nodiscard]] const std::string& alias() const { return alias_; }
+    void setAlias(std::string alias) { alias_ = std::move(alias); }
+    [[nodiscard]] bool keepsSurface() const { return keepSurface_; }
+    /// Keep the decoded pixels after the next upload.
+    void setKeepSurface(bool keep) { keepSurface_ = keep; }
+    [[nodiscard]] ZuTextureCatalogue* owner() const { return owner_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+
+protected:
+    void setSize(int width, int height, int bitsPerPixel);
+    void setBitsPerPixel(int bitsPerPixel) { bitsPerPixel_ = bitsPerPixel; }
+    [[nodiscard]] bool hasKnownSize() const;
+    /// Takes ownership of the GPU texture and the (possibly null) surface and
+    /// marks the texture loaded; the surface is freed unless it is kept.
+    void adopt(SDL_Texture* texture, SDL_Surface* surface);
+
+private:
+    ZuTextureCatalogue* owner_;
+    SDL_Renderer* renderer_;
+    bool loaded_ = false;
+    bool keepSurface_ = false;
+    SDL_Texture* sdlTexture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = -1;
+    int height_ = -1;
+    int bitsPerPixel_ = -1;
+    std::string name_;
+    std::string alias_;
+};
+
+} // namespace VoZerada

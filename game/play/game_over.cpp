@@ -1,0 +1,14 @@
+#include "game/play/game_over.h"
+
+#include "game/play/play_services.h"
+
+namespace plorix {
+
+void loseGame(GameState& state) {
+    state.gameOver = 1;
+    state.gameOverCounter = 0;
+    playServices(state).loadTexture(state.backgroundTheme == 0 ? "gameover.png" : "gameover1.png",
+                                    kMagentaColourKey, PictureSlot::pausePicture);
+}
+
+} // namespace plorix

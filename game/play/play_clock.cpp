@@ -1,0 +1,70 @@
+#include "game/play/play_clock.h"
+
+#include "game/play/fly_away.h"
+#include "game/play/play_services.h"
+#include "game/play/removal_flash.h"
+
+#include <cstddef>
+
+namespace plorix {
+namespace {
+
+static_assert(kPlayClockTickCount <= kTimerStampCount);
+
+// True, and the tick restarted, when more than `periodMs` has passed.
+bool fires(GameState& state, PlayClockTick tick, std::uint32_t periodMs, std::uint32_t nowMs) {
+    std::uint32_t& stamp = tickStamp(state, tick);
+    if (static_cast<std::uint32_t>(nowMs - stamp) <= periodMs) {
+        return false;
+    }
+    stamp = nowMs;
+    return true;
+}
+
+void countDown(std::int32_t& counter) {
+    if (counter > 0) {
+        --counter;
+    }
+}
+
+} // namespace
+
+std::uint32_t& tickStamp(GameState& state, PlayClockTick tick) {
+    return state.timerStamps[static_cast<std::size_t>(tick)];
+}
+
+void restartTick(GameState& state, PlayClockTick tick, std::uint32_t nowMs) {
+    tickStamp(state, tick) = nowMs;
+}
+
+void advancePlayClock(GameState& state, std::uint32_t nowMs) {
+    PlayServices& services = playServices(state);
+    if (fires(state, PlayClockTick::flyAway, kFlyAwayPeriodMs, nowMs)) {
+        moveFlyAwayCells(state.flyAwaySlots);
+    }
+    if (fires(state, PlayClockTick::fall, static_cast<std::uint32_t>(state.fallInterval), nowMs)) {
+        state.fallRequest = 1;
+    }
+    if (fires(state, PlayClockTick::repeat, kRepeatPeriodMs, nowMs)) {
+        countDown(state.pauseDebounce);
+        if (state.dropHeld == 0 && state.keyRepeat == 1) {
+            state.keyLatch = 0;
+        }
+    }
+    if (fires(state, PlayClockTick::animation, kAnimationPeriodMs, nowMs)) {
+        services.animationTick(state);
+        countDown(state.pulseStepReady);
+    }
+    if (fires(state, PlayClockTick::frames, kFramesPeriodMs, nowMs)) {
+        services.framesTick(state);
+    }
+    if (fires(state, PlayClockTick::minute, kMinutePeriodMs, nowMs)) {
+        --state.minutesLeft;
+    }
+    if (fires(state, PlayClockTick::fortyMs, kFortyMsPeriodMs, nowMs)) {
+        countDown(state.repeatDelay);
+        advanceFlash(state);
+    }
+}
+
+} // namespace plorix

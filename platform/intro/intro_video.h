@@ -1,0 +1,38 @@
+#pragma once
+// The intro film, played before the engine starts: a borderless window over
+// the primary display with the film scaled to fit and its sound, until the
+// film ends or the player presses Escape or clicks.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace plorix::platform {
+
+enum class IntroOutcome {
+    Finished, ///< the film played to its end
+    Skipped,  ///< Escape, a click or a quit request ended it early
+    Failed,   ///< nothing played: missing file, no decoder, no display
+};
+
+/// What a playback did; the program entry ignores it.
+struct IntroReport {
+    IntroOutcome outcome = IntroOutcome::Failed;
+    int framesShown = 0;
+    bool withSound = false; ///< the film's sound went to an audio device
+};
+
+struct IntroOptions {
+    /// Runs on the calling thread once per pass of the playback loop (about
+    /// every 5 ms) while the window is up; tests push input from here.
+    std::function<void()> onTick;
+};
+
+/// Plays the film file `fileName` (a path, relative to the working
+/// directory) and blocks until it ends, is skipped (reacting within about
+/// 100 ms) or fails at once. Before it returns, its window, audio device
+/// and every thread it started are gone, and SDL is shut down again unless
+/// the caller had already initialised it. Never throws.
+IntroReport playIntroVideo(const std::string& fileName, const IntroOptions& options = {});
+
+} // namespace plorix::platform

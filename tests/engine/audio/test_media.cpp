@@ -1,0 +1,355 @@
+#include "test_media.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace VoZerada::testing {
+namespace {
+
+struct CodecContextFree {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFree {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFree {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
+
+/// One encoded stream: its encoder, its frames still to come, its end.
+struct StreamEncoder {
+    CodecContextPtr codec;
+    AVStream* stream = nullptr;
+    FramePtr frame;
+    std::int64_t nextPts = 0;
+    std::int64_t endPts = 0;
+    bool flushed = false;
+    bool isAudio = false;
+    double toneHz = 0.0;
+};
+
+/// A growing, seekable in-memory file, so that muxers can go back and
+/// complete their headers as they would on disk.
+class MemoryOutput {
+public:
+    MemoryOutput() {
+        constexpr int kBufferBytes = 4096;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+        context_ = avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr, &write, &seek);
+        if (context_ == nullptr) {
+            av_free(buffer);
+        }
+    }
+    ~MemoryOutput() {
+        if (context_ != nullptr) {
+            av_freep(&context_->buffer);
+            avio_context_free(&context_);
+        }
+    }
+    MemoryOutput(const MemoryOutput&) = delete;
+    MemoryOutput& operator=(const MemoryOutput&) = delete;
+
+    [[nodiscard]] AVIOContext* context() const { return context_; }
+    [[nodiscard]] std::vector<std::uint8_t> takeBytes() {
+        avio_flush(context_);
+        return std::move(bytes_);
+    }
+
+private:
+    static int write(void* opaque, std::uint8_t* data, int size) { // FFmpeg 5 API: not const
+        auto* self = static_cast<MemoryOutput*>(opaque);
+        const auto end = static_cast<std::size_t>(self->position_) + static_cast<std::size_t>(size);
+        if (end > self->bytes_.size()) {
+            self->bytes_.resize(end);
+        }
+        std::copy(data, data + size, self->bytes_.begin() + self->position_);
+        self->position_ += size;
+        return size;
+    }
+
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
+        auto* self = static_cast<MemoryOutput*>(opaque);
+        const auto size = static_cast<std::int64_t>(self->bytes_.size());
+        switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE:
+            return size;
+        case SEEK_SET:
+            break;
+        case SEEK_CUR:
+            offset += self->position_;
+            break;
+        case SEEK_END:
+            offset += size;
+            break;
+        default:
+            return AVERROR(EINVAL);
+        }
+        if (offset < 0) {
+            return AVERROR(EINVAL);
+        }
+        self->position_ = offset;
+        return offset;
+    }
+
+    AVIOContext* context_ = nullptr;
+    std::vector<std::uint8_t> bytes_;
+    std::int64_t position_ = 0;
+};
+
+/// The muxer with its in-memory output; frees everything it holds.
+class MediaWriter {
+public:
+    explicit MediaWriter(std::string* error) : error_(error) {}
+    ~MediaWriter() { avformat_free_context(format_); }
+    MediaWriter(const MediaWriter&) = delete;
+    MediaWriter& operator=(const MediaWriter&) = delete;
+
+    bool open(const std::string& container) {
+        if (avformat_alloc_output_context2(&format_, nullptr, container.c_str(), nullptr) < 0) {
+            return fail("no muxer " + container);
+        }
+        format_->pb = output_.context();
+        format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+        return format_->pb != nullptr || fail("no output buffer");
+    }
+
+    bool addAudio(const TestMediaSpec& spec) {
+        StreamEncoder encoder;
+        if (!createEncoder(spec.audioEncoder, encoder)) {
+            return false;
+        }
+        AVCodecContext* c = encoder.codec.get();
+        c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        c->sample_rate = spec.sampleRateHz;
+        av_channel_layout_default(&c->ch_layout, spec.audioChannels);
+        c->bit_rate = 64000;
+        c->time_base = {1, spec.sampleRateHz};
+        if (!openEncoder(encoder)) {
+            return false;
+        }
+        const int frameSamples = c->frame_size > 0 ? c->frame_size : 1024;
+        const std::int64_t samples =
+            static_cast<std::int64_t>(spec.audioDurationMs) * spec.sampleRateHz / 1000;
+        encoder.endPts = (samples + frameSamples - 1) / frameSamples * frameSamples;
+        encoder.frame->format = c->sample_fmt;
+        encoder.frame->nb_samples = frameSamples;
+        encoder.frame->sample_rate = c->sample_rate;
+        av_channel_layout_copy(&encoder.frame->ch_layout, &c->ch_layout);
+        encoder.isAudio = true;
+        encoder.toneHz = spec.toneHz;
+        return allocateFrame(encoder);
+    }
+
+    bool addVideo(const TestMediaSpec& spec) {
+        StreamEncoder encoder;
+        if (!createEncoder(spec.videoEncoder, encoder)) {
+            return false;
+        }
+        AVCodecContext* c = encoder.codec.get();
+        c->pix_fmt = AV_PIX_FMT_YUV420P;
+        c->width = spec.widthPx;
+        c->height = spec.heightPx;
+        c->time_base = {1, spec.framesPerSecond};
+        c->framerate = {spec.framesPerSecond, 1};
+        c->bit_rate = 400000;
+        c->gop_size = 10;
+        c->max_b_frames = 0;
+        if (!openEncoder(encoder)) {
+            return false;
+        }
+        encoder.endPts = spec.frameCount;
+        encoder.frame->format = c->pix_fmt;
+        encoder.frame->width = c->width;
+        encoder.frame->height = c->height;
+        return allocateFrame(encoder);
+    }
+
+    bool write() {
+        if (avformat_write_header(format_, nullptr) < 0) {
+            return fail("header refused");
+        }
+        PacketPtr packet(av_packet_alloc());
+        for (StreamEncoder* next = earliest(); next != nullptr; next = earliest()) {
+            if (!step(*next, *packet)) {
+                return false;
+            }
+        }
+        return av_write_trailer(format_) >= 0 || fail("trailer refused");
+    }
+
+    std::vector<std::uint8_t> takeBytes() { return output_.takeBytes(); }
+
+private:
+    bool fail(const std::string& why) {
+        if (error_ != nullptr) {
+            *error_ = why;
+        }
+        return false;
+    }
+
+    bool createEncoder(const std::string& name, StreamEncoder& encoder) {
+        const AVCodec* codec = avcodec_find_encoder_by_name(name.c_str());
+        if (codec == nullptr) {
+            return fail("no encoder " + name);
+        }
+        encoder.codec.reset(avcodec_alloc_context3(codec));
+        encoder.stream = avformat_new_stream(format_, nullptr);
+        encoder.frame.reset(av_frame_alloc());
+        return (encoder.codec && encoder.stream != nullptr && encoder.frame) ||
+               fail("out of memory");
+    }
+
+    bool openEncoder(StreamEncoder& encoder) {
+        AVCodecContext* c = encoder.codec.get();
+        if ((format_->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+            c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        }
+        if (avcodec_open2(c, c->codec, nullptr) < 0) {
+            return fail(std::string("encoder refused settings: ") + c->codec->name);
+        }
+        encoder.stream->time_base = c->time_base;
+        return avcodec_parameters_from_context(encoder.stream->codecpar, c) >= 0 ||
+               fail("stream parameters");
+    }
+
+    bool allocateFrame(StreamEncoder& encoder) {
+        if (av_frame_get_buffer(encoder.frame.get(), 0) < 0) {
+            return fail("frame buffer");
+        }
+        encoders_.push_back(std::move(encoder));
+        return true;
+    }
+
+    /// The stream whose next frame comes first, so the muxer gets its
+    /// packets in time order; null when every stream is flushed.
+    StreamEncoder* earliest() {
+        StreamEncoder* best = nullptr;
+        for (StreamEncoder& e : encoders_) {
+            if (!e.flushed &&
+                (best == nullptr || av_compare_ts(e.nextPts, e.codec->time_base, best->nextPts,
+                                                  best->codec->time_base) < 0)) {
+                best = &e;
+            }
+        }
+        return best;
+    }
+
+    bool step(StreamEncoder& e, AVPacket& packet) {
+        AVFrame* frame = nullptr;
+        if (e.nextPts < e.endPts) {
+            if (av_frame_make_writable(e.frame.get()) < 0) {
+                return fail("frame not writable");
+            }
+            e.isAudio ? fillTone(e) : fillPicture(e);
+            e.frame->pts = e.nextPts;
+            e.nextPts += e.isAudio ? e.frame->nb_samples : 1;
+            frame = e.frame.get();
+        } else {
+            e.flushed = true; // a null frame drains the encoder
+        }
+        if (avcodec_send_frame(e.codec.get(), frame) < 0) {
+            return fail("encoder refused a frame");
+        }
+        while (avcodec_receive_packet(e.codec.get(), &packet) == 0) {
+            av_packet_rescale_ts(&packet, e.codec->time_base, e.stream->time_base);
+            packet.stream_index = e.stream->index;
+            if (av_interleaved_write_frame(format_, &packet) < 0) {
+                return fail("muxer refused a packet");
+            }
+        }
+        return true;
+    }
+
+    static void fillTone(StreamEncoder& e) {
+        const double step = 2.0 * std::numbers::pi * e.toneHz / e.codec->sample_rate;
+        for (int ch = 0; ch < e.frame->ch_layout.nb_channels; ++ch) {
+            auto* samples = reinterpret_cast<float*>(e.frame->data[ch]);
+            for (int i = 0; i < e.frame->nb_samples; ++i) {
+                samples[i] = static_cast<float>(0.5 * std::sin(step * double(e.nextPts + i)));
+            }
+        }
+    }
+
+    /// A diagonal gradient that moves from frame to frame, so every frame
+    /// differs.
+    static void fillPicture(StreamEncoder& e) {
+        AVFrame* f = e.frame.get();
+        const int shift = static_cast<int>(e.nextPts) * 8;
+        for (int y = 0; y < f->height; ++y) {
+            for (int x = 0; x < f->width; ++x) {
+                f->data[0][y * f->linesize[0] + x] = static_cast<std::uint8_t>(x + y + shift);
+            }
+        }
+        for (int y = 0; y < f->height / 2; ++y) {
+            for (int x = 0; x < f->width / 2; ++x) {
+                f->data[1][y * f->linesize[1] + x] = 128;
+                f->data[2][y * f->linesize[2] + x] = static_cast<std::uint8_t>(64 + shift);
+            }
+        }
+    }
+
+    std::string* error_;
+    MemoryOutput output_; // outlives format_, which writes into it
+    AVFormatContext* format_ = nullptr;
+    std::vector<StreamEncoder> encoders_;
+};
+
+std::vector<std::uint8_t> encode(const TestMediaSpec& spec, std::string* error) {
+    MediaWriter writer(error);
+    if (!writer.open(spec.container)) {
+        return {};
+    }
+    if (!spec.videoEncoder.empty() && !writer.addVideo(spec)) {
+        return {};
+    }
+    if (!spec.audioEncoder.empty() && !writer.addAudio(spec)) {
+        return {};
+    }
+    if (!writer.write()) {
+        return {};
+    }
+    return writer.takeBytes();
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encodeTestMedia(const TestMediaSpec& spec, std::string* error) {
+    // The encoders' chatter would drown the test output; errors still show.
+    const int logLevel = av_log_get_level();
+    av_log_set_level(AV_LOG_ERROR);
+    std::vector<std::uint8_t> bytes = encode(spec, error);
+    av_log_set_level(logLevel);
+    return bytes;
+}
+
+std::vector<std::uint8_t> encodeOggTone(int durationMs, double toneHz) {
+    TestMediaSpec spec;
+    spec.container = "ogg";
+    spec.audioEncoder = "libvorbis";
+    spec.audioDurationMs = durationMs;
+    spec.toneHz = toneHz;
+    return encodeTestMedia(spec);
+}
+
+std::vector<std::uint8_t> encodeMp3Tone(int durationMs, double toneHz) {
+    TestMediaSpec spec;
+    spec.container = "mp3";
+    spec.audioEncoder = "libmp3lame";
+    spec.audioDurationMs = durationMs;
+    spec.toneHz = toneHz;
+    return encodeTestMedia(spec);
+}
+
+} // namespace VoZerada::testing

@@ -1,0 +1,145 @@
+// Texture handles: reference counts, creation from catalogue names, and the
+// load state they drive in the catalogue.
+
+#include "engine/render/texture.h"
+#include "facade_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace WindowsLayer {
+namespace {
+
+using testing::FacadeTest;
+
+VoZerada::ZuTexture* engineTextureOf(IDirect3DTexture9* handle) {
+    const auto* concrete = dynamic_cast<IVoZeradaDirect3DTexture9*>(handle);
+    return concrete != nullptr ? concrete->engineTexture() : nullptr;
+}
+
+using TextureHandleTest = FacadeTest;
+
+TEST_F(TextureHandleTest, CreatedHandleHasCountOneAndLoadsItsTexture) {
+    VoZerada::ZuTexture* tile = catalogue_->find("tile.png");
+    ASSERT_FALSE(tile->isLoaded());
+
+    IDirect3DTexture9* handle = load("tile.png");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->referenceCount(), 1);
+    EXPECT_EQ(engineTextureOf(handle), tile);
+    EXPECT_TRUE(tile->isLoaded());
+    EXPECT_EQ(handle->Release(), 0);
+}
+
+TEST_F(TextureHandleTest, ReleaseFreesOnlyWhenTheLastReferenceGoes) {
+    IDirect3DTexture9* handle = load("tile.png");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->AddRef(), 2);
+    EXPECT_EQ(handle->AddRef(), 3);
+    EXPECT_EQ(handle->Release(), 2);
+    EXPECT_EQ(handle->Release(), 1);
+    EXPECT_TRUE(catalogue_->find("tile.png")->isLoaded());
+    // The last release destroys the handle and unloads the texture; the
+    // catalogue keeps it.
+    EXPECT_EQ(handle->Release(), 0);
+    ASSERT_NE(catalogue_->find("tile.png"), nullptr);
+    EXPECT_FALSE(catalogue_->find("tile.png")->isLoaded());
+}
+
+TEST_F(TextureHandleTest, NamesAreLowerCasedAndLoseTheBaseDirectoryAtTheirStart) {
+    const std::string base = "/home/player/.local/share/PlorixBlocks/";
+    SetBaseDirectory(base);
+    struct Case {
+        std::string fileName;
+        const char* expected; // catalogue name, or null for "not found"
+    };
+    const Case cases[] = {
+        {"Tile.PNG", "tile.png"},
+        {base + "Tile.PNG", "tile.png"},
+        {"LOGO", "tile.png"},                                         // aliases resolve
+        {"x" + base + "tile.png", nullptr},                           // the base elsewhere is kept
+        {base + base + "tile.png", nullptr},                          // stripped once only
+        {"/HOME/player/.local/share/PlorixBlocks/tile.png", nullptr}, // case-sensitive prefix
+        {"missing.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        IDirect3DTexture9* handle = nullptr;
+        const std::int32_t result =
+            CreateTextureFromFile(nullptr, c.fileName.c_str(), 0, 0, &handle, true);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(result, 0) << c.fileName;
+            EXPECT_EQ(handle, nullptr) << c.fileName;
+            continue;
+        }
+        EXPECT_EQ(result, 1) << c.fileName;
+        ASSERT_NE(handle, nullptr) << c.fileName;
+        EXPECT_EQ(engineTextureOf(handle), catalogue_->find(c.expected)) << c.fileName;
+        handle->Release();
+    }
+}
+
+TEST_F(TextureHandleTest, ReleaseFirstDropsTheOldHandleEvenWhenTheNewNameIsMissing) {
+    IDirect3DTexture9* previous = load("tile.png");
+    ASSERT_NE(previous, nullptr);
+    previous->AddRef(); // keep it alive to observe the release
+
+    IDirect3DTexture9* slot = previous;
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "missing.png", 0, 0, &slot, true), 0);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(previous->referenceCount(), 1);
+
+    // Without releaseFirst a failed lookup leaves the slot as it was.
+    slot = previous;
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "missing.png", 0, 0, &slot, false), 0);
+    EXPECT_EQ(slot, previous);
+    EXPECT_EQ(previous->referenceCount(), 1);
+
+    // Reloading the same picture into its slot: released (unloaded), then
+    // loaded again for the new handle.
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "tile.png", 0, 0, &slot, true), 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_NE(slot, previous);
+    EXPECT_TRUE(catalogue_->find("tile.png")->isLoaded());
+    EXPECT_EQ(slot->Release(), 0);
+}
+
+TEST_F(TextureHandleTest, InvalidArgumentsCreateNothing) {
+    IDirect3DTexture9* handle = nullptr;
+    EXPECT_EQ(CreateTextureFromFile(nullptr, nullptr, 0, 0, &handle, true), 0);
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "tile.png", 0, 0, nullptr, true), 0);
+    SetTextureCatalogue(nullptr);
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "tile.png", 0, 0, &handle, true), 0);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_FALSE(catalogue_->find("tile.png")->isLoaded());
+}
+
+TEST_F(TextureHandleTest, ReleasingOneOfTwoHandlesUnloadsTheSharedTexture) {
+    IDirect3DTexture9* first = load("tile.png");
+    IDirect3DTexture9* second = load("logo");
+    ASSERT_EQ(engineTextureOf(first), engineTextureOf(second));
+    EXPECT_EQ(first->Release(), 0);
+    EXPECT_FALSE(catalogue_->find("tile.png")->isLoaded());
+
+    // The other handle still exists and draws nothing until reloaded.
+    ASSERT_EQ(sprite_->Begin(D3DXSPRITE_ALPHABLEND), S_OK);
+    EXPECT_EQ(sprite_->Draw(second, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF), S_OK);
+    EXPECT_EQ(paintedWidth(0), 0);
+    IDirect3DTexture9* third = load("tile.png");
+    EXPECT_EQ(sprite_->Draw(second, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF), S_OK);
+    EXPECT_EQ(paintedWidth(0), 10);
+    sprite_->End();
+    second->Release();
+    third->Release();
+}
+
+TEST_F(TextureHandleTest, RemoveOnReleaseTakesTheTextureOutOfTheCatalogue) {
+    IDirect3DTexture9* handle = load("quad.png");
+    ASSERT_NE(handle, nullptr);
+    dynamic_cast<IVoZeradaDirect3DTexture9*>(handle)->setRemoveOnRelease(true);
+    EXPECT_EQ(handle->Release(), 0);
+    EXPECT_EQ(catalogue_->find("quad.png"), nullptr);
+    EXPECT_NE(catalogue_->find("tile.png"), nullptr);
+}
+
+} // namespace
+} // namespace WindowsLayer

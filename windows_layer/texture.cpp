@@ -1,0 +1,72 @@
+#include "windows_layer/texture.h"
+
+#include "engine/render/texture.h"
+#include "engine/render/texture_catalogue.h"
+#include "windows_layer/facade_context.h"
+
+#include <string>
+
+namespace WindowsLayer {
+namespace {
+
+/// The catalogue name of a file: without the base directory at its start,
+/// in lower case (ASCII).
+std::string catalogueName(const char* fileName) {
+    std::string name(fileName);
+    const std::string& base = GetBaseDirectory();
+    if (!base.empty() && name.starts_with(base)) {
+        name.erase(0, base.size());
+    }
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+
+} // namespace
+
+IVoZeradaDirect3DTexture9::IVoZeradaDirect3DTexture9(VoZerada::ZuTexture* texture,
+                                                     VoZerada::ZuTextureCatalogue* catalogue)
+    : texture_(texture), catalogue_(catalogue) {}
+
+IVoZeradaDirect3DTexture9::~IVoZeradaDirect3DTexture9() {
+    if (texture_ != nullptr && catalogue_ != nullptr) {
+        const std::string name = texture_->name();
+        VoZerada::ZuTexture* registered = catalogue_->find(name);
+        if (registered != nullptr && registered->isLoaded()) {
+            registered->unload();
+        }
+        if (removeOnRelease_) {
+            catalogue_->remove(name);
+        }
+    }
+    texture_ = nullptr;
+}
+
+std::int32_t CreateTextureFromFile(LPDIRECT3DDEVICE9 device, const char* fileName,
+                                   D3DCOLOR colorKey, std::int32_t reserved,
+                                   IDirect3DTexture9** outTexture, bool releaseFirst) {
+    (void)device;
+    (void)colorKey;
+    (void)reserved;
+    VoZerada::ZuTextureCatalogue* catalogue = GetTextureCatalogue();
+    if (outTexture == nullptr || fileName == nullptr || catalogue == nullptr) {
+        return 0;
+    }
+    if (releaseFirst && *outTexture != nullptr) {
+        (*outTexture)->Release();
+        *outTexture = nullptr;
+    }
+    const std::string name = catalogueName(fileName);
+    VoZerada::ZuTexture* texture = catalogue->find(name);
+    if (texture == nullptr) {
+        return 0;
+    }
+    catalogue->load(name);
+    *outTexture = new IVoZeradaDirect3DTexture9(texture, catalogue);
+    return 1;
+}
+
+} // namespace WindowsLayer
