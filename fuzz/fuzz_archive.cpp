@@ -4,6 +4,7 @@
 
 #include "engine/assets/archive_reader.h"
 #include "engine/assets/asset_manager.h"
+#include "fuzz/scratch_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,30 +16,7 @@
 
 namespace {
 
-/// A private file that each input is written to, removed at exit.
-const std::string& scratchPath() {
-    static const std::string path = [] {
-        std::string name = "/tmp/fuzz_archive-XXXXXX";
-        const int fd = mkstemp(name.data());
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        return name;
-    }();
-    static const int removeAtExit = std::atexit([] { unlink(scratchPath().c_str()); });
-    (void)removeAtExit;
-    return path;
-}
-
-bool storeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool complete = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && complete;
-}
+using plorix::fuzz::storeInput;
 
 /// The names the table claims to hold, at most `limit` of them, each read
 /// within its field.
@@ -80,7 +58,7 @@ void readWhole(VoZerada::ZuAssetManager& assets, const std::string& name, std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static VoZerada::ZuAssetManager assets;
-    const std::string& path = scratchPath();
+    const std::string& path = plorix::fuzz::scratchPath("fuzz_archive");
     if (!storeInput(path, data, size) || assets.openArchive(path) == nullptr) {
         return 0;
     }

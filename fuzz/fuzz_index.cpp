@@ -3,6 +3,7 @@
 
 #include "engine/assets/asset_index.h"
 #include "engine/assets/asset_manager.h"
+#include "fuzz/scratch_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,30 +15,7 @@
 
 namespace {
 
-/// A private file that each input is written to, removed at exit.
-const std::string& scratchPath() {
-    static const std::string path = [] {
-        std::string name = "/tmp/fuzz_index-XXXXXX";
-        const int fd = mkstemp(name.data());
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        return name;
-    }();
-    static const int removeAtExit = std::atexit([] { unlink(scratchPath().c_str()); });
-    (void)removeAtExit;
-    return path;
-}
-
-bool storeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool complete = size == 0 || std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && complete;
-}
+using plorix::fuzz::storeInput;
 
 /// The first line of the input, used as a listing filter.
 std::string firstLine(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +30,7 @@ std::string firstLine(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static VoZerada::ZuAssetManager assets;
-    const std::string& path = scratchPath();
+    const std::string& path = plorix::fuzz::scratchPath("fuzz_index");
     if (!storeInput(path, data, size) || !assets.readIndex(path)) {
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "platform/random.h"
 #include "platform/save_folder.h"
 #include "platform/tick_source.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,31 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Sets an environment variable for the life of the object, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using plorix_test::ScopedEnv;
 
 std::uint32_t fixedTick() {
     return 0xFFFFFFF0u;

@@ -4,7 +4,7 @@
 #include "engine/assets/archive_reader.h"
 #include "engine/assets/archive_writer.h"
 #include "engine/assets/asset_manager.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstring>
 #include <functional>
@@ -16,8 +16,8 @@
 namespace VoZerada {
 namespace {
 
-using testing::bytesOf;
-using testing::ScratchFolder;
+using plorix_test::bytesOf;
+using plorix_test::ScratchFolder;
 
 constexpr std::size_t kTableStart = archive::kHeaderBytes;
 
@@ -59,7 +59,7 @@ protected:
     ZuAssetManager assets;
 
     std::string store(const std::vector<std::uint8_t>& bytes, const char* file = "data.gob") {
-        testing::writeFile(folder.path() / file, std::string(bytes.begin(), bytes.end()));
+        plorix_test::writeFile(folder.path() / file, std::string(bytes.begin(), bytes.end()));
         return folder.at(file);
     }
     void openArchiveOf(const std::vector<std::uint8_t>& bytes) {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_index.h"
 #include "engine/assets/asset_manager.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace VoZerada {
 namespace {
 
-using testing::ScratchFolder;
+using plorix_test::ScratchFolder;
 using Names = std::vector<std::string>;
 
 ZuAssetIndex parse(const std::string& text) {
@@ -72,7 +72,7 @@ protected:
     ZuAssetManager assets;
 
     void useIndex(const std::string& text) {
-        testing::writeFile(folder.path() / "assets.aif", text);
+        plorix_test::writeFile(folder.path() / "assets.aif", text);
         ASSERT_TRUE(assets.readIndex(folder.at("assets.aif")));
     }
     Names list(const std::string& directory, bool recursive, const std::string& filter = "") {

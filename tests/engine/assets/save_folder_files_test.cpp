@@ -3,7 +3,7 @@
 
 #include "engine/assets/asset_manager.h"
 #include "engine/assets/atomic_file.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +15,11 @@
 namespace VoZerada {
 namespace {
 
-using testing::bytesOf;
-using testing::readFile;
-using testing::ScopedEnv;
-using testing::ScratchFolder;
-using testing::writeFile;
+using plorix_test::bytesOf;
+using plorix_test::readFile;
+using plorix_test::ScopedEnv;
+using plorix_test::ScratchFolder;
+using plorix_test::writeFile;
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace VoZerada::testing {
+namespace plorix_test {
 
 namespace fs = std::filesystem;
 
@@ -97,4 +97,4 @@ inline std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-} // namespace VoZerada::testing
+} // namespace plorix_test
