@@ -173,6 +173,13 @@ struct GameState {
     /// Setting "STEINB": column offset of the tile set, 0, 66, 132, 198 or
     /// 264; also picks the landing sound.
     std::int32_t tileStyle = 264;
+    /// Setting "CONTROLS": which devices drive play, 0 mouse, 1 keyboard,
+    /// 2 both.
+    std::int32_t controls = 0;
+    /// Setting "PlaySound": 1 sound effects on.
+    std::int32_t playSound = 0;
+    /// Setting "PlayMusic": 1 music on.
+    std::int32_t playMusic = 1;
 
     // --- Screen flow, input mapping, tutorial and extras (read by play) -----
 
@@ -186,6 +193,19 @@ struct GameState {
     std::int32_t pulseStepReady = 0;
     /// The key whose press the input mapping has taken, 0 for none.
     std::int32_t keyLatch = 0;
+    /// Pointer position in logical pixels (0 to 799, 0 to 599; the hover
+    /// step limits it to 790 by 580).
+    std::int32_t mouseX = 0;
+    std::int32_t mouseY = 0;
+    /// Left, right and middle button: 0x80 while pressed, else 0.
+    std::array<std::int32_t, 3> mouseButton{};
+    /// Millisecond tick at which a wheel flag was last set.
+    std::uint32_t wheelStamp = 0;
+    /// 1 in a frame in which the close button of the play screen is pressed.
+    std::int32_t closeClicked = 0;
+    /// 1 after the pause button toggled the pause, until the left button is
+    /// up.
+    std::int32_t pauseButtonLatch = 0;
     /// Main-menu item under the pointer, 0 none.
     std::int32_t hoverId = 0;
     /// 1 while the title screen waits for a highscore name.

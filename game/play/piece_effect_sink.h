@@ -10,6 +10,10 @@ namespace plorix {
 
 struct GameState;
 
+/// Which way a turn went. The same picture can come out of a turn either
+/// way (a straight bar of three), while its cells travel differently.
+enum class TurnDirection { clockwise, counterClockwise };
+
 class PieceEffectSink {
 public:
     virtual ~PieceEffectSink() = default;
@@ -17,8 +21,9 @@ public:
     /// Called after every turn of the current piece in either direction,
     /// whatever its box, including the turns that undo a blocked turn.
     /// `before` is the picture the piece had before this turn; `state`
-    /// already holds the turned picture.
-    virtual void pieceTurned(const GameState& state, const PieceGrid& before) = 0;
+    /// already holds the turned picture; `direction` is the way it turned.
+    virtual void pieceTurned(const GameState& state, const PieceGrid& before,
+                             TurnDirection direction) = 0;
 
     /// Called by every write of the current piece into the well, before any
     /// cell is written, so the well still shows what lies under the piece.

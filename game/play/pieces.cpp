@@ -26,9 +26,10 @@ template <typename Visit> void forEachBoxCell(const PieceGrid& piece, Visit visi
     }
 }
 
-void reportTurn(const GameState& state, const PieceGrid& before) {
+void reportTurn(const GameState& state, const PieceGrid& before, bool clockwise) {
     if (state.pieceEffects != nullptr) {
-        state.pieceEffects->pieceTurned(state, before);
+        state.pieceEffects->pieceTurned(
+            state, before, clockwise ? TurnDirection::clockwise : TurnDirection::counterClockwise);
     }
 }
 
@@ -72,7 +73,7 @@ void turnCurrentPiece(GameState& state, bool clockwise) {
         }
     }
     state.currentPiece = turned;
-    reportTurn(state, before);
+    reportTurn(state, before, clockwise);
 }
 
 } // namespace

@@ -99,9 +99,12 @@ public:
     struct Turn {
         std::string before;
         std::string after;
+        TurnDirection direction;
     };
-    void pieceTurned(const GameState& state, const PieceGrid& before) override {
-        turns.push_back({std::string(before.picture()), std::string(state.currentPiece.picture())});
+    void pieceTurned(const GameState& state, const PieceGrid& before,
+                     TurnDirection direction) override {
+        turns.push_back(
+            {std::string(before.picture()), std::string(state.currentPiece.picture()), direction});
     }
     void pieceStamping(const GameState& state) override {
         wellUnderPieceAtStamp.push_back(state.well.at(state.pieceY, state.pieceX + 2));
@@ -126,6 +129,9 @@ TEST(PiecesEffects, EveryTurnIsReportedWithThePictureBefore) {
     EXPECT_EQ(sink.turns[1].before, "    AAAA        ");
     EXPECT_EQ(sink.turns[1].after, " A   A   A   A  ");
     EXPECT_EQ(sink.turns[2].before, "GG  GG          ");
+    EXPECT_EQ(sink.turns[0].direction, TurnDirection::clockwise);
+    EXPECT_EQ(sink.turns[1].direction, TurnDirection::counterClockwise);
+    EXPECT_EQ(sink.turns[2].direction, TurnDirection::clockwise);
 }
 
 TEST(PiecesEffects, StampIsReportedBeforeTheCellsAreWritten) {

@@ -1,0 +1,114 @@
+#pragma once
+// The names of the pictures the front end loads into its texture slots, in
+// the game's two languages, and the choices made by theme and level. The
+// English names are those of the game's picture table (picture_names.h),
+// which the data generator draws; this game always runs in English.
+
+#include "game/layout/picture_names.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace plorix {
+
+/// The language of the pictures that exist in two languages.
+enum class Language : std::int32_t { German = 0, English = 1 };
+
+/// A picture name in both languages (the same name where a picture has
+/// only one).
+struct LocalisedPicture {
+    std::string_view english;
+    std::string_view german;
+
+    [[nodiscard]] constexpr std::string_view in(Language language) const {
+        return language == Language::English ? english : german;
+    }
+};
+
+namespace game_pictures {
+
+namespace names = layout::pictures;
+
+/// True when `name` is in `table`: the fixed names below must be pictures
+/// of the game's picture table.
+template <typename Table>
+[[nodiscard]] constexpr bool listed(const Table& table, std::string_view name) {
+    for (const std::string_view entry : table) {
+        if (entry == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline constexpr LocalisedPicture kTitle{names::kTitle, "titel_2.png"};
+/// The main-menu highlights: the German variant carries the suffix.
+inline constexpr LocalisedPicture kMenuHighlights{names::kMenuHighlights,
+                                                  "hauptmenue_highlights_deu.png"};
+inline constexpr LocalisedPicture kPegBoard{names::kPegBoard, "ee1.png"};
+inline constexpr LocalisedPicture kInterfaceSheet{names::kInterfaceSheet, "scrtxt.png"};
+inline constexpr LocalisedPicture kSymbolSheet{names::kSymbolSheet, "tiles1.png"};
+/// The help card shown with the options page's pictures at start-up.
+inline constexpr LocalisedPicture kHelp{"hb10_en.png", "hb10.png"};
+static_assert(listed(names::kHelpPictures, kHelp.english));
+/// The instructions' first page with the game's name.
+inline constexpr LocalisedPicture kHelpContent{names::kInstructionPages.front(),
+                                               "anlei1_plorix.png"};
+inline constexpr LocalisedPicture kStoneSheet{names::kStoneSheet, "steine.png"};
+inline constexpr std::array<std::string_view, names::kStonePictures.size()> kGermanStonePictures{
+    "steine0.png", "steine1.png", "steine2.png", "steine3.png",
+    "steine4.png", "steine5.png", "steine6.png"};
+inline constexpr std::array<std::string_view, names::kTutorialPages.size()> kGermanTutorialPages{
+    "tutorial_1.png", "tutorial_2.png", "tutorial_3.png", "tutorial_4.png"};
+
+/// Stone picture `index` (0 to 6).
+[[nodiscard]] constexpr LocalisedPicture stonePicture(std::size_t index) {
+    return {names::kStonePictures[index], kGermanStonePictures[index]};
+}
+
+/// Tutorial card of `page` (1 to 4), or nothing for another page.
+[[nodiscard]] constexpr std::optional<LocalisedPicture> tutorialPicture(int page) {
+    if (page < 1 || page > static_cast<int>(names::kTutorialPages.size())) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(page - 1);
+    return LocalisedPicture{names::kTutorialPages[index], kGermanTutorialPages[index]};
+}
+
+/// The pause banner: one picture for theme 0, another for the other themes.
+[[nodiscard]] constexpr std::string_view pausePicture(std::int32_t theme) {
+    return theme == 0 ? names::kPause : names::kPauseOtherThemes;
+}
+
+/// The burst and mini-tile sheet of `theme` (0 to 4), or nothing for
+/// another theme.
+[[nodiscard]] constexpr std::optional<std::string_view> bonusPicture(std::int32_t theme) {
+    if (theme < 0 || theme >= static_cast<std::int32_t>(names::kBonusPictures.size())) {
+        return std::nullopt;
+    }
+    return names::kBonusPictures[static_cast<std::size_t>(theme)];
+}
+
+/// The stage of the background pictures for `level`: 0 and 1 have their
+/// own, every other level shows stage 2.
+[[nodiscard]] constexpr std::int32_t backgroundStage(std::int32_t level) {
+    return level == 0 || level == 1 ? level : names::kStages - 1;
+}
+
+/// The background picture of `theme` (0 to 5) and `level` on `layer`
+/// (names::kBackdropLayer or names::kFrameLayer), or nothing for a theme
+/// that has none.
+[[nodiscard]] constexpr std::optional<std::string_view>
+backgroundPicture(std::int32_t theme, std::int32_t level, int layer) {
+    if (theme < 0 || theme >= names::kThemes) {
+        return std::nullopt;
+    }
+    return names::kBackgrounds[static_cast<std::size_t>(theme)][static_cast<std::size_t>(layer)]
+                              [static_cast<std::size_t>(backgroundStage(level))];
+}
+
+} // namespace game_pictures
+} // namespace plorix

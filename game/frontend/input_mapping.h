@@ -1,0 +1,77 @@
+#pragma once
+// The engine's keyboard and mouse state turned, once per frame, into what
+// the game polls: the pointer in screen pixels, DirectInput-style button
+// bytes, one current game key code with the latch of the key it came from,
+// and the mouse flags of the play actions. Pure logic over the game state
+// and the engine's state records, so it runs without a window.
+
+#include "engine/app/input_events.h"
+#include "game/frontend/name_entry.h"
+#include "game/play/game_state.h"
+#include "game/play/play_input.h"
+
+#include <cstdint>
+
+namespace plorix {
+
+/// Game key codes (the values of `currentKeyCode`, of the control keys in
+/// the settings file and of the highscore name characters). Letters A to Z
+/// are 0 to 25.
+namespace game_key {
+inline constexpr std::int32_t kNone = kNoKeyCode;
+inline constexpr std::int32_t kLetterA = 0;
+inline constexpr std::int32_t kLetterZ = 25;
+inline constexpr std::int32_t kUp = 26;
+inline constexpr std::int32_t kDown = 27;
+inline constexpr std::int32_t kRight = 28;
+inline constexpr std::int32_t kLeft = 29;
+inline constexpr std::int32_t kSpace = 40;
+inline constexpr std::int32_t kLeftCtrl = 41;
+/// Digit d is kDigit0 + d.
+inline constexpr std::int32_t kDigit0 = 42;
+inline constexpr std::int32_t kBackspace = kBackspaceKeyCode;
+inline constexpr std::int32_t kEnd = kTurnClockwiseKeyCode;
+inline constexpr std::int32_t kTab = kSwapKeyCode;
+inline constexpr std::int32_t kDelete = kArmTeeTurnKeyCode;
+} // namespace game_key
+
+/// Value of a `mouseButton` entry while the button is held.
+inline constexpr std::int32_t kMouseButtonPressed = 0x80;
+
+/// A wheel flag returns to 0 only after this many milliseconds without a
+/// wheel notch, so that play sees every notch.
+inline constexpr std::uint32_t kWheelHoldMs = 100;
+
+/// The pointer as the click handlers and play see it never passes this.
+inline constexpr std::int32_t kPointerLimitX = 790;
+inline constexpr std::int32_t kPointerLimitY = 580;
+
+/// True when `code` is down in `keys`; a missing keyboard state (null)
+/// reads every key as up.
+[[nodiscard]] bool isKeyDown(const VoZerada::ZuKeyState* keys, VoZerada::ZuKeyCode code);
+
+/// The mouse part of the frame, first thing every frame (also while the
+/// window is in the background): the pointer position (`mouseX` 0 to 799,
+/// `mouseY` 0 to 599, from the engine's window fractions), the three
+/// button bytes, `closeClicked`, the pause button (toggles `paused` once
+/// per press during a game) and, during a game, the play flags: the mouse
+/// buttons and the wheel when "CONTROLS" lets the mouse play, the swap
+/// button in every control mode. `nowMs` is the millisecond tick the wheel
+/// flags are timed with.
+void sampleMouse(GameState& state, const VoZerada::ZuMouseState& mouse, std::uint32_t nowMs);
+
+/// The pointer limit of the hover step: `mouseX` at most 790, `mouseY` at
+/// most 580.
+void limitPointer(GameState& state);
+
+/// The key part of the frame, late in the frame: takes at most one newly
+/// pressed key (while no other key is latched) as `currentKeyCode`, frees
+/// the latch when its key is up, and clears the code of a released arrow,
+/// Space or digit. The arrows, End and Tab count only when "CONTROLS" lets
+/// the keyboard play; End, Tab and Delete only during a game. Outside a
+/// game a taken code is consumed at once by the menus, except letters and
+/// Backspace while a highscore name is awaited, which stay for the name
+/// entry. `keys` may be null (every key up).
+void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys);
+
+} // namespace plorix

@@ -1,0 +1,53 @@
+#pragma once
+// Typing a name for a new highscore on the title screen: letters are added,
+// Backspace removes the last one, Return (in highscores.h) confirms.
+
+#include <array>
+#include <cstdint>
+
+namespace plorix {
+
+/// Characters a name can hold; each takes 16 pixels of the cursor.
+inline constexpr std::int32_t kNameEntryMaxLength = 27;
+inline constexpr std::int32_t kNameEntryCursorStepPx = 16;
+inline constexpr std::int32_t kNameEntryCursorEndPx = kNameEntryMaxLength * kNameEntryCursorStepPx;
+
+/// Game key code of Backspace, and of no key.
+inline constexpr std::int32_t kBackspaceKeyCode = 99;
+inline constexpr std::int32_t kNoKeyCode = -1;
+
+/// The name being typed and the Return latch. One lives for the whole run
+/// of the program; confirmation blanks it for the next name.
+struct NameEntry {
+    /// The typed characters in the highscore character code; untyped places
+    /// hold 32 (blank), places emptied by Backspace 255.
+    std::array<std::uint8_t, 29> entryName = blankEntryName();
+    /// Characters typed, 0 to 27.
+    std::int32_t entryLength = 0;
+    /// Cursor position in pixels, 16 per character: 0 to 432.
+    std::int32_t entryCursorX = 0;
+    /// 1 when Return has been up since it last confirmed (1 at start).
+    std::int32_t returnLatch = 1;
+
+    [[nodiscard]] static constexpr std::array<std::uint8_t, 29> blankEntryName() {
+        std::array<std::uint8_t, 29> blank{};
+        blank.fill(32);
+        return blank;
+    }
+};
+
+/// Applies `currentKeyCode` to the entry, then sets it to no key. Codes 0
+/// to 30 (the letters, and the few signs of the glyph strip) are added while
+/// fewer than 27 characters are typed; Backspace removes the last
+/// character; every other code is dropped.
+void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode);
+
+/// Empties the typed name (all 32) and puts the cursor at the start; the
+/// Return latch is kept.
+void resetNameEntry(NameEntry& entry);
+
+/// The Return latch, once per frame: true when Return is down and had been
+/// up since its last press was taken (the press is taken now).
+[[nodiscard]] bool takeReturnPress(NameEntry& entry, bool returnDown);
+
+} // namespace plorix

@@ -1,0 +1,54 @@
+#include "game/frontend/startup_settings.h"
+
+#include "game/frontend/settings.h"
+#include "game/play/game_state.h"
+
+#include <algorithm>
+
+namespace plorix {
+
+StartupSettings readStartupSettings(const SaveStore& store) {
+    namespace key = settings_key;
+    StartupSettings s;
+    const auto read = [&store](std::string_view name, std::int32_t& field) {
+        field = readSettingInt(store, name, field);
+    };
+    read(key::kFullScreen, s.fullScreen);
+    read(key::kPlaySound, s.playSound);
+    read(key::kPlayMusic, s.playMusic);
+    read(key::kFallStyle, s.fallStyle);
+    read(key::kKeyRepeat, s.keyRepeat);
+    read(key::kTileStyle, s.tileStyle);
+    read(key::kTilePreviewOffset, s.tilePreviewOffset);
+    read(key::kControls, s.controls);
+    read(key::kTutorialSeen, s.tutorialSeen);
+    read(key::kTurnKey, s.turnKeyCode);
+    read(key::kDropKey, s.dropKeyCode);
+    read(key::kMoveLeftKey, s.moveLeftKeyCode);
+    read(key::kMoveRightKey, s.moveRightKeyCode);
+    read(key::kPauseKey, s.pauseKeyCode);
+    return s;
+}
+
+void applyStartupSettings(const StartupSettings& settings, GameState& state) {
+    state.fallMode = settings.fallStyle;
+    state.keyRepeat = settings.keyRepeat;
+    state.tileStyle = settings.tileStyle;
+    state.turnKeyCode = settings.turnKeyCode;
+    state.dropKeyCode = settings.dropKeyCode;
+    state.moveLeftKeyCode = settings.moveLeftKeyCode;
+    state.moveRightKeyCode = settings.moveRightKeyCode;
+    state.tutorialPage = settings.tutorialSeen;
+}
+
+MusicSettings readMusicSettings(const SaveStore& store) {
+    MusicSettings music;
+    music.musicFile =
+        readSettingText(store, settings_key::kMusicFile, kDefaultMusicFile, kMusicFileBufferBytes);
+    music.musicVolume = std::clamp(
+        readSettingInt(store, settings_key::kMusicVolume, kMusicVolumeMax), 0, kMusicVolumeMax);
+    music.playMusic = readSettingInt(store, settings_key::kPlayMusic, 1);
+    return music;
+}
+
+} // namespace plorix

@@ -1,0 +1,175 @@
+#pragma once
+// Positions of the play screen around the well, and the cells of the
+// pictures drawn there: the interface sheet ("scrtxt_en.png"), the button
+// and animation sheets ("set0.png" to "set3.png") and the particle sheet
+// ("zusatz.png"). Positions are screen pixels; rectangles ending in
+// `Source` have exclusive edges, those ending in `Hit` inclusive ones.
+
+#include "game/layout/layout_rect.h"
+
+#include <array>
+
+namespace plorix::layout::play {
+
+// --- Pieces beside the well ----------------------------------------------
+
+/// Box cell (i, j) of the preview piece is a mini tile at
+/// kPreviewAt + 8 × (i, j); of the held piece at kHeldAt + 8 × (i, j).
+inline constexpr LayoutPoint kPreviewAt{679, 281};
+inline constexpr LayoutPoint kHeldAt{698, 15};
+
+// --- Score board -------------------------------------------------------
+
+/// A number is drawn into slots firstSlot to 5 of a six-slot field whose
+/// slot n lies at (x + 14 n, y); each digit is 14 × 20.
+inline constexpr int kNumberSlots = 6;
+struct NumberField {
+    LayoutPoint at;
+    int firstSlot = 0;
+    /// The screen area the drawn slots cover (exclusive edges).
+    [[nodiscard]] constexpr LayoutRect area() const {
+        return {at.x + 14 * firstSlot, at.y, at.x + 14 * kNumberSlots, at.y + 20};
+    }
+};
+inline constexpr NumberField kScoreField{{653, 525}, 0};
+/// Rows (modes 0 and 1) or matches (the other modes) of this level.
+inline constexpr NumberField kCountField{{630, 458}, 3};
+/// Minutes left with a time limit, else the speed stage.
+inline constexpr NumberField kSpeedField{{630, 392}, 3};
+inline constexpr NumberField kJackpotField{{10, 10}, 0};
+
+/// Where the score-board labels of the stone sheets are drawn.
+inline constexpr LayoutPoint kSpeedLabelAt{662, 361};
+inline constexpr LayoutPoint kCountLabelAt{662, 424};
+inline constexpr LayoutPoint kCountLabelGermanAt{662, 426};
+inline constexpr LayoutPoint kScoreLabelAt{652, 491};
+
+// --- Interface sheet "scrtxt_en.png" ---------------------------------------
+
+/// Jackpot panel, its number drawn over it at kJackpotField.
+inline constexpr LayoutRect kJackpotSource{693, 76, 800, 129};
+inline constexpr LayoutPoint kJackpotAt{1, 2};
+/// Hold button (shown with the hold option), the held piece drawn on it.
+inline constexpr LayoutRect kHoldButtonSource{740, 145, 800, 225};
+inline constexpr LayoutPoint kHoldButtonAt{680, 2};
+/// Mouse pointer, drawn with its tip at the pointer position.
+inline constexpr LayoutRect kPointerSource{764, 0, 774, 19};
+/// The pointer over the hidden spot of the main menu, drawn at the pointer
+/// position plus kSpecialPointerOffset.
+inline constexpr LayoutRect kSpecialPointerSource{681, 0, 723, 37};
+inline constexpr LayoutPoint kSpecialPointerOffset{-19, -12};
+/// Background theme previews 0 to 4 (204 × 153), drawn on the options page.
+inline constexpr std::array<LayoutRect, 5> kThemePreviewSources{{{0, 0, 204, 153},
+                                                                 {205, 0, 409, 153},
+                                                                 {410, 0, 614, 153},
+                                                                 {0, 154, 204, 307},
+                                                                 {205, 154, 409, 307}}};
+
+// --- Buttons of "set0.png" ------------------------------------------------
+
+/// Close button: drawn scaled by 0.75 − 0.3 p at kCloseAt + 10.5 p, p = 1
+/// while it is pressed.
+inline constexpr LayoutRect kCloseButtonSource{610, 470, 705, 546};
+inline constexpr LayoutPoint kCloseAt{740, 2};
+/// Pause button: drawn scaled by 0.75 at kPauseAt.
+inline constexpr LayoutRect kPauseButtonSource{705, 470, 800, 546};
+inline constexpr LayoutPoint kPauseAt{105, 2};
+inline constexpr double kButtonScale = 0.75;
+inline constexpr double kButtonPressedShrink = 0.3;
+inline constexpr double kButtonPressedShiftPx = 10.5;
+
+/// Pointer areas of the buttons above the well.
+inline constexpr LayoutRect kCloseHit{740, 2, 800, 58};
+inline constexpr LayoutRect kPauseHit{106, 2, 168, 58};
+inline constexpr LayoutRect kSwapHit{680, 2, 740, 82};
+
+// --- Level code ----------------------------------------------------------
+
+/// After a level change selector k's symbol is drawn at (20 k + 20, 560).
+[[nodiscard]] constexpr LayoutPoint levelSymbolAt(int selector) {
+    return {20 * selector + 20, 560};
+}
+
+// --- Tutorial overlay ------------------------------------------------------
+
+inline constexpr LayoutRect kTutorialCardSource{0, 0, 359, 399};
+inline constexpr LayoutPoint kTutorialCardAt{221, 101};
+inline constexpr LayoutPoint kTutorialNextAt{558, 476};
+inline constexpr LayoutPoint kTutorialSkipAt{200, 476};
+inline constexpr LayoutRect kTutorialNextHit{558, 476, 600, 522};
+inline constexpr LayoutRect kTutorialSkipHit{200, 476, 242, 522};
+
+// --- Ambient animations ("set1.png", "set2.png") ---------------------------
+
+/// Which sheet an animation strip lies on.
+enum class AnimationSheet { Set1, Set2 };
+
+/// A strip of 80-pixel cells in one row band; frame f is the cell at 80 f.
+struct AnimationStrip {
+    AnimationSheet sheet = AnimationSheet::Set1;
+    int top = 0;
+    int bottom = 0; ///< exclusive
+    LayoutPoint at;
+    [[nodiscard]] constexpr LayoutRect frameSource(int frame) const {
+        return {80 * frame, top, 80 * frame + 80, bottom};
+    }
+};
+/// Frames shown by animations 1 and 2 (1 to 6; cell 0 is drawn at rest).
+inline constexpr int kStripFrames = 7;
+
+/// Theme 0, level 2: inside the well (animation 1).
+inline constexpr AnimationStrip kNightWellStrip{AnimationSheet::Set1, 253, 290, {426, 160}};
+/// Theme 0, level 1: left of the well (animation 1).
+inline constexpr AnimationStrip kNightLeftStrip{AnimationSheet::Set1, 290, 327, {11, 176}};
+/// Theme 0, level 2: right of the well (animation 3, 13 frames): frames
+/// below 7 from the first strip, the others (f − 7) from the second.
+inline constexpr AnimationStrip kNightRightStripA{AnimationSheet::Set1, 179, 216, {631, 123}};
+inline constexpr AnimationStrip kNightRightStripB{AnimationSheet::Set1, 216, 253, {631, 123}};
+/// Theme 1, level 1: inside the well (animation 1).
+inline constexpr AnimationStrip kOceanWellStrip{AnimationSheet::Set1, 327, 363, {427, 185}};
+/// Theme 2, level 1: inside the well (animation 2) and bottom left (animation 1).
+inline constexpr AnimationStrip kValleyWellStrip{AnimationSheet::Set1, 512, 549, {370, 480}};
+inline constexpr AnimationStrip kValleyLeftStrip{AnimationSheet::Set1, 549, 586, {140, 520}};
+/// Theme 2, level 2: right of the well (animation 1).
+inline constexpr AnimationStrip kValleyRightStrip{AnimationSheet::Set2, 111, 148, {661, 146}};
+
+inline constexpr std::array<AnimationStrip, 8> kAnimationStrips{
+    kNightWellStrip, kNightLeftStrip,  kNightRightStripA, kNightRightStripB,
+    kOceanWellStrip, kValleyWellStrip, kValleyLeftStrip,  kValleyRightStrip};
+
+/// Falling stars on "set2.png": seven frames g per layer; layer one is the
+/// smallest (12 × 18), three the largest (20 × 23).
+inline constexpr int kStarFrames = 7;
+inline constexpr int kStarLayers = 3;
+[[nodiscard]] constexpr LayoutRect starSource(int layer, int frame) {
+    const int top = 23 * frame + 295;
+    switch (layer) {
+    case 0:
+        return {50, top, 62, top + 18};
+    case 1:
+        return {25, top, 44, top + 21};
+    default:
+        return {0, top, 20, top + 23};
+    }
+}
+
+// --- The sweep ("set3.png") ------------------------------------------------
+
+/// Frame k (0 to 9), 60 × 71, drawn at (sweep x, 531). Neighbouring cells
+/// share 4 columns, so each frame's art keeps to its middle 52 columns.
+inline constexpr int kSweepFrames = 10;
+inline constexpr int kSweepY = 531;
+[[nodiscard]] constexpr LayoutRect sweepSource(int frame) {
+    return {164 + 56 * frame, 367, 224 + 56 * frame, 438};
+}
+
+// --- Particle sheet ("zusatz.png") -----------------------------------------
+
+/// The two 45 × 35 spark cells and the 30 × 30 bubble cell.
+[[nodiscard]] constexpr LayoutRect sparkSource(int index) {
+    return {45 * index, 249, 45 * index + 45, 284};
+}
+inline constexpr int kSparkCells = 2;
+inline constexpr LayoutRect kBubbleSource{234, 251, 264, 281};
+
+} // namespace plorix::layout::play

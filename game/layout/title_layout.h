@@ -1,0 +1,124 @@
+#pragma once
+// The title screen: main-menu buttons with their lit images, the marks and
+// animations drawn over the title picture, the buttons of the instructions,
+// highscore and credits pages, the highscore table and the name entry.
+// Rectangles ending in `Hit` are inclusive pointer areas; those ending in
+// `Source` exclusive picture cells.
+
+#include "game/layout/layout_rect.h"
+
+#include <array>
+
+namespace plorix::layout::title {
+
+/// Hover ids of the main menu.
+inline constexpr int kStartId = 1;
+inline constexpr int kOptionsId = 2;
+inline constexpr int kHighscoresId = 3;
+inline constexpr int kInstructionsId = 4;
+inline constexpr int kQuitId = 5;
+inline constexpr int kMusicId = 6;
+inline constexpr int kSoundId = 7;
+inline constexpr int kCreditsId = 77;
+inline constexpr int kHiddenSpotId = 500;
+inline constexpr int kFullscreenId = 9999;
+
+/// One main-menu item: the hover area, the click area and the lit image
+/// (a cell of "hauptmenue_highlights.png" drawn at its own position).
+struct MenuItem {
+    int id = 0;
+    const char* label = ""; ///< the English caption painted on the button
+    LayoutRect hoverHit;
+    LayoutRect clickHit;
+    LayoutRect highlightSource;
+};
+
+/// The seven menu buttons, top to bottom, 176 × 55 each.
+inline constexpr std::array<MenuItem, 7> kMenuButtons{{
+    {kStartId, "Start Game", {310, 203, 486, 258}, {310, 203, 486, 258}, {310, 203, 486, 258}},
+    {kInstructionsId,
+     "Instructions",
+     {310, 258, 486, 313},
+     {310, 258, 486, 313},
+     {310, 258, 486, 313}},
+    {kHighscoresId, "Highscores", {310, 313, 486, 368}, {310, 313, 486, 368}, {310, 313, 486, 368}},
+    {kMusicId, "Music", {310, 368, 486, 423}, {310, 368, 486, 422}, {310, 368, 486, 423}},
+    {kSoundId, "Sound Effects", {310, 423, 486, 478}, {310, 423, 486, 478}, {310, 423, 486, 478}},
+    {kOptionsId, "Options", {310, 478, 486, 533}, {310, 478, 486, 533}, {310, 478, 486, 533}},
+    {kCreditsId, "Credits", {310, 533, 486, 588}, {310, 533, 486, 588}, {310, 533, 486, 588}},
+}};
+
+/// Fullscreen switch, top right.
+inline constexpr MenuItem kFullscreenButton{
+    kFullscreenId, "Fullscreen", {744, 11, 785, 59}, {744, 11, 785, 59}, {743, 11, 787, 59}};
+/// Quit button, bottom left. Its lit image is also the lit back button of
+/// every other page (kBackLitSource), so the button art is symmetric.
+inline constexpr MenuItem kQuitButton{
+    kQuitId, "Quit", {5, 550, 49, 598}, {7, 551, 48, 598}, {5, 550, 49, 598}};
+
+/// "On" marks beside the music and sound-effects buttons.
+inline constexpr LayoutRect kOnMarkSource{489, 365, 524, 399};
+inline constexpr LayoutPoint kMusicOnMarkAt{485, 376};
+inline constexpr LayoutPoint kSoundOnMarkAt{485, 434};
+
+/// Hidden spots: the pointer spot (changes the pointer) and the way to the
+/// peg board.
+inline constexpr LayoutRect kHiddenSpotHit{80, 416, 83, 419};
+inline constexpr LayoutRect kPegBoardSpotHit{631, 441, 658, 469};
+
+/// Title animation: frame i (0 to 13) of "set0.png", a grid of 125 × 180
+/// cells six to a row, drawn at kTitleAnimationAt.
+inline constexpr int kTitleFrames = 14;
+inline constexpr LayoutPoint kTitleAnimationAt{22, 360};
+[[nodiscard]] constexpr LayoutRect titleFrameSource(int frame) {
+    const int left = 125 * (frame % 6);
+    const int top = 180 * (frame / 6);
+    return {left, top, left + 125, top + 180};
+}
+
+/// Blink: frame f (0 to 2) of "set1.png", 32 × 17, drawn at kBlinkAt.
+inline constexpr int kBlinkFrames = 3;
+inline constexpr LayoutPoint kBlinkAt{538, 70};
+[[nodiscard]] constexpr LayoutRect blinkSource(int frame) {
+    return {32 * frame, 0, 32 * frame + 32, 17};
+}
+
+// --- Pages ---------------------------------------------------------------
+
+/// Back button of the highscore, credits and peg-board pages.
+inline constexpr LayoutRect kBackHoverHit{752, 550, 793, 598};
+inline constexpr LayoutRect kBackClickHit{752, 551, 793, 598};
+/// Back button of the instructions pages (hover and click).
+inline constexpr LayoutRect kInstructionsBackHit{752, 551, 793, 598};
+/// The lit back button: a cell of the highlights picture, drawn at
+/// kBackLitAt (mirrored, anchored at kInstructionsBackLitAt, on the
+/// instructions pages).
+inline constexpr LayoutRect kBackLitSource{5, 550, 49, 599};
+inline constexpr LayoutPoint kBackLitAt{749, 550};
+inline constexpr LayoutPoint kInstructionsBackLitAt{751, 550};
+/// Instructions: previous and next page buttons (drawn from the symbol
+/// sheet at the top-left corner of their areas).
+inline constexpr LayoutRect kPreviousPageHit{31, 272, 72, 316};
+inline constexpr LayoutRect kNextPageHit{731, 274, 772, 318};
+inline constexpr int kInstructionPages = 16;
+
+// --- Highscore table and name entry ----------------------------------------
+
+inline constexpr int kHighscoreRows = 5;
+inline constexpr int kHighscoreRowY = 144;
+inline constexpr int kHighscoreRowStepPx = 50;
+/// Left edges of the six score digit cells.
+inline constexpr int kScoreCellX = 160;
+inline constexpr int kNameX = 280;
+inline constexpr int kModeLabelX = 510;
+/// Characters (glyph cells) advance by 18 pixels.
+inline constexpr int kCharacterStepPx = 18;
+/// Characters per name or mode label.
+inline constexpr int kNameLength = 27;
+
+/// The name-entry panel and the first ten characters of the name.
+inline constexpr LayoutPoint kEntryPanelAt{200, 191};
+inline constexpr LayoutPoint kEntryTextAt{344, 295};
+inline constexpr int kEntryShownCharacters = 10;
+
+} // namespace plorix::layout::title

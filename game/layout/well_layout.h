@@ -1,0 +1,44 @@
+#pragma once
+// Where the well and its pictures sit on the play screen.
+
+#include "game/layout/layout_rect.h"
+
+namespace plorix::layout::well {
+
+/// Grid step of the well on screen, in pixels.
+inline constexpr int kCellPx = 24;
+/// Screen position of well column 1, row 0.
+inline constexpr int kOriginXPx = 256;
+inline constexpr int kOriginYPx = 36;
+/// Playable rows 0 to 21 and columns 1 to 12 are drawn.
+inline constexpr int kDrawnRows = 22;
+inline constexpr int kDrawnColumns = 12;
+
+/// Top-left corner of the cell in `row` (0 to 21) and well `column` (1 to 12).
+[[nodiscard]] constexpr LayoutPoint cellAt(int row, int column) {
+    return {(column - 1) * kCellPx + kOriginXPx, row * kCellPx + kOriginYPx};
+}
+
+/// The backdrop picture ("back<T>_0_<S>.png") is drawn from this source at
+/// kBackdropAt, under the blocks.
+inline constexpr LayoutRect kBackdropSource{0, 0, 288, 564};
+inline constexpr LayoutPoint kBackdropAt{256, 0};
+
+/// The frame picture ("back<T>_1_<S>.png") covers the whole screen over the
+/// well; it is drawn from this source at (0, 0).
+inline constexpr LayoutRect kFrameSource{0, 0, 800, 600};
+inline constexpr LayoutPoint kFrameAt{0, 0};
+
+/// The well's window in the frame picture (screen pixels, exclusive edges):
+/// every drawn cell lies inside it, and the frame is fully transparent here
+/// so that the backdrop, the blocks and the pause banner show through.
+/// It spans the 12 columns and 22 rows exactly.
+inline constexpr LayoutRect kWindow{kOriginXPx, kOriginYPx, kOriginXPx + kDrawnColumns* kCellPx,
+                                    kOriginYPx + kDrawnRows* kCellPx};
+
+/// The pause and game-over banners: this source drawn at (kBannerX,
+/// 2 × pulse alpha), under the frame, so they show only inside the window.
+inline constexpr LayoutRect kBannerSource{0, 0, 256, 105};
+inline constexpr int kBannerX = 270;
+
+} // namespace plorix::layout::well

@@ -1,0 +1,429 @@
+// What the pictures must show where the game draws them: glyphs inside
+// their boxes, clear well windows, opaque label plates in the colours of
+// their frames, distinct block colours, and art in every cell the game
+// takes from a sheet.
+
+#include "game/layout/font_layout.h"
+#include "game/layout/options_layout.h"
+#include "game/layout/pegboard_layout.h"
+#include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/layout/sheet_layout.h"
+#include "game/layout/title_layout.h"
+#include "game/layout/well_layout.h"
+#include "generated_data.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace plorix::testing {
+namespace {
+
+namespace pictures = layout::pictures;
+namespace stones = layout::stones;
+namespace play = layout::play;
+namespace tiles = layout::tiles;
+
+class GeneratedPicturesTest : public GeneratedDataTest {
+protected:
+    const Picture& picture(std::string_view name) {
+        const Picture& p = data().picture(std::string(name));
+        EXPECT_TRUE(p.valid()) << name << " does not decode";
+        return p;
+    }
+};
+
+double distance(const std::array<double, 4>& a, const std::array<double, 4>& b) {
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+TEST_F(GeneratedPicturesTest, FontGlyphsStayInsideTheirBoxes) {
+    const Picture& font = picture(pictures::kBitmapFont);
+    ASSERT_TRUE(font.valid());
+    std::vector<bool> inBox(static_cast<std::size_t>(font.width * font.height), false);
+    for (const char c : layout::font::kGlyphCharacters) {
+        const LayoutRect box = *layout::font::glyphBox(c);
+        EXPECT_GT(font.inkIn(box), 10) << "no glyph drawn for '" << c << "'";
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                inBox[static_cast<std::size_t>(y * font.width + x)] = true;
+            }
+        }
+    }
+    int stray = 0;
+    for (int y = 0; y < font.height; ++y) {
+        for (int x = 0; x < font.width; ++x) {
+            if (font.alpha(x, y) > 0 && !inBox[static_cast<std::size_t>(y * font.width + x)]) {
+                ++stray;
+            }
+        }
+    }
+    EXPECT_EQ(stray, 0) << "pixels outside every glyph box";
+    // Boxes that share a column never both put ink there: 'v' ends where 'w' starts.
+    const LayoutRect v = *layout::font::glyphBox('v');
+    const LayoutRect w = *layout::font::glyphBox('w');
+    ASSERT_GT(v.right, w.left);
+    EXPECT_EQ(font.inkIn({w.left, w.top, v.right, w.bottom}), 0);
+}
+
+TEST_F(GeneratedPicturesTest, FramesLeaveTheWellWindowClearAndCloseAroundIt) {
+    const LayoutRect window = layout::well::kWindow;
+    for (const auto& theme : pictures::kBackgrounds) {
+        for (const auto name : theme[pictures::kFrameLayer]) {
+            const Picture& frame = picture(name);
+            ASSERT_TRUE(frame.valid());
+            EXPECT_EQ(frame.inkIn(window), 0) << name;
+            // The rim just outside the window is solid.
+            for (int d = 4; d <= 10; d += 3) {
+                for (int x = window.left - d; x < window.right + d; x += 7) {
+                    EXPECT_EQ(frame.alpha(x, window.top - d), 255) << name << " x " << x;
+                    EXPECT_EQ(frame.alpha(x, window.bottom - 1 + d), 255) << name << " x " << x;
+                }
+                for (int y = window.top; y < window.bottom; y += 11) {
+                    EXPECT_EQ(frame.alpha(window.left - d, y), 255) << name << " y " << y;
+                    EXPECT_EQ(frame.alpha(window.right - 1 + d, y), 255) << name << " y " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedPicturesTest, ScoreLabelsAreOpaquePlatesInTheColoursOfTheirFrames) {
+    const Picture& sheet = picture(pictures::kStoneSheet);
+    ASSERT_TRUE(sheet.valid());
+    for (int theme = 0; theme < pictures::kThemes; ++theme) {
+        for (int stage = 0; stage < pictures::kStages; ++stage) {
+            const int row = stones::colourRow(theme, stage);
+            const Picture& frame = picture(pictures::kBackgrounds[static_cast<std::size_t>(
+                theme)][pictures::kFrameLayer][static_cast<std::size_t>(stage)]);
+            ASSERT_TRUE(frame.valid());
+            for (const auto columns : {stones::kSpeedLabel, stones::kRowsLabel,
+                                       stones::kMatchesLabel, stones::kScoreLabel}) {
+                const LayoutRect cell = stones::labelSource(columns, row);
+                // The English ROWS cell is one column wider than its plate.
+                const int plateWidth = columns.left == stones::kRowsLabel.left ? 63 : cell.width();
+                for (int y = cell.top; y < cell.bottom; ++y) {
+                    for (int x = cell.left; x < cell.left + plateWidth; ++x) {
+                        ASSERT_EQ(sheet.alpha(x, y), 255) << "label row " << row << " x " << x;
+                    }
+                }
+                if (plateWidth < cell.width()) {
+                    EXPECT_EQ(
+                        sheet.inkIn({cell.left + plateWidth, cell.top, cell.right, cell.bottom}),
+                        0);
+                }
+            }
+            // The frame's own plate under the speed label has the same colours
+            // away from the lettering.
+            const LayoutRect speed = stones::labelSource(stones::kSpeedLabel, row);
+            for (const auto& [dx, dy] :
+                 {std::pair{3, 3}, std::pair{3, 17}, std::pair{59, 4}, std::pair{59, 17}}) {
+                const std::uint8_t* a = sheet.at(speed.left + dx, speed.top + dy);
+                const std::uint8_t* b =
+                    frame.at(play::kSpeedLabelAt.x + dx, play::kSpeedLabelAt.y + dy);
+                EXPECT_TRUE(std::equal(a, a + 4, b)) << "theme " << theme << " stage " << stage;
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedPicturesTest, DigitsAreDrawnInEveryColourRow) {
+    const Picture& sheet = picture(pictures::kStonePictures[0]);
+    ASSERT_TRUE(sheet.valid());
+    for (int row = 0; row < stones::kColourRows; ++row) {
+        for (int d = 0; d < 10; ++d) {
+            EXPECT_GT(sheet.inkIn(stones::digitSource(d, row)), 20)
+                << "digit " << d << " row " << row;
+        }
+        // A 1 has clearly less ink than an 8.
+        EXPECT_LT(sheet.inkIn(stones::digitSource(1, row)) * 1.3,
+                  sheet.inkIn(stones::digitSource(8, row)));
+    }
+}
+
+TEST_F(GeneratedPicturesTest, BlockKindsHaveDistinctColoursInEveryStyle) {
+    const Picture& sheet = picture(pictures::kStoneSheet);
+    ASSERT_TRUE(sheet.valid());
+    std::vector<int> styles(stones::kStyleOffsetsPx.begin(), stones::kStyleOffsetsPx.end());
+    styles.push_back(stones::kExtraStyleOffsetPx);
+    for (const int style : styles) {
+        std::vector<std::array<double, 4>> colours;
+        for (char kind = 'A'; kind <= 'G'; ++kind) {
+            const LayoutRect t = stones::tileSource(style, kind);
+            colours.push_back(sheet.mean({t.left + 4, t.top + 4, t.left + 20, t.top + 20}));
+        }
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            for (std::size_t j = i + 1; j < colours.size(); ++j) {
+                EXPECT_GT(distance(colours[i], colours[j]), 40.0)
+                    << "style " << style << " kinds " << char('A' + i) << " and " << char('A' + j);
+            }
+        }
+        for (char kind = 'H'; kind <= 'K'; ++kind) {
+            EXPECT_GT(sheet.inkIn(stones::tileSource(style, kind)), 200) << kind;
+        }
+        // The vanishing cell is see-through.
+        const LayoutRect k = stones::tileSource(style, 'K');
+        EXPECT_LT(sheet.mean({k.left + 2, k.top + 2, k.left + 22, k.top + 22})[3], 200.0);
+    }
+}
+
+TEST_F(GeneratedPicturesTest, AnimatedSheetsChangeAndFlashFades) {
+    const Picture& first = picture(pictures::kStonePictures[0]);
+    const Picture& third = picture(pictures::kStonePictures[3]);
+    ASSERT_TRUE(first.valid() && third.valid());
+    // The bomb's spark flickers and the colour cell turns.
+    for (const char kind : {'H', 'I'}) {
+        const LayoutRect t = stones::tileSource(264, kind);
+        bool changed = false;
+        for (int y = t.top; y < t.bottom && !changed; ++y) {
+            changed = !std::equal(first.at(t.left, y), first.at(t.right, y), third.at(t.left, y));
+        }
+        EXPECT_TRUE(changed) << kind;
+    }
+    double previous = 1e9;
+    for (int f = 0; f < stones::kFlashFrames; ++f) {
+        const double alpha = first.mean(stones::flashSource(f))[3];
+        EXPECT_LT(alpha, previous) << "flash frame " << f;
+        previous = alpha;
+    }
+}
+
+/// One picture and the cells the game takes from it.
+struct Cells {
+    std::string_view picture;
+    std::vector<LayoutRect> rects;
+};
+
+std::vector<Cells> drawnCells() {
+    std::vector<Cells> all;
+    {
+        Cells c{pictures::kSymbolSheet, {}};
+        for (const LayoutRect& r : {tiles::kEntryPanelSource,
+                                    tiles::kUpperArrowLitSource,
+                                    tiles::kLowerArrowLitSource,
+                                    tiles::kLeftButtonLitSource,
+                                    tiles::kRightButtonLitSource,
+                                    tiles::kTutorialNextSource,
+                                    tiles::kTutorialSkipSource,
+                                    tiles::kTutorialSkipLitSource,
+                                    tiles::kPagePreviousLitSource,
+                                    tiles::kPagePreviousSource,
+                                    tiles::kPageNextLitSource,
+                                    tiles::kPageNextSource,
+                                    tiles::kSmoothFallHoverSource,
+                                    tiles::kKeyRepeatHoverSource,
+                                    tiles::kControlsHoverSource,
+                                    tiles::kShowNextHoverSource,
+                                    tiles::kTimeLimitHoverSource,
+                                    tiles::kAnimatedTilesHoverSource,
+                                    tiles::kLevelCodeHoverSource,
+                                    tiles::kAmbientHoverSource,
+                                    tiles::kHoldHoverSource,
+                                    tiles::kCheckMarkSource,
+                                    tiles::kKnobSource,
+                                    tiles::kControlsCaptionSource,
+                                    tiles::kOnLabelSource,
+                                    tiles::kOffLabelSource,
+                                    tiles::kFiveMinutesLabelSource,
+                                    tiles::kTenMinutesLabelSource,
+                                    tiles::kMouseLabelSource,
+                                    tiles::kKeyboardLabelSource,
+                                    tiles::kBothLabelSource}) {
+            c.rects.push_back(r);
+        }
+        c.rects.insert(c.rects.end(), tiles::kModeHoverSources.begin(),
+                       tiles::kModeHoverSources.end());
+        for (int g = 0; g < 26; ++g) {
+            c.rects.push_back(tiles::glyphSource(g));
+        }
+        for (int d = 0; d < 10; ++d) {
+            c.rects.push_back(tiles::digitSource(d));
+        }
+        for (const int offset : tiles::kTileSetPreviewOffsetsPx) {
+            c.rects.push_back(tiles::tileSetPreviewSource(offset));
+        }
+        for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
+            c.rects.push_back(tiles::levelSymbolSource(v));
+        }
+        all.push_back(std::move(c));
+    }
+    {
+        Cells c{pictures::kInterfaceSheet,
+                {play::kJackpotSource, play::kHoldButtonSource, play::kPointerSource,
+                 play::kSpecialPointerSource}};
+        c.rects.insert(c.rects.end(), play::kThemePreviewSources.begin(),
+                       play::kThemePreviewSources.end());
+        all.push_back(std::move(c));
+    }
+    {
+        Cells c{pictures::kButtonSheet, {play::kCloseButtonSource, play::kPauseButtonSource}};
+        for (int f = 0; f < layout::title::kTitleFrames; ++f) {
+            c.rects.push_back(layout::title::titleFrameSource(f));
+        }
+        all.push_back(std::move(c));
+    }
+    Cells set1{pictures::kAnimationSheetB, {}};
+    Cells set2{pictures::kAnimationSheetC, {}};
+    for (int f = 0; f < layout::title::kBlinkFrames; ++f) {
+        set1.rects.push_back(layout::title::blinkSource(f));
+    }
+    for (const play::AnimationStrip& strip : play::kAnimationStrips) {
+        for (int f = 0; f < play::kStripFrames; ++f) {
+            (strip.sheet == play::AnimationSheet::Set1 ? set1 : set2)
+                .rects.push_back(strip.frameSource(f));
+        }
+    }
+    for (int layer = 0; layer < play::kStarLayers; ++layer) {
+        for (int g = 0; g < play::kStarFrames; ++g) {
+            set2.rects.push_back(play::starSource(layer, g));
+        }
+    }
+    all.push_back(std::move(set1));
+    all.push_back(std::move(set2));
+    {
+        Cells c{pictures::kSweepSheet, {}};
+        for (int k = 0; k < play::kSweepFrames; ++k) {
+            c.rects.push_back(play::sweepSource(k));
+        }
+        all.push_back(std::move(c));
+    }
+    all.push_back({pictures::kParticleSheet,
+                   {play::sparkSource(0), play::sparkSource(1), play::kBubbleSource}});
+    {
+        namespace peg = layout::pegboard;
+        all.push_back({pictures::kPegBoard,
+                       {peg::kBoardSource, peg::kUndoSource, peg::kOrnamentSource,
+                        peg::kBannerSource, peg::kHoleSource, peg::kPegSource,
+                        peg::kOverPegPointerSource, peg::kHoldingPointerSource}});
+    }
+    for (const auto bonusName : pictures::kBonusPictures) {
+        Cells c{bonusName, {}};
+        for (int k = 0; k < layout::bonus::kBurstKinds; ++k) {
+            c.rects.push_back(layout::bonus::burstSource(k));
+        }
+        for (const int style : stones::kStyleOffsetsPx) {
+            for (char kind = 'A'; kind <= 'K'; ++kind) {
+                c.rects.push_back(layout::bonus::miniTileSource(style, kind));
+            }
+        }
+        all.push_back(std::move(c));
+    }
+    {
+        namespace title = layout::title;
+        Cells c{pictures::kMenuHighlights,
+                {title::kFullscreenButton.highlightSource, title::kQuitButton.highlightSource,
+                 title::kBackLitSource, title::kOnMarkSource}};
+        for (const auto& item : title::kMenuButtons) {
+            c.rects.push_back(item.highlightSource);
+        }
+        all.push_back(std::move(c));
+    }
+    return all;
+}
+
+TEST_F(GeneratedPicturesTest, EveryCellTheGameDrawsHoldsArt) {
+    for (const Cells& cells : drawnCells()) {
+        const Picture& sheet = picture(cells.picture);
+        ASSERT_TRUE(sheet.valid()) << cells.picture;
+        for (const LayoutRect& r : cells.rects) {
+            // At least a tenth of a small cell, or a good number of pixels.
+            const int wanted = std::min(r.width() * r.height() / 10, 150);
+            EXPECT_GE(sheet.inkIn(r), wanted) << cells.picture << " (" << r.left << ", " << r.top
+                                              << ", " << r.right << ", " << r.bottom << ")";
+        }
+    }
+}
+
+TEST_F(GeneratedPicturesTest, BlinkCellsCoverTheMascotsEyesOnTheTitle) {
+    namespace title = layout::title;
+    const Picture& sheet = picture(pictures::kAnimationSheetB);
+    const Picture& screen = picture(pictures::kTitle);
+    ASSERT_TRUE(sheet.valid() && screen.valid());
+    for (int f = 0; f < title::kBlinkFrames; ++f) {
+        const LayoutRect cell = title::blinkSource(f);
+        bool differs = false;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                // Opaque, so the open eyes underneath never show through.
+                ASSERT_EQ(sheet.alpha(cell.left + x, cell.top + y), 255) << "frame " << f;
+                const std::uint8_t* a = sheet.at(cell.left + x, cell.top + y);
+                const std::uint8_t* b = screen.at(title::kBlinkAt.x + x, title::kBlinkAt.y + y);
+                differs = differs || !std::equal(a, a + 3, b);
+            }
+        }
+        EXPECT_TRUE(differs) << "blink frame " << f << " shows open eyes";
+    }
+}
+
+TEST_F(GeneratedPicturesTest, SweepFramesKeepToTheirOwnColumns) {
+    const Picture& sheet = picture(pictures::kSweepSheet);
+    ASSERT_TRUE(sheet.valid());
+    for (int k = 0; k < play::kSweepFrames; ++k) {
+        const LayoutRect r = play::sweepSource(k);
+        // The 4 columns a frame shares with its neighbours stay clear.
+        EXPECT_EQ(sheet.inkIn({r.left, r.top, r.left + 4, r.bottom}), 0) << k;
+        EXPECT_EQ(sheet.inkIn({r.right - 4, r.top, r.right, r.bottom}), 0) << k;
+    }
+}
+
+TEST_F(GeneratedPicturesTest, ThemesAndStagesLookDifferent) {
+    std::vector<std::array<double, 4>> looks;
+    for (const auto& theme : pictures::kBackgrounds) {
+        for (const auto name : theme[pictures::kFrameLayer]) {
+            const Picture& frame = picture(name);
+            ASSERT_TRUE(frame.valid());
+            // The scenery left of the well, below the logo.
+            looks.push_back(frame.mean({0, 200, 240, 520}));
+        }
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            EXPECT_GT(distance(looks[i], looks[j]), 6.0) << "frames " << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
+    // The page paints each control's caption exactly where the game draws
+    // the lit caption when the control is hovered.
+    namespace o = layout::options;
+    const std::pair<LayoutRect, layout::LayoutPoint> hovers[] = {
+        {tiles::kSmoothFallHoverSource, o::kSmoothFallHoverAt},
+        {tiles::kKeyRepeatHoverSource, o::kKeyRepeatHoverAt},
+        {tiles::kShowNextHoverSource, o::kShowNextHoverAt},
+        {tiles::kTimeLimitHoverSource, o::kTimeLimitHoverAt},
+        {tiles::kAnimatedTilesHoverSource, o::kAnimatedTilesHoverAt},
+        {tiles::kAmbientHoverSource, o::kAmbientHoverAt},
+        {tiles::kHoldHoverSource, o::kHoldHoverAt},
+        {tiles::kControlsHoverSource, o::kControlsHoverAt},
+        {tiles::kLevelCodeHoverSource, o::kLevelCodeHoverAt},
+        {tiles::kModeHoverSources[0], o::kModeHoverAt[0]},
+        {tiles::kModeHoverSources[4], o::kModeHoverAt[4]},
+    };
+    const Picture& sheet = picture(pictures::kSymbolSheet);
+    const Picture& page = picture(pictures::kOptionsPage);
+    ASSERT_TRUE(sheet.valid() && page.valid());
+    const auto brightIn = [](const Picture& p, const LayoutRect& r) {
+        int bright = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                const std::uint8_t* c = p.at(x, y);
+                bright += (c[0] + c[1] + c[2] > 600 && c[3] == 255) ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    for (const auto& [source, at] : hovers) {
+        const LayoutRect placed = layout::placed(source, at);
+        EXPECT_GT(brightIn(page, placed), 40)
+            << "no caption under the lit image at " << at.x << ", " << at.y;
+        // The lit image is solid where the caption's letters are.
+        EXPECT_EQ(sheet.alpha(source.left + source.width() / 2, source.top + source.height() / 2),
+                  255);
+    }
+}
+
+} // namespace
+} // namespace plorix::testing

@@ -1,0 +1,170 @@
+#include "tools/assetgen/generator.h"
+
+#include "engine/assets/archive_writer.h"
+#include "tools/assetgen/mock_screens.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace plorix::assetgen {
+
+namespace {
+
+std::string entryNameOf(const std::string& jobName) {
+    return jobName.find('/') == std::string::npos ? "textures/" + jobName : jobName;
+}
+
+bool writeLoose(const std::filesystem::path& dir, const EntryMap& entries, std::string& message) {
+    std::error_code error;
+    for (const auto& [name, bytes] : entries) {
+        const std::filesystem::path path = dir / name;
+        std::filesystem::create_directories(path.parent_path(), error);
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            message = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
+                     const DrawingKeeps& keeps) {
+    PictureJobs jobs = allPictureJobs();
+    jobs.push_back({"icon.png", drawIcon});
+    jobs.push_back({"branding/splash.png", drawSplash});
+
+    std::vector<Bytes> encoded(jobs.size());
+    std::vector<std::optional<Canvas>> canvases(jobs.size());
+    std::vector<std::optional<Thumbnail>> thumbnails(jobs.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::string failure;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const auto started = std::chrono::steady_clock::now();
+            Canvas canvas = jobs[i].draw();
+            encoded[i] = canvas.encodePng();
+            if (keeps.printTimings) {
+                const double ms = std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - started)
+                                      .count();
+                std::fprintf(stderr, "%8.1f ms  %s\n", ms, jobs[i].name.c_str());
+            }
+            if (encoded[i].empty()) {
+                const std::lock_guard lock(failureLock);
+                failure = "drawing " + jobs[i].name +
+                          " failed: " + cairo_status_to_string(cairo_status(canvas.cr()));
+            }
+            if (keeps.thumbnails != nullptr) {
+                thumbnails[i] = makeThumbnail(canvas);
+            }
+            if (keeps.pictures != nullptr) {
+                canvases[i] = std::move(canvas);
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < std::max(1, threads); ++t) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    if (!failure.empty()) {
+        message = failure;
+        return false;
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const std::string name = entryNameOf(jobs[i].name);
+        if (!entries.emplace(name, std::move(encoded[i])).second) {
+            message = "two pictures are named " + name;
+            return false;
+        }
+        if (keeps.pictures != nullptr) {
+            keeps.pictures->emplace(jobs[i].name, std::move(*canvases[i]));
+        }
+        if (keeps.thumbnails != nullptr) {
+            keeps.thumbnails->emplace(jobs[i].name, std::move(*thumbnails[i]));
+        }
+    }
+    return true;
+}
+
+GeneratorResult generate(const GeneratorOptions& options) {
+    GeneratorResult result;
+    if (!loadFonts(options.fontMedium, options.fontBold, result.message)) {
+        return result;
+    }
+    EntryMap entries;
+    std::map<std::string, Canvas> pictures;
+    ThumbnailMap thumbnails;
+    DrawingKeeps keeps;
+    keeps.pictures = options.mockDir.empty() ? nullptr : &pictures;
+    keeps.thumbnails = options.contactSheet.empty() ? nullptr : &thumbnails;
+    keeps.printTimings = options.printTimings;
+    bool ok = drawAllPictures(options.threads, entries, result.message, keeps) &&
+              addDataFiles(options, entries, result.message);
+    if (ok) {
+        result.pictures = static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(),
+                          [](const auto& e) { return e.first.ends_with(".png"); }));
+        if (!options.looseDir.empty()) {
+            ok = writeLoose(options.looseDir, entries, result.message);
+        }
+    }
+    if (ok && !options.mockDir.empty()) {
+        EntryMap screens;
+        for (const auto& [name, screen] : mockScreens(pictures)) {
+            screens.emplace(name, screen.encodePng());
+        }
+        ok = writeLoose(options.mockDir, screens, result.message);
+    }
+    if (ok && !options.contactSheet.empty()) {
+        const Bytes sheet = contactSheet(thumbnails);
+        std::ofstream out(options.contactSheet, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(sheet.data()),
+                  static_cast<std::streamsize>(sheet.size()));
+        if (sheet.empty() || !out) {
+            result.message = "cannot write the contact sheet " + options.contactSheet.string();
+            ok = false;
+        }
+    }
+    thumbnails.clear();
+    pictures.clear();
+    releaseFonts();
+    if (!ok) {
+        return result;
+    }
+    std::vector<VoZerada::ZuPackEntry> packEntries;
+    packEntries.reserve(entries.size());
+    for (auto& [name, bytes] : entries) {
+        packEntries.push_back({name, std::move(bytes)});
+    }
+    const VoZerada::ZuPackResult packed =
+        VoZerada::writeArchiveFiles(options.outDir, std::move(packEntries));
+    if (!packed.ok) {
+        result.message = "packing failed: " + packed.message;
+        return result;
+    }
+    result.ok = true;
+    result.entries = packed.entryCount;
+    result.archiveBytes = packed.archiveBytes;
+    return result;
+}
+
+} // namespace plorix::assetgen

@@ -1,0 +1,73 @@
+#pragma once
+// plorix-assetgen's work: draw every picture, write the catalogues and the
+// default files, and pack them into "data.gob" and "assets.aif".
+
+#include "tools/assetgen/canvas.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace plorix::assetgen {
+
+struct GeneratorOptions {
+    std::filesystem::path outDir;       ///< receives data.gob and assets.aif
+    std::filesystem::path contactSheet; ///< empty: no contact sheet
+    std::filesystem::path looseDir;     ///< empty: no loose copy of the tree
+    std::filesystem::path mockDir;      ///< empty: no composed review screens
+    int threads = 2;
+    bool printTimings = false; ///< each picture's drawing time on stderr
+    std::string fontMedium;    ///< Cabin-Medium.otf (also packed)
+    std::string fontBold;      ///< Cabin-Bold.otf (headings)
+    std::string fontLicence;   ///< the font package's licence file
+};
+
+struct GeneratorResult {
+    bool ok = false;
+    std::string message;
+    std::size_t pictures = 0;
+    std::size_t entries = 0;
+    std::uint64_t archiveBytes = 0;
+};
+
+/// Archive entries by name ('/' separators).
+using EntryMap = std::map<std::string, Bytes>;
+
+/// A picture scaled down for the contact sheet, with its full size.
+struct Thumbnail {
+    Canvas image;
+    int width = 0;
+    int height = 0;
+};
+using ThumbnailMap = std::map<std::string, Thumbnail>;
+
+/// What drawing keeps besides the encoded pictures; null members: nothing.
+struct DrawingKeeps {
+    std::map<std::string, Canvas>* pictures = nullptr; ///< full canvases by job name
+    ThumbnailMap* thumbnails = nullptr;                ///< contact-sheet thumbnails
+    bool printTimings = false;                         ///< each picture's drawing time on stderr
+};
+
+/// Draws every picture with `threads` workers; entries are named
+/// "textures/<name>" (and "branding/splash.png").
+[[nodiscard]] bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
+                                   const DrawingKeeps& keeps = {});
+
+/// The text and binary files: catalogues, first-start settings, highscore
+/// tables, the font and its licence.
+[[nodiscard]] bool addDataFiles(const GeneratorOptions& options, EntryMap& entries,
+                                std::string& message);
+
+/// Everything: fonts, pictures, data files, archive, contact sheet.
+[[nodiscard]] GeneratorResult generate(const GeneratorOptions& options);
+
+/// The largest thumbnail of the contact sheet.
+inline constexpr int kThumbnailWidthPx = 284;
+inline constexpr int kThumbnailHeightPx = 222;
+/// `picture` scaled down (never up) to fit a contact-sheet cell.
+[[nodiscard]] Thumbnail makeThumbnail(const Canvas& picture);
+/// One large PNG of every picture with its name and size.
+[[nodiscard]] Bytes contactSheet(const ThumbnailMap& thumbnails);
+
+} // namespace plorix::assetgen

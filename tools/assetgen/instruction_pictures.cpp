@@ -1,0 +1,717 @@
+// The sixteen instructions pages ("anlei*") and the four tutorial cards.
+
+#include "game/layout/game_texts.h"
+#include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/layout/title_layout.h"
+#include "tools/assetgen/blocks.h"
+#include "tools/assetgen/mascot.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plorix::assetgen {
+
+namespace {
+
+namespace title = layout::title;
+namespace texts = layout::texts;
+
+TextStyle bodyStyle(double size = 16) {
+    TextStyle t;
+    t.sizePx = size;
+    t.colour = ui::kText;
+    t.shadowAlpha = 0.45;
+    t.shadowOffsetPx = 1;
+    return t;
+}
+
+TextStyle headStyle(double size = 17) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = size;
+    t.colour = ui::kGold;
+    t.shadowAlpha = 0.5;
+    t.shadowOffsetPx = 1;
+    return t;
+}
+
+double para(cairo_t* cr, std::string_view text, double x, double y, double w, double size = 16) {
+    return drawParagraph(cr, text, x, y, w, size * 1.35, Align::Left, bodyStyle(size));
+}
+
+void tile(cairo_t* cr, double x, double y, double size, char kind,
+          TileStyle style = TileStyle::Crystal, int frame = -1) {
+    isolated(cr, [&] {
+        cairo_translate(cr, x, y);
+        drawTile(cr, style, kind, size, frame);
+    });
+}
+
+/// A small well: `rows` strings of `cols` cells (' ' empty) in a framed
+/// window at (x, y).
+void miniWell(cairo_t* cr, double x, double y, double cell, const std::vector<std::string>& rows) {
+    const double w = static_cast<double>(rows.front().size()) * cell;
+    const double h = static_cast<double>(rows.size()) * cell;
+    roundedRect(cr, x - 6, y - 6, w + 12, h + 12, 8);
+    fillVertical(cr, y - 6, y + h + 6, hex(0xB9B4F0), hex(0x5A529E), 1.0, true);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, hex(0x2A2466));
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    fillVertical(cr, y, y + h, hex(0x0E0B2E), hex(0x1C1650));
+    for (std::size_t c = 1; c < rows.front().size(); ++c) {
+        cairo_move_to(cr, x + c * cell + 0.5, y);
+        cairo_line_to(cr, x + c * cell + 0.5, y + h);
+    }
+    setColour(cr, kWhite, 0.06);
+    cairo_stroke(cr);
+    isolated(cr, [&] {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const char k = rows[r][c];
+                if (k != ' ' && k != '.') {
+                    tile(cr, x + c * cell, y + r * cell, cell, k);
+                }
+            }
+        }
+    });
+}
+
+/// An arrow showing movement, from (x0, y0) to (x1, y1).
+void motionArrow(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColour(cr, ui::kGold);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    const double a = std::atan2(y1 - y0, x1 - x0);
+    polygon(cr,
+            {x1 + 7 * std::cos(a), y1 + 7 * std::sin(a), x1 + 7 * std::cos(a + 2.3),
+             y1 + 7 * std::sin(a + 2.3), x1 + 7 * std::cos(a - 2.3), y1 + 7 * std::sin(a - 2.3)});
+    cairo_fill(cr);
+}
+
+/// One line of a control table: a picture drawn by `icon` in a 64-pixel
+/// column at x, then the text.
+void controlRow(cairo_t* cr, double x, double y, double textW, const std::function<void()>& icon,
+                std::string_view what, std::string_view text) {
+    isolated(cr, [&] { icon(); });
+    drawText(cr, what, x + 78, y + 4, Align::Left, headStyle(15.5));
+    para(cr, text, x + 78, y + 24, textW, 14.5);
+}
+
+// --- The page frame ------------------------------------------------------------
+
+void pageFrame(cairo_t* cr, int page, std::string_view heading) {
+    pageBackground(cr, 800, 600, 10 + page);
+    pageTitle(cr, 400, 56, heading, "");
+    TextStyle counter;
+    counter.weight = Weight::Bold;
+    counter.sizePx = 13;
+    counter.colour = ui::kTextDim;
+    drawText(cr,
+             "How to play \xC2\xB7 page " + std::to_string(page + 1) + " of " +
+                 std::to_string(title::kInstructionPages),
+             400, 84, Align::Centre, counter);
+    uiPanel(cr, 92, 98, 616, 442, 18);
+    TextStyle nav;
+    nav.weight = Weight::Bold;
+    nav.sizePx = 12.5;
+    nav.colour = ui::kTextDim;
+    nav.shadowAlpha = 0.6;
+    if (page > 0) {
+        drawText(cr, "Previous",
+                 (title::kPreviousPageHit.left + title::kPreviousPageHit.right) / 2.0,
+                 title::kPreviousPageHit.bottom + 18, Align::Centre, nav);
+    }
+    if (page + 1 < title::kInstructionPages) {
+        drawText(cr, "Next", (title::kNextPageHit.left + title::kNextPageHit.right) / 2.0,
+                 title::kNextPageHit.bottom + 18, Align::Centre, nav);
+    }
+    backButton(cr, title::kInstructionsBackLitAt.x, title::kInstructionsBackLitAt.y, false);
+    drawText(cr, "Back", title::kInstructionsBackLitAt.x - 3, title::kInstructionsBackLitAt.y + 29,
+             Align::Right, nav);
+}
+
+// --- Pages --------------------------------------------------------------------------
+
+void pageWelcome(cairo_t* cr) {
+    miniWell(cr, 130, 132, 22,
+             {"          ", "    E     ", "    EE    ", "     E    ", "          ", "          ",
+              "          ", "          ", "  G       ", "  GG  B  C", "AAGFFDBBCC", "AFFDDDEBCC",
+              "AAFFDEEBBC", "DAAFDEEBCC", "DDAFFEGGBC", "DDFFFGGGBC"});
+    double y = 140;
+    drawText(cr, "Welcome to Plorix Blocks!", 390, y, Align::Left, headStyle(20));
+    y = para(cr,
+             "Pieces of three or four blocks fall into the well. Move and turn them so that they "
+             "fill whole rows: a full row from wall to wall disappears and scores.",
+             390, y + 30, 290);
+    y = para(cr,
+             "The more rows you clear at once, the bigger the bonus. Every 60 rows the next level "
+             "begins with fresh rubble, and the game gets faster.",
+             390, y + 8, 290);
+    y = para(cr, "The game ends when the pile reaches the top of the well.", 390, y + 8, 290);
+    drawMascot(cr, 600, 520, 54, MascotPose{0, 0, 1, 1, 0.05});
+    TextStyle t = bodyStyle(14.5);
+    t.colour = ui::kTextDim;
+    drawText(cr, "Use the arrows at the sides to turn the pages.", 400, 528, Align::Centre, t);
+}
+
+void pageMouse(cairo_t* cr) {
+    const double x = 120;
+    double y = 128;
+    drawText(cr, "Play with the mouse", 120, y, Align::Left, headStyle(19));
+    y += 26;
+    const auto row = [&](int lit, std::string_view what, std::string_view text) {
+        controlRow(
+            cr, x, y, 480, [&] { mouseIcon(cr, x + 28, y + 16, 46, lit); }, what, text);
+        y += 64;
+    };
+    row(1, "Left button", "moves the piece one step to the left");
+    row(2, "Right button", "moves the piece one step to the right");
+    row(3, "Wheel up / wheel down", "turns the piece anticlockwise / clockwise");
+    row(3, "Middle button (hold it)", "lets the piece drop fast; a bonus for every row it falls");
+    controlRow(
+        cr, x, y, 480,
+        [&] {
+            roundedRect(cr, x + 6, y - 8, 44, 50, 8);
+            fillVertical(cr, y - 8, y + 42, hex(0x3A2F96), hex(0x151048), 1.0, true);
+            setColour(cr, ui::kRim);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            TextStyle h = headStyle(11);
+            drawText(cr, "HOLD", x + 28, y + 36, Align::Centre, h);
+        },
+        "The HOLD button (top right)", "swaps the next piece with the held one");
+    y += 64;
+    TextStyle note = bodyStyle(14);
+    note.colour = ui::kTextDim;
+    drawParagraph(cr,
+                  "The pause button (top left) and the close button (top right) work in every "
+                  "control setting. Choose mouse, keyboard or both on the options page.",
+                  x, y + 6, 560, 19, Align::Left, note);
+}
+
+void pageKeyboard(cairo_t* cr) {
+    const double x = 120;
+    double y = 128;
+    drawText(cr, "Play with the keyboard", 120, y, Align::Left, headStyle(19));
+    y += 22;
+    const auto row = [&](const std::function<void()>& keys, std::string_view what,
+                         std::string_view text) {
+        controlRow(cr, x, y, 470, keys, what, text);
+        y += 56;
+    };
+    row(
+        [&] {
+            arrowKey(cr, x, y, 30, -1, 0);
+            arrowKey(cr, x + 34, y, 30, 1, 0);
+        },
+        "Left and Right arrows", "move the piece sideways");
+    row([&] { arrowKey(cr, x + 17, y, 30, 0, -1); }, "Up arrow", "turns the piece anticlockwise");
+    row([&] { keyCap(cr, x + 6, y, 52, 30, "End"); }, "End", "turns the piece clockwise");
+    row([&] { arrowKey(cr, x + 17, y, 30, 0, 1); }, "Down arrow (hold it)",
+        "drops the piece fast, with a bonus for every row it falls");
+    row([&] { keyCap(cr, x + 6, y, 52, 30, "Tab"); }, "Tab",
+        "swaps the next piece with the held one");
+    row([&] { keyCap(cr, x + 6, y, 52, 30, "Del"); }, "Delete",
+        "Classic: a T standing on its side lands pointing down, if it fits");
+    row(
+        [&] {
+            keyCap(cr, x, y, 30, 30, "P");
+            keyCap(cr, x + 34, y, 36, 30, "Esc");
+        },
+        "P and Escape", "P pauses and resumes; Escape leaves the game for the menu");
+}
+
+void pageHold(cairo_t* cr) {
+    drawText(cr, "Look ahead and keep one back", 120, 130, Align::Left, headStyle(19));
+    // NEXT box.
+    const double nx = 140;
+    const double ny = 160;
+    PanelStyle ps;
+    ps.top = hex(0x262259);
+    ps.bottom = hex(0x110F33);
+    ps.rim = hex(0x9A93F0);
+    panel(cr, nx, ny, 100, 110, ps);
+    drawText(cr, "NEXT", nx + 50, ny + 22, Align::Centre, headStyle(14));
+    insetWell(cr, nx + 14, ny + 30, 72, 70, 6, hex(0x07061A));
+    for (const auto& c : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
+        tile(cr, nx + 22 + c.first * 16, ny + 50 + c.second * 16, 16, 'A');
+    }
+    para(cr,
+         "The NEXT box beside the well shows the piece that comes after the falling one, so you "
+         "can plan ahead. It can be hidden on the options page.",
+         270, 180, 400);
+    // HOLD button.
+    const double hx = 150;
+    const double hy = 330;
+    PanelStyle hs = ps;
+    panel(cr, hx, hy, 80, 104, hs);
+    insetWell(cr, hx + 12, hy + 10, 56, 56, 6, hex(0x07061A));
+    for (const auto& c : {std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{0, 2}}) {
+        tile(cr, hx + 18 + c.first * 14, hy + 18 + c.second * 14, 14, 'F');
+    }
+    drawText(cr, "HOLD", hx + 40, hy + 88, Align::Centre, headStyle(14));
+    para(cr,
+         "Click the HOLD button at the top right, or press Tab, to put the next piece aside; "
+         "the held piece takes its place. Swap again whenever it suits you better - special "
+         "cells keep their power while they are held.",
+         270, 350, 400);
+    TextStyle note = bodyStyle(14);
+    note.colour = ui::kTextDim;
+    drawText(cr, "Holding can be switched off on the options page.", 400, 505, Align::Centre, note);
+}
+
+void pageScoring(cairo_t* cr) {
+    drawText(cr, "Scoring", 120, 130, Align::Left, headStyle(19));
+    double y = para(cr,
+                    "Every cleared row is worth 40 points. Clear several rows with one piece and "
+                    "a bonus comes on top: (rows - 1) x (rows - 1) x 40 x the level number, "
+                    "counting the first level as 1.",
+                    120, 160, 560);
+    // A table of examples.
+    const char* rows[][3] = {{"Rows at once", "First level", "Third level"},
+                             {"1", "40", "40"},
+                             {"2", "120", "200"},
+                             {"3", "280", "600"},
+                             {"4", "520", "1 240"}};
+    y += 14;
+    for (int r = 0; r < 5; ++r) {
+        if (r > 0) {
+            roundedRect(cr, 170, y - 18, 460, 26, 8);
+            setColour(cr, r % 2 ? hex(0x2E2680) : hex(0x231D66), 0.8);
+            cairo_fill(cr);
+        }
+        const TextStyle s = r == 0 ? headStyle(15) : bodyStyle(15.5);
+        drawText(cr, rows[r][0], 250, y, Align::Centre, s);
+        drawText(cr, rows[r][1], 400, y, Align::Centre, s);
+        drawText(cr, rows[r][2], 550, y, Align::Centre, s);
+        y += 30;
+    }
+    y = para(cr,
+             "Drop bonus: hold the drop control and the piece earns one point for every row it "
+             "falls, as long as you still hold it when it lands.",
+             120, y + 16, 560);
+    para(cr, "From the eleventh level on, only the 40 points per row remain.", 120, y + 8, 560);
+}
+
+void pageJackpot(cairo_t* cr) {
+    drawText(cr, "The jackpot", 120, 130, Align::Left, headStyle(19));
+    // The jackpot panel.
+    PanelStyle ps;
+    ps.top = hex(0x6B3A08);
+    ps.bottom = hex(0x2E1703);
+    ps.rim = hex(0xFFD45C);
+    panel(cr, 540, 118, 140, 64, ps);
+    insetWell(cr, 552, 126, 116, 28, 5, hex(0x140A02));
+    TextStyle digits = headStyle(20);
+    digits.colour = hex(0xFFE08A);
+    drawText(cr, "000230", 610, 148, Align::Centre, digits);
+    drawText(cr, "JACKPOT", 610, 174, Align::Centre, headStyle(13));
+    double y = para(cr,
+                    "Every cleared row that mixes colours feeds the pot in the top left corner: "
+                    "10 points for each pair of neighbouring blocks of different colours.",
+                    120, 160, 400);
+    const std::string mixed = "AAABBBCCCDDD";
+    const std::string single = "EEEEEEEEEEEE";
+    const double cell = 26;
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        tile(cr, 160 + i * cell, y + 14, cell, mixed[i]);
+        tile(cr, 160 + i * cell, y + 124, cell, single[i]);
+    }
+    TextStyle small = bodyStyle(14.5);
+    small.colour = ui::kTextDim;
+    drawText(cr, "Three colour changes: the pot grows by 30.", 160, y + 66, Align::Left, small);
+    drawText(cr, "One colour: the whole pot is paid into your score!", 160, y + 176, Align::Left,
+             small);
+    y = para(cr,
+             "Clear a row made of a single colour and the whole pot is yours. A fanfare tells you "
+             "when it happens.",
+             120, y + 214, 560);
+}
+
+void pageLevels(cairo_t* cr) {
+    drawText(cr, "Levels and speed", 120, 130, Align::Left, headStyle(19));
+    double y = para(cr,
+                    "Each level lasts 60 cleared rows (50 in Rising; in Magic, 60 matches). "
+                    "Within a level the pieces fall faster as you clear rows: every 10 rows "
+                    "the SPEED field of the score board goes up a step.",
+                    120, 160, 360);
+    y = para(cr,
+             "A new level starts slow again, but the well is filled with fresh rubble - a little "
+             "more on every level - and the scenery changes as you climb.",
+             120, y + 10, 360);
+    // Speed steps as a rising bar chart.
+    for (int s = 0; s < 7; ++s) {
+        const double h = 22 + s * 22;
+        const double x = 510 + s * 24;
+        roundedRect(cr, x, 330 - h, 18, h, 4);
+        fillVertical(cr, 330 - h, 330, mix(ui::kMint, ui::kCoral, s / 6.0),
+                     darker(mix(ui::kMint, ui::kCoral, s / 6.0), 0.3));
+    }
+    TextStyle small = bodyStyle(13);
+    small.colour = ui::kTextDim;
+    drawText(cr, "speed steps 0 to 6", 590, 352, Align::Centre, small);
+    miniWell(cr, 530, 380, 14,
+             {"          ", "          ", "          ", "  A B  C  ", "A BC AB CA", "BCA ABC AB",
+              "CAB CA BCA"});
+    drawText(cr, "fresh rubble", 600, 500, Align::Centre, small);
+    TextStyle t = bodyStyle(15);
+    y = para(cr,
+             "In the modes Classic and Vanishing the score board counts your ROWS; in the other "
+             "modes it counts MATCHES. With a time limit the first field shows the minutes left.",
+             120, y + 10, 360, 15);
+    (void)t;
+}
+
+void pageLevelCodes(cairo_t* cr) {
+    drawText(cr, "Level codes", 120, 130, Align::Left, headStyle(19));
+    double y = para(cr,
+                    "When you reach a new level, six symbols appear in the LEVEL CODE box at the "
+                    "bottom left of the play screen. That is the code of the level: write it "
+                    "down!",
+                    120, 160, 560);
+    insetWell(cr, 290, y + 6, 132, 31, 6, hex(0x07061A));
+    const int code[6] = {3, 1, 4, 0, 5, 2};
+    for (int k = 0; k < 6; ++k) {
+        levelSymbol(cr, 296 + 20 * k, y + 11, code[k]);
+    }
+    TextStyle small = bodyStyle(13);
+    small.colour = ui::kTextDim;
+    drawText(cr, "an example code", 470, y + 27, Align::Left, small);
+    y = para(cr,
+             "On the options page, click the six symbols of the level code until they show your "
+             "code. Your next game then starts at that level - with its speed, its rubble and "
+             "its scenery.",
+             120, y + 66, 560);
+    y = para(cr,
+             "The codes are the same every time you play. There is one for each level from 1 to "
+             "9; beyond level 9 the code stays the one of level 9.",
+             120, y + 10, 560);
+    for (int v = 0; v < 6; ++v) {
+        levelSymbol(cr, 340 + 22 * v, y + 20, v);
+    }
+    drawText(cr, "the six symbols", 410, y + 62, Align::Centre, small);
+}
+
+void modePage(cairo_t* cr, int mode, std::string_view intro, std::string_view rules,
+              const std::vector<std::string>& well, std::string_view tip) {
+    drawText(cr,
+             std::string("Mode ") + std::to_string(mode + 1) + ": " +
+                 std::string(texts::kModeNames[static_cast<std::size_t>(mode)]),
+             120, 130, Align::Left, headStyle(21));
+    double y = para(cr, intro, 120, 164, 330);
+    y = para(cr, rules, 120, y + 10, 330);
+    miniWell(cr, 486, 140, 19, well);
+    TextStyle t = bodyStyle(15);
+    t.colour = ui::kGold;
+    drawParagraph(cr, tip, 120, std::max(y + 14, 500.0), 560, 20, Align::Left, t);
+}
+
+void pageClassic(cairo_t* cr) {
+    modePage(cr, 0,
+             "The pure game: seven shapes, each in one colour, including the long bar that "
+             "clears four rows at once.",
+             "Fill rows, clear them, climb the levels. No surprises - just you, the pieces and "
+             "the speed.",
+             {"          ", "     G    ", "    GGG   ", "          ", "          ", "          ",
+              "          ", "          ", "E         ", "E  AA    F", "E BBAA  FF", "ECCBBDD F ",
+              "ECC BDDGGG", "FFF  AABBB", "FDDGGGAACB", "DD GCCCABB", "AAAABBBB C"},
+             "Tip: keep one column free for the long bar and clear four rows at once.");
+}
+
+void pageVanishing(cairo_t* cr) {
+    modePage(cr, 1,
+             "The pieces come in two colours, and now and then a block of a piece is a "
+             "see-through vanishing cell.",
+             "A vanishing cell stops a piece like any block, but it is never left in the well: "
+             "where it lands stays empty. Colour cells paint themselves in the colour they land "
+             "on.",
+             {"          ", "    AK    ", "    AE    ", "          ", "          ", "          ",
+              "          ", "          ", "          ", "       I  ", "  AB   CC ", " AABB CCD ",
+              "EEAB  DDD ", "EE CC FFGG", "BB CCDDF G", "BBA DEEFFG", "AAA DEE FG"},
+             "Tip: plan for the gaps that vanishing cells leave behind.");
+}
+
+void pageMagic(cairo_t* cr) {
+    modePage(cr, 2,
+             "Rows do not clear here. Instead, line up three or four blocks of one colour in a "
+             "row or a column and they disappear.",
+             "Special cells help: the colour cell, the bomb and the magic star (see the page on "
+             "special cells). The level rises after 60 matches.",
+             {"          ", "    H     ", "          ", "          ", "          ", "          ",
+              "          ", "          ", "          ", "          ", "  J       ", " CCF  B   ",
+              " DFFE BB  ", " DDEE GB  ", "AAGGEEGCC ", "BAGDDFFCA ", "BBCCDFAAA "},
+             "Tip: a run of four scores three times the level factor.");
+}
+
+void pageDigOut(cairo_t* cr) {
+    modePage(cr, 3,
+             "The well starts with rubble at the bottom. Clear every rubble block to win the game!",
+             "There is no level change in Dig Out: the game ends when the rubble is gone or the "
+             "pile reaches the top. The options page sets how deep the rubble starts.",
+             {"          ", "    BB    ", "    BB    ", "          ", "          ", "          ",
+              "          ", "          ", "          ", "C  A DA BC", "ADB CC DAB", "BA CDA BDC",
+              "DC BA CAD ", "A BCDBA CD", "CADB DCB A", "BD ACA DCB", "ACDB BDA C"},
+             "Tip: dig down next to a wall - each cleared row brings the bottom closer.");
+}
+
+void pageRising(cairo_t* cr) {
+    modePage(cr, 4,
+             "The floor rises! After a few pieces without a cleared row, the whole pile moves up "
+             "one row and a new row of rubble comes in from below.",
+             "Clear rows to hold the floor back. The level changes every 50 rows. The options "
+             "page sets how quickly the floor rises.",
+             {"          ", "     DD   ", "    DD    ", "          ", "          ", "          ",
+              "          ", "          ", "          ", "          ", " A   C    ", "AAB CCD  E",
+              "BBB DDD EE", "A CB DEE F", "BAC EFFDA ", "C BAD FAC ", "ABC DA BFA"},
+             "Tip: clearing any row resets the count until the next rise.");
+}
+
+void pageSpecialCells(cairo_t* cr) {
+    drawText(cr, "Special cells", 120, 130, Align::Left, headStyle(19));
+    struct Entry {
+        char kind;
+        const char* name;
+        const char* text;
+    };
+    const Entry entries[] = {
+        {'I', "Colour cell (Vanishing and Magic)",
+         "Takes the colour of the block it lands on and scores 10. On the floor it becomes red."},
+        {'H', "Bomb (Magic)",
+         "Blasts a 3 x 3 area: its own row and the two below, one column to each side. 90 points."},
+        {'J', "Magic star (Magic)",
+         "Removes every block in the well of the colour it lands on, 10 points for each."},
+        {'K', "Vanishing cell (Vanishing)",
+         "Part of a falling piece. It stops the piece like a block but is never left behind."},
+    };
+    double y = 160;
+    for (const Entry& e : entries) {
+        isolated(cr, [&] {
+            roundedRect(cr, 118, y - 6, 62, 62, 12);
+            setColour(cr, hex(0x0B0926), 0.8);
+            cairo_fill(cr);
+        });
+        tile(cr, 130, y + 6, 36, e.kind, TileStyle::Crystal, 2);
+        drawText(cr, e.name, 200, y + 14, Align::Left, headStyle(16));
+        para(cr, e.text, 200, y + 36, 470, 15);
+        y += 90;
+    }
+}
+
+void pageOptions(cairo_t* cr) {
+    drawText(cr, "The options page", 120, 130, Align::Left, headStyle(19));
+    const char* items[][2] = {
+        {"Game mode", "Classic, Vanishing, Magic, Dig Out or Rising, with the depth of the Dig "
+                      "Out rubble and the pace of the Rising floor."},
+        {"Look", "Five background themes, five tile sets, background animations and animated "
+                 "tiles."},
+        {"Help while playing", "Show the next piece, hold a piece, a time limit of 5 or 10 "
+                               "minutes, and the level code to start higher up."},
+        {"Control", "Mouse, keyboard or both; smooth or row-by-row falling; held keys that "
+                    "repeat or not."},
+        {"Sound", "Sound effects on or off and the music volume. Music itself is switched in "
+                  "the main menu."},
+    };
+    double y = 162;
+    for (const auto& item : items) {
+        starPath(cr, 126, y - 5, 7, 3, 5);
+        setColour(cr, ui::kGold);
+        cairo_fill(cr);
+        drawText(cr, item[0], 142, y, Align::Left, headStyle(16));
+        y = para(cr, item[1], 142, y + 22, 530, 15) + 10;
+    }
+    TextStyle note = bodyStyle(14);
+    note.colour = ui::kTextDim;
+    drawText(cr, "Point at any control on the options page and a card explains it.", 400, 522,
+             Align::Centre, note);
+}
+
+void pagePauseAndScores(cairo_t* cr) {
+    drawText(cr, "Pause, highscores and secrets", 120, 130, Align::Left, headStyle(19));
+    double y = para(cr,
+                    "Press P or click the pause button to pause; do it again to go on. While the "
+                    "game is paused the well is hidden. Escape or the close button ends the game "
+                    "and returns to the menu.",
+                    120, 162, 560);
+    y = para(cr,
+             "Beat the fifth score of the highscore table and, back at the menu, type your name "
+             "and press Return. The table keeps the five best games with the mode they were "
+             "played in.",
+             120, y + 12, 560);
+    y = para(cr,
+             "And a last hint: Plorix Blocks hides a few secrets. Some words typed during a game "
+             "do surprising things, and the main menu has more to it than meets the eye...",
+             120, y + 12, 560);
+    drawMascot(cr, 400, y + 90, 54, MascotPose{6, -0.05, 1, 0.0, 0});
+    TextStyle t = headStyle(18);
+    drawText(cr, "Have fun!", 400, 526, Align::Centre, t);
+}
+
+using PagePainter = void (*)(cairo_t*);
+
+struct PageContent {
+    const char* heading;
+    PagePainter paint;
+};
+
+constexpr PageContent kPages[title::kInstructionPages] = {
+    {"Welcome", pageWelcome},
+    {"Mouse controls", pageMouse},
+    {"Keyboard controls", pageKeyboard},
+    {"Next and hold", pageHold},
+    {"Scoring", pageScoring},
+    {"Jackpot", pageJackpot},
+    {"Levels and speed", pageLevels},
+    {"Level codes", pageLevelCodes},
+    {"Classic", pageClassic},
+    {"Vanishing", pageVanishing},
+    {"Magic", pageMagic},
+    {"Dig Out", pageDigOut},
+    {"Rising", pageRising},
+    {"Special cells", pageSpecialCells},
+    {"Options", pageOptions},
+    {"Pause and highscores", pagePauseAndScores},
+};
+
+Canvas instructionPage(int page) {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageFrame(cr, page, kPages[page].heading);
+    kPages[page].paint(cr);
+    return canvas;
+}
+
+// --- Tutorial cards ----------------------------------------------------------------
+
+Canvas tutorialCard(int step) {
+    Canvas canvas(layout::play::kTutorialCardSource.size());
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    const double h = canvas.height();
+    PanelStyle ps;
+    ps.top = hex(0x2E2680);
+    ps.bottom = hex(0x120E3A);
+    ps.rim = ui::kGold;
+    ps.alpha = 0.96;
+    ps.radiusPx = 20;
+    ps.rimWidthPx = 3;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 3, 3, w - 6, h - 6, ps);
+    TextStyle stepStyle = headStyle(13);
+    stepStyle.colour = ui::kTextDim;
+    drawText(cr, "First game \xC2\xB7 step " + std::to_string(step + 1) + " of 4", w / 2, 30,
+             Align::Centre, stepStyle);
+    static const char* titles[4] = {"Move and turn", "Drop it", "Clear rows", "Next and hold"};
+    DisplayStyle d;
+    d.sizePx = 27;
+    d.top = hex(0xFFF6C8);
+    d.bottom = ui::kGold;
+    d.outline = hex(0x1A1040);
+    d.outlineWidthPx = 4;
+    drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, d);
+    // The picture of the step.
+    isolated(cr, [&] {
+        switch (step) {
+        case 0:
+            miniWell(cr, 115, 84, 16,
+                     {"          ", "   EEE    ", "    E     ", "          ", "          ",
+                      "AA  BB  CC"});
+            motionArrow(cr, 150, 108, 122, 108);
+            motionArrow(cr, 206, 108, 234, 108);
+            arrowKey(cr, 36, 110, 26, -1, 0);
+            arrowKey(cr, 297, 110, 26, 1, 0);
+            mouseIcon(cr, 48, 160, 30, 3);
+            arrowKey(cr, 284, 146, 26, 0, -1);
+            break;
+        case 1:
+            miniWell(cr, 115, 84, 16,
+                     {"    F     ", "    F     ", "    FF    ", "          ", "          ",
+                      "AAB  BBCCA"});
+            motionArrow(cr, 186, 136, 186, 166);
+            arrowKey(cr, 36, 110, 26, 0, 1);
+            mouseIcon(cr, 297, 124, 30, 3);
+            break;
+        case 2:
+            miniWell(cr, 115, 84, 16,
+                     {"          ", "          ", "     C    ", "    CC    ", "AABBD CEEF",
+                      "DDFFAAGGBB"});
+            roundedRect(cr, 111, 144, 168, 20, 4);
+            setColour(cr, kWhite, 0.35);
+            cairo_fill(cr);
+            starPath(cr, 290, 154, 12, 5, 5);
+            setColour(cr, ui::kGold);
+            cairo_fill(cr);
+            break;
+        default: {
+            PanelStyle box;
+            box.top = hex(0x262259);
+            box.bottom = hex(0x110F33);
+            box.rim = hex(0x9A93F0);
+            panel(cr, 74, 88, 90, 88, box);
+            drawText(cr, "NEXT", 119, 106, Align::Centre, headStyle(12));
+            for (const auto& c :
+                 {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 0}}) {
+                tile(cr, 95 + c.first * 16, 120 + c.second * 16, 16, 'G');
+            }
+            panel(cr, 194, 88, 90, 88, box);
+            drawText(cr, "HOLD", 239, 166, Align::Centre, headStyle(12));
+            for (const auto& c :
+                 {std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{0, 3}}) {
+                tile(cr, 232, 96 + c.second * 15, 15, 'E');
+            }
+            keyCap(cr, 214, 184, 50, 26, "Tab");
+            break;
+        }
+        }
+    });
+    static const char* texts[4] = {
+        "Steer the falling piece with the Left and Right arrows or the left and right mouse "
+        "buttons. Turn it with the Up arrow or the mouse wheel.",
+        "Hold the Down arrow or the middle mouse button and the piece drops fast - every row it "
+        "falls adds a point to your score.",
+        "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
+        "big bonus; rows of one colour win the jackpot.",
+        "The NEXT box shows the coming piece; click HOLD or press Tab to keep it for later. P "
+        "pauses, Escape ends the game. Have fun!",
+    };
+    drawParagraph(cr, texts[step], 26, 248, w - 52, 20, Align::Left, bodyStyle(15.5));
+    // Captions beside the buttons that the game draws on the card's corners.
+    TextStyle cap = headStyle(14);
+    drawText(cr, step == 3 ? "Let's play" : "Next", w - 30, 392 - 14, Align::Right, cap);
+    TextStyle skip = headStyle(13);
+    skip.colour = ui::kTextDim;
+    drawText(cr, "Skip", 30, 392 - 14, Align::Left, skip);
+    return canvas;
+}
+
+} // namespace
+
+void addInstructionPictures(PictureJobs& jobs) {
+    namespace pictures = layout::pictures;
+    jobs.push_back({std::string(pictures::kInstructionsStart), [] { return instructionPage(0); }});
+    for (int p = 0; p < title::kInstructionPages; ++p) {
+        jobs.push_back({std::string(pictures::kInstructionPages[static_cast<std::size_t>(p)]),
+                        [p] { return instructionPage(p); }});
+    }
+    // The plain names of pages 5 and 7 belong to the set as well.
+    jobs.push_back({"anlei5_en.png", [] { return instructionPage(4); }});
+    jobs.push_back({"anlei7_en.png", [] { return instructionPage(6); }});
+    for (int s = 0; s < 4; ++s) {
+        jobs.push_back({std::string(pictures::kTutorialPages[static_cast<std::size_t>(s)]),
+                        [s] { return tutorialCard(s); }});
+    }
+}
+
+} // namespace plorix::assetgen

@@ -1,0 +1,333 @@
+#include "tools/assetgen/mock_screens.h"
+
+#include "game/layout/font_layout.h"
+#include "game/layout/game_texts.h"
+#include "game/layout/options_layout.h"
+#include "game/layout/pegboard_layout.h"
+#include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/layout/sheet_layout.h"
+#include "game/layout/title_layout.h"
+#include "game/layout/well_layout.h"
+
+#include <string>
+
+namespace plorix::assetgen {
+
+namespace {
+
+namespace pictures = layout::pictures;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+
+class Screen {
+public:
+    explicit Screen(const std::map<std::string, Canvas>& pictures)
+        : pictures_(pictures), canvas_(800, 600) {
+        cairo_set_source_rgb(canvas_.cr(), 0, 0, 0);
+        cairo_paint(canvas_.cr());
+    }
+    Screen(const std::map<std::string, Canvas>& pictures, Canvas&& base)
+        : pictures_(pictures), canvas_(std::move(base)) {}
+    void draw(std::string_view picture, const LayoutRect& source, LayoutPoint at,
+              double scale = 1.0, bool mirror = false) {
+        const auto it = pictures_.find(std::string(picture));
+        if (it == pictures_.end()) {
+            return;
+        }
+        cairo_t* cr = canvas_.cr();
+        isolated(cr, [&] {
+            cairo_translate(cr, at.x, at.y);
+            if (mirror) {
+                cairo_translate(cr, source.width() * scale, 0);
+                cairo_scale(cr, -1, 1);
+            }
+            cairo_scale(cr, scale, scale);
+            cairo_rectangle(cr, 0, 0, source.width(), source.height());
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, it->second.surface(), -source.left, -source.top);
+            cairo_paint(cr);
+        });
+    }
+    void whole(std::string_view picture) { draw(picture, {0, 0, 800, 600}, {0, 0}); }
+    Canvas take() { return std::move(canvas_); }
+
+private:
+    const std::map<std::string, Canvas>& pictures_;
+    Canvas canvas_;
+};
+
+const std::string kTiles(pictures::kSymbolSheet);
+const std::string kScr(pictures::kInterfaceSheet);
+
+void number(Screen& s, const layout::play::NumberField& field, int value, int row,
+            std::string_view sheet) {
+    const std::string text = std::to_string(value);
+    for (int n = field.firstSlot; n < layout::play::kNumberSlots; ++n) {
+        const int pos = n - (6 - static_cast<int>(text.size()));
+        const int d = pos < 0 ? 0 : text[static_cast<std::size_t>(pos)] - '0';
+        s.draw(sheet, layout::stones::digitSource(d, row), {field.at.x + 14 * n, field.at.y});
+    }
+}
+
+Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stage, bool paused) {
+    namespace play = layout::play;
+    namespace well = layout::well;
+    namespace stones = layout::stones;
+    Screen s(pics);
+    const auto& names = pictures::kBackgrounds[static_cast<std::size_t>(theme)];
+    const std::string_view backdrop = names[0][static_cast<std::size_t>(stage)];
+    const std::string_view frame = names[1][static_cast<std::size_t>(stage)];
+    const std::string_view stone = pictures::kStonePictures[0];
+    const int style = 264;
+    s.draw(backdrop, well::kBackdropSource, well::kBackdropAt);
+    if (theme == 0 && stage == 2) {
+        s.draw(pictures::kAnimationSheetB, play::kNightWellStrip.frameSource(3),
+               play::kNightWellStrip.at);
+    }
+    if (theme == 1 && stage == 1) {
+        s.draw(pictures::kAnimationSheetB, play::kOceanWellStrip.frameSource(3),
+               play::kOceanWellStrip.at);
+    }
+    if (theme == 2 && stage == 1) {
+        s.draw(pictures::kAnimationSheetB, play::kValleyWellStrip.frameSource(2),
+               play::kValleyWellStrip.at);
+    }
+    if (!paused) {
+        const char* rows[7] = {"     HI     ", "     J      ", "   A        ", "  AAB    CC ",
+                               "FFGGBB EEDCC", "FGGDDBEEDDAA", "AAAAAAAAAAAA"};
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 12; ++c) {
+                const char k = rows[r][c];
+                if (k != ' ') {
+                    s.draw(stone, stones::tileSource(style, k), well::cellAt(15 + r, c + 1));
+                }
+            }
+        }
+        for (int c = 1; c <= 12; ++c) {
+            s.draw(stone, stones::flashSource(2), well::cellAt(21, c));
+        }
+        // The falling piece, with a vanishing cell.
+        for (const auto& cell :
+             {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
+            s.draw(stone, stones::tileSource(style, cell == std::pair{1, 1} ? 'K' : 'E'),
+                   {4 * 24 + cell.first * 24 + 256, 3 * 24 + cell.second * 24 + 36 + 10});
+        }
+    } else {
+        s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource,
+               {well::kBannerX, 2 * 120});
+    }
+    s.draw(frame, well::kFrameSource, well::kFrameAt);
+    const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];
+    for (const auto& cell : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}}) {
+        s.draw(bonus, layout::bonus::miniTileSource(style, 'F'),
+               {play::kPreviewAt.x + 8 * cell.first, play::kPreviewAt.y + 8 * cell.second});
+    }
+    const int row = stones::colourRow(theme, stage);
+    number(s, play::kScoreField, 12340, row, stone);
+    number(s, play::kCountField, 7, row, stone);
+    number(s, play::kSpeedField, 2, row, stone);
+    s.draw(kScr, play::kJackpotSource, play::kJackpotAt);
+    number(s, play::kJackpotField, 230, row, stone);
+    s.draw(kScr, play::kHoldButtonSource, play::kHoldButtonAt);
+    for (const auto& cell : {std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}}) {
+        s.draw(bonus, layout::bonus::miniTileSource(style, 'E'),
+               {play::kHeldAt.x + 8 * cell.first, play::kHeldAt.y + 8 * cell.second});
+    }
+    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kSpeedLabel, row),
+           play::kSpeedLabelAt);
+    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kRowsLabel, row),
+           play::kCountLabelAt);
+    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kScoreLabel, row),
+           play::kScoreLabelAt);
+    s.draw(pictures::kButtonSheet, play::kCloseButtonSource, play::kCloseAt, play::kButtonScale);
+    s.draw(pictures::kButtonSheet, play::kPauseButtonSource, play::kPauseAt, play::kButtonScale);
+    if (theme == 0 && stage == 1) {
+        s.draw(pictures::kAnimationSheetB, play::kNightLeftStrip.frameSource(3),
+               play::kNightLeftStrip.at);
+    }
+    if (theme == 0 && stage == 2) {
+        s.draw(pictures::kAnimationSheetB, play::kNightRightStripA.frameSource(4),
+               play::kNightRightStripA.at);
+    }
+    if (theme == 2 && stage == 1) {
+        s.draw(pictures::kAnimationSheetB, play::kValleyLeftStrip.frameSource(3),
+               play::kValleyLeftStrip.at);
+    }
+    if (theme == 2 && stage == 2) {
+        s.draw(pictures::kAnimationSheetC, play::kValleyRightStrip.frameSource(3),
+               play::kValleyRightStrip.at);
+    }
+    if ((theme == 0 && stage == 2) || (theme == 4 && stage == 1)) {
+        for (int i = 0; i < 60; ++i) {
+            const int layer = i % 3;
+            s.draw(pictures::kAnimationSheetC, play::starSource(layer, i % 7),
+                   {(i * 137) % 800, (i * 251) % 600});
+        }
+    }
+    const int code[6] = {3, 1, 4, 0, 5, 2};
+    for (int k = 0; k < 6; ++k) {
+        s.draw(kTiles, layout::tiles::levelSymbolSource(code[k]), play::levelSymbolAt(k));
+    }
+    s.draw(pictures::kSweepSheet, play::sweepSource(4), {330, play::kSweepY});
+    s.draw(kScr, play::kPointerSource, {600, 200});
+    return s.take();
+}
+
+Canvas titleScreen(const std::map<std::string, Canvas>& pics, bool entry) {
+    namespace title = layout::title;
+    Screen s(pics);
+    s.whole(pictures::kTitle);
+    const title::MenuItem& start = title::kMenuButtons[0];
+    s.draw(pictures::kMenuHighlights, start.highlightSource, start.highlightSource.topLeft());
+    s.draw(pictures::kMenuHighlights, title::kOnMarkSource, title::kMusicOnMarkAt);
+    s.draw(pictures::kMenuHighlights, title::kOnMarkSource, title::kSoundOnMarkAt);
+    s.draw(pictures::kButtonSheet, title::titleFrameSource(4), title::kTitleAnimationAt);
+    s.draw(pictures::kAnimationSheetB, title::blinkSource(1), title::kBlinkAt);
+    if (entry) {
+        s.draw(kTiles, layout::tiles::kEntryPanelSource, title::kEntryPanelAt);
+        const auto name = layout::texts::playerName("Plorix");
+        for (int i = 0; i < title::kEntryShownCharacters; ++i) {
+            const int code = name[static_cast<std::size_t>(i)];
+            s.draw(kTiles, layout::tiles::glyphSource(code == 32 ? 28 : code),
+                   {title::kEntryTextAt.x + 18 * i, title::kEntryTextAt.y});
+        }
+    }
+    s.draw(kScr, layout::play::kPointerSource, {400, 240});
+    return s.take();
+}
+
+Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
+    namespace title = layout::title;
+    Screen s(pics);
+    s.whole(pictures::kHighscorePage);
+    const int scores[5] = {16000, 8000, 4000, 2000, 1000};
+    const char* names[5] = {"PLORIX", "MIRA", "JONAS", "KIKO", "ELLA"};
+    for (int p = 0; p < 5; ++p) {
+        const int y = title::kHighscoreRowY + p * title::kHighscoreRowStepPx;
+        const std::string text = std::to_string(scores[p]);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            s.draw(kTiles, layout::tiles::digitSource(text[i] - '0'),
+                   {title::kScoreCellX + 18 * static_cast<int>(6 - text.size() + i), y});
+        }
+        const auto name = layout::texts::playerName(names[p]);
+        const auto label = layout::texts::modeLabel(static_cast<std::size_t>(p));
+        for (int j = 0; j < title::kNameLength; ++j) {
+            if (name[static_cast<std::size_t>(j)] <= 26) {
+                s.draw(kTiles, layout::tiles::glyphSource(name[static_cast<std::size_t>(j)]),
+                       {title::kNameX + 18 * j, y});
+            }
+            if (label[static_cast<std::size_t>(j)] <= 26) {
+                s.draw(kTiles, layout::tiles::glyphSource(label[static_cast<std::size_t>(j)]),
+                       {title::kModeLabelX + 18 * j, y});
+            }
+        }
+    }
+    s.draw(pictures::kMenuHighlights, title::kBackLitSource, title::kBackLitAt);
+    return s.take();
+}
+
+Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
+    namespace o = layout::options;
+    namespace t = layout::tiles;
+    Screen s(pics);
+    s.whole(pictures::kOptionsPage);
+    s.draw("hb22_en.png", o::kHelpSource, o::kHelpAt);
+    s.draw(kTiles, t::kKnobSource, o::kEffectsKnobOnAt);
+    s.draw(kTiles, t::kKnobSource, {80 + o::kVolumeKnobX0, o::kVolumeKnobY});
+    s.draw(kTiles, t::kRightButtonLitSource, o::kVolumeUpLitAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kSmoothFallValueAt);
+    s.draw(kTiles, t::kOffLabelSource, o::kKeyRepeatValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kShowNextValueAt);
+    s.draw(kTiles, t::kFiveMinutesLabelSource, o::kTimeLimitValueAt);
+    s.draw(kTiles, t::kOffLabelSource, o::kAnimatedTilesValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kAmbientValueAt);
+    s.draw(kTiles, t::tileSetPreviewSource(296), o::kTileSetPreviewAt);
+    s.draw(kScr, layout::play::kThemePreviewSources[1], o::kThemePreviewAt);
+    s.draw(kTiles, t::kUpperArrowLitSource, o::kThemeDownLitAt);
+    s.draw(kTiles, t::kCheckMarkSource, o::kModeCheckAt[0]);
+    s.draw(kTiles, t::kModeHoverSources[2], o::kModeHoverAt[2]);
+    for (const auto& [at, digit] :
+         {std::pair{o::kRubbleDepthValueAt, '1'}, std::pair{o::kRisePaceValueAt, '3'}}) {
+        s.draw(pictures::kBitmapFont, *layout::font::glyphBox(digit), at);
+    }
+    s.draw(kTiles, t::kCheckMarkSource, o::kHoldCheckAt);
+    s.draw(kTiles, t::kHoldHoverSource, o::kHoldHoverAt);
+    s.draw(kTiles, t::kBothLabelSource, o::kBothLabelAt);
+    s.draw(kTiles, t::kControlsCaptionSource, o::kControlsCaptionAt);
+    s.draw(kTiles, t::kLevelCodeHoverSource, o::kLevelCodeHoverAt);
+    for (int k = 0; k < 6; ++k) {
+        s.draw(kTiles, t::levelSymbolSource(k), o::levelCodeSymbolAt(k));
+    }
+    s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, o::kLeaveLitAt);
+    return s.take();
+}
+
+Canvas tutorialScreen(const std::map<std::string, Canvas>& pics) {
+    namespace play = layout::play;
+    Screen s(pics, playScreen(pics, 2, 0, false));
+    s.draw(pictures::kTutorialPages[0], play::kTutorialCardSource, play::kTutorialCardAt);
+    s.draw(kTiles, layout::tiles::kTutorialNextLitSource, play::kTutorialNextAt);
+    s.draw(kTiles, layout::tiles::kTutorialSkipSource, play::kTutorialSkipAt);
+    return s.take();
+}
+
+Canvas pegScreen(const std::map<std::string, Canvas>& pics) {
+    namespace peg = layout::pegboard;
+    Screen s(pics);
+    s.whole(pictures::kPegBoardBackdrop);
+    s.draw(pictures::kPegBoard, peg::kBoardSource, peg::kBoardAt);
+    s.draw(pictures::kPegBoard, peg::kUndoSource, peg::kUndoAt);
+    s.draw(pictures::kPegBoard, peg::kOrnamentSource, peg::kOrnamentLeftAt);
+    s.draw(pictures::kPegBoard, peg::kBannerSource, peg::kBannerAt);
+    s.draw(pictures::kPegBoard, peg::kOrnamentSource, peg::kOrnamentRightAt);
+    for (int i = 0; i < peg::kBoardCells; ++i) {
+        for (int j = 0; j < peg::kBoardCells; ++j) {
+            const int v =
+                peg::kStartLayout[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+            if (v >= 1) {
+                s.draw(pictures::kPegBoard, peg::kHoleSource, peg::holeAt(i, j));
+            }
+            if (v >= 2 && !(i == 3 && j == 1)) {
+                s.draw(pictures::kPegBoard, peg::kPegSource, peg::pegAt(i, j));
+            }
+        }
+    }
+    s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, layout::title::kBackLitAt);
+    s.draw(pictures::kPegBoard, peg::kHoldingPointerSource, {380 - 10, 220 - 10});
+    return s.take();
+}
+
+Canvas instructionsScreen(const std::map<std::string, Canvas>& pics, int page) {
+    namespace title = layout::title;
+    Screen s(pics);
+    s.whole(pictures::kInstructionPages[static_cast<std::size_t>(page)]);
+    s.draw(kTiles, layout::tiles::kPagePreviousSource, title::kPreviousPageHit.topLeft());
+    s.draw(kTiles, layout::tiles::kPageNextLitSource, title::kNextPageHit.topLeft());
+    s.draw(pictures::kMenuHighlights, title::kBackLitSource, title::kInstructionsBackLitAt, 1.0,
+           true);
+    return s.take();
+}
+
+} // namespace
+
+std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& pics) {
+    std::map<std::string, Canvas> screens;
+    screens.emplace("title.png", titleScreen(pics, false));
+    screens.emplace("title-entry.png", titleScreen(pics, true));
+    screens.emplace("highscores.png", highscoreScreen(pics));
+    screens.emplace("options.png", optionsScreen(pics));
+    for (int theme = 0; theme < 6; ++theme) {
+        for (int stage = 0; stage < 3; ++stage) {
+            screens.emplace("play-" + std::to_string(theme) + "-" + std::to_string(stage) + ".png",
+                            playScreen(pics, theme, stage, false));
+        }
+    }
+    screens.emplace("play-paused.png", playScreen(pics, 1, 0, true));
+    screens.emplace("tutorial.png", tutorialScreen(pics));
+    screens.emplace("pegboard.png", pegScreen(pics));
+    screens.emplace("instructions-3.png", instructionsScreen(pics, 2));
+    return screens;
+}
+
+} // namespace plorix::assetgen

@@ -1,0 +1,268 @@
+// The options page "interface_en.png" with every control painted at its
+// pointer area, and the help cards shown while a control is hovered.
+
+#include "game/layout/options_layout.h"
+#include "game/layout/picture_names.h"
+#include "game/layout/sheet_layout.h"
+#include "game/layout/title_layout.h"
+#include "tools/assetgen/blocks.h"
+#include "tools/assetgen/option_captions.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/widgets.h"
+
+#include <string>
+
+namespace plorix::assetgen {
+
+namespace {
+
+namespace options = layout::options;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+
+void label(cairo_t* cr, std::string_view text, double x, double baseline, Align align,
+           double size = 14, Rgb colour = ui::kText) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = size;
+    t.colour = colour;
+    t.shadowAlpha = 0.55;
+    t.shadowOffsetPx = 1;
+    drawText(cr, text, x, baseline, align, t);
+}
+
+void sectionPanel(cairo_t* cr, double x, double y, double w, double h) {
+    PanelStyle ps;
+    ps.top = hex(0x221C5E);
+    ps.bottom = hex(0x110D36);
+    ps.rim = ui::kRim;
+    ps.rimAlpha = 0.55;
+    ps.alpha = 0.72;
+    ps.radiusPx = 14;
+    ps.shadowAlpha = 0.3;
+    panel(cr, x, y, w, h, ps);
+}
+
+/// A stepper box: the game writes the value at its left; the cycle arrow
+/// shows that a click steps it.
+void stepperBox(cairo_t* cr, const LayoutRect& hit) {
+    insetWell(cr, hit.left, hit.top - 1, hit.right - hit.left + 1, hit.bottom - hit.top + 3, 6,
+              hex(0x07061A));
+    const double cx = hit.right - 12;
+    const double cy = (hit.top + hit.bottom + 1) / 2.0;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 6, -kPi * 0.3, kPi * 1.35);
+    setColour(cr, ui::kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    polygon(cr, {cx + 6.5, cy - 7.5, cx + 7.5, cy - 1.0, cx + 1.5, cy - 3.5});
+    cairo_fill(cr);
+}
+
+void sliderTrack(cairo_t* cr, double x0, double x1, double y) {
+    roundedRect(cr, x0, y - 3.5, x1 - x0, 7, 3.5);
+    fillVertical(cr, y - 3.5, y + 3.5, hex(0x05041A), hex(0x2A2466), 1.0, true);
+    setColour(cr, ui::kRim, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+Canvas optionsPage() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 2);
+    sectionPanel(cr, 6, 6, 334, 330);
+    sectionPanel(cr, 344, 56, 186, 210);
+    sectionPanel(cr, 534, 36, 260, 300);
+    sectionPanel(cr, 84, 370, 286, 172);
+    sectionPanel(cr, 430, 362, 366, 184);
+
+    DisplayStyle title;
+    title.sizePx = 34;
+    title.top = hex(0xFFF6C8);
+    title.bottom = ui::kGoldDeep;
+    title.outline = hex(0x26104A);
+    title.outlineWidthPx = 4;
+    drawDisplayText(cr, "Options", 437, 44, Align::Centre, title);
+
+    // Background theme: preview frame (the game draws the preview) and arrows.
+    insetWell(cr, 12, 19, 212, 161, 8, hex(0x05041A));
+    iconButton(cr, options::kThemeDownLitAt.x, options::kThemeDownLitAt.y, 43, 47, Icon::Up, false);
+    iconButton(cr, options::kThemeUpLitAt.x, options::kThemeUpLitAt.y, 43, 47, Icon::Down, false);
+    label(cr, "Theme", 270.5, 91, Align::Centre, 13, ui::kGold);
+
+    // Dig Out depth and Rising pace steppers.
+    label(cr, "Dig Out depth", 264, 212, Align::Right, 14);
+    stepperBox(cr, options::kRubbleDepth.clickHit);
+    label(cr, "Rising pace", 264, 248, Align::Right, 14);
+    stepperBox(cr, options::kRisePace.clickHit);
+
+    // Game modes.
+    label(cr, "Game mode", 362, 78, Align::Left, 14, ui::kGold);
+    for (std::size_t m = 0; m < options::kModeCheckAt.size(); ++m) {
+        checkBox(cr, options::kModeCheckAt[m].x, options::kModeCheckAt[m].y, 23, false);
+    }
+
+    // Captions of the controls (lit versions on the symbol sheet).
+    for (const CaptionSpot& spot : kCaptionSpots) {
+        optionCaption(cr, spot.at.x, spot.at.y, spot.litSource.width(), spot.litSource.height(),
+                      spot.text, false, spot.sizePx);
+    }
+
+    // Level code: a slot under the six symbols.
+    insetWell(cr, 573, 73, 128, 28, 6, hex(0x05041A));
+
+    // Tile set: arrows around the preview.
+    iconButton(cr, options::kTileSetUpLitAt.x, options::kTileSetUpLitAt.y, 43, 47, Icon::Up, false);
+    iconButton(cr, options::kTileSetDownLitAt.x, options::kTileSetDownLitAt.y, 43, 47, Icon::Down,
+               false);
+    label(cr, "Tile set", 752, 110, Align::Centre, 12.5, ui::kGold);
+
+    // Music volume and sound effects.
+    label(cr, "Music volume", 226, 396, Align::Centre, 15, ui::kGold);
+    iconButton(cr, options::kVolumeDownLitAt.x, options::kVolumeDownLitAt.y, 43, 46, Icon::Left,
+               false);
+    iconButton(cr, options::kVolumeUpLitAt.x, options::kVolumeUpLitAt.y, 43, 46, Icon::Right,
+               false);
+    sliderTrack(cr, options::kVolumeKnobX0 - 2, options::kVolumeKnobX0 + 115,
+                options::kVolumeKnobY + 4.5);
+    TextStyle tick;
+    tick.sizePx = 10.5;
+    tick.colour = ui::kTextDim;
+    drawText(cr, "0", options::kVolumeKnobX0 + 6, 440, Align::Centre, tick);
+    drawText(cr, "50", options::kVolumeKnobX0 + 56, 440, Align::Centre, tick);
+    drawText(cr, "100", options::kVolumeKnobX0 + 106, 440, Align::Centre, tick);
+
+    label(cr, "Sound effects", 226, 470, Align::Centre, 15, ui::kGold);
+    iconButton(cr, options::kEffectsOffLitAt.x, options::kEffectsOffLitAt.y, 43, 46, Icon::Left,
+               false);
+    iconButton(cr, options::kEffectsOnLitAt.x, options::kEffectsOnLitAt.y, 43, 46, Icon::Right,
+               false);
+    sliderTrack(cr, options::kEffectsKnobOffAt.x - 2, options::kEffectsKnobOnAt.x + 15,
+                options::kEffectsKnobOnAt.y + 4.5);
+    drawText(cr, "off", options::kEffectsKnobOffAt.x + 6, 512, Align::Centre, tick);
+    drawText(cr, "on", options::kEffectsKnobOnAt.x + 6, 512, Align::Centre, tick);
+
+    // Play controls: the hold check box and the leave button.
+    checkBox(cr, options::kHoldCheckAt.x, options::kHoldCheckAt.y, 23, false);
+    backButton(cr, options::kLeaveLitAt.x, options::kLeaveLitAt.y, false);
+    TextStyle back;
+    back.weight = Weight::Bold;
+    back.sizePx = 13;
+    back.colour = ui::kTextDim;
+    back.shadowAlpha = 0.6;
+    drawText(cr, "Back", options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
+             back);
+
+    TextStyle hint;
+    hint.sizePx = 14;
+    hint.colour = ui::kTextDim;
+    hint.shadowAlpha = 0.6;
+    drawText(cr, "Point at a control to see what it does.", 400, 356, Align::Centre, hint);
+    return canvas;
+}
+
+struct HelpCard {
+    const char* picture;
+    const char* title;
+    const char* text;
+    Icon icon;
+};
+
+constexpr HelpCard kHelpCards[] = {
+    {"hb6_en.png", "Control with",
+     "Choose what steers the pieces: the mouse, the keyboard, or both. The pause, close and "
+     "hold buttons always answer the mouse.",
+     Icon::Right},
+    {"hb7_en.png", "Sound effects",
+     "Switch clicks, landings and voices off (left button) or on (right button).", Icon::Right},
+    {"hb8_en.png", "Music volume",
+     "Turn the music down or up in steps of 5. Music itself is switched on and off in the main "
+     "menu.",
+     Icon::Right},
+    {"hb9_en.png", "Animated tiles",
+     "Let the blocks sparkle and send the cells of cleared rows flying off the board.",
+     Icon::Check},
+    {"hb10_en.png", "Options",
+     "Point at a control to see what it does. Sound, controls and tile set are remembered for "
+     "next time.",
+     Icon::Check},
+    {"hb11_en.png", "Time limit",
+     "Play without a limit, or race the clock for 5 or 10 minutes; the score board then counts "
+     "the minutes left.",
+     Icon::Check},
+    {"hb13_en.png", "Smooth fall",
+     "On: pieces glide down smoothly. Off: they drop one whole row at a time.", Icon::Down},
+    {"hb14_en.png", "Repeat held keys",
+     "On: a held key or button keeps moving the piece. Off: one move for each press.", Icon::Right},
+    {"hb15_en.png", "Show next piece",
+     "Show the piece that comes next in the NEXT box beside the well.", Icon::Check},
+    {"hb16_en.png", "Tile set",
+     "Pick the look of the blocks - and the sound they make when they land: Glossy, Hollow, "
+     "Bevel, Jelly or Crystal.",
+     Icon::Up},
+    {"hb21_en.png", "Background theme",
+     "Choose the scenery around the well. Every theme changes its scene when you reach levels 1 "
+     "and 2.",
+     Icon::Up},
+    {"hb22_en.png", "Game mode",
+     "Classic, Vanishing, Magic, Dig Out or Rising: click a name to choose your next game. The "
+     "instructions explain each mode.",
+     Icon::Check},
+    {"hb23_en.png", "Dig Out depth",
+     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click to change.",
+     Icon::Down},
+    {"hb23_en_2.png", "Rising pace",
+     "How fast the floor of a Rising game climbs: it rises after 10 minus pace pieces without a "
+     "cleared row. Click to change.",
+     Icon::Up},
+    {"hb24_en.png", "Hold piece",
+     "Keep a piece in reserve: click HOLD or press Tab to swap the next piece with the held one.",
+     Icon::Check},
+    {"hb30_en.png", "Background animations",
+     "Bring the scenery to life with little creatures, comets and falling stars.", Icon::Check},
+    {"hexit_en.png", "Back to the menu",
+     "Leave the options. Your sound, music and control settings are saved.", Icon::Close},
+    {"hpass_en.png", "Level code",
+     "Start higher up: click the symbols to enter a code you have earned. Reaching a new level "
+     "shows its code.",
+     Icon::Check},
+};
+
+Canvas helpCard(const HelpCard& card) {
+    Canvas canvas(464, 77);
+    cairo_t* cr = canvas.cr();
+    PanelStyle ps;
+    ps.top = hex(0x3A2F96);
+    ps.bottom = hex(0x17124C);
+    ps.rim = ui::kGold;
+    ps.alpha = 0.97;
+    ps.radiusPx = 14;
+    ps.rimWidthPx = 2.5;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 2, 2, 460, 73, ps);
+    iconButton(cr, 10, 14, 44, 48, card.icon, true);
+    TextStyle title;
+    title.weight = Weight::Bold;
+    title.sizePx = 17;
+    title.colour = ui::kGold;
+    title.shadowAlpha = 0.5;
+    drawText(cr, card.title, 66, 25, Align::Left, title);
+    TextStyle body;
+    body.sizePx = 13.5;
+    body.colour = ui::kText;
+    drawParagraph(cr, card.text, 66, 44, 386, 16, Align::Left, body);
+    return canvas;
+}
+
+} // namespace
+
+void addOptionsPictures(PictureJobs& jobs) {
+    jobs.push_back({std::string(layout::pictures::kOptionsPage), optionsPage});
+    for (const HelpCard& card : kHelpCards) {
+        jobs.push_back({card.picture, [&card] { return helpCard(card); }});
+    }
+}
+
+} // namespace plorix::assetgen

@@ -1,0 +1,38 @@
+#pragma once
+// The list of pictures to draw: each job names its picture and draws it.
+// Every picture family adds its jobs here.
+
+#include "tools/assetgen/canvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plorix::assetgen {
+
+struct PictureJob {
+    std::string name; ///< file name in the texture directory, lower case
+    std::function<Canvas()> draw;
+};
+using PictureJobs = std::vector<PictureJob>;
+
+void addThemePictures(PictureJobs& jobs);       // backdrops, frames, banners
+void addStonePictures(PictureJobs& jobs);       // steine*, boni*
+void addSymbolSheet(PictureJobs& jobs);         // tiles1_en, scrtxt_en
+void addAnimationSheets(PictureJobs& jobs);     // set0 to set3
+void addParticleSheet(PictureJobs& jobs);       // zusatz
+void addFontPicture(PictureJobs& jobs);         // font2
+void addTitlePictures(PictureJobs& jobs);       // title, highlights, credits, highscores
+void addOptionsPictures(PictureJobs& jobs);     // interface_en, help cards
+void addInstructionPictures(PictureJobs& jobs); // anlei*, tutorial cards
+void addPegBoardPictures(PictureJobs& jobs);    // ee1_en, credits.png
+
+/// Every picture of the texture directory, in a fixed order.
+[[nodiscard]] PictureJobs allPictureJobs();
+
+/// The window icon (64 × 64) and the start-up splash (800 × 600); they are
+/// not in the game's picture tables.
+[[nodiscard]] Canvas drawIcon();
+[[nodiscard]] Canvas drawSplash();
+
+} // namespace plorix::assetgen

@@ -1,0 +1,305 @@
+// The symbol sheet "tiles1_en.png" and the interface sheet "scrtxt_en.png".
+
+#include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/layout/sheet_layout.h"
+#include "tools/assetgen/blocks.h"
+#include "tools/assetgen/option_captions.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/themes.h"
+#include "tools/assetgen/widgets.h"
+
+#include <string>
+
+namespace plorix::assetgen {
+
+namespace {
+
+namespace tiles = layout::tiles;
+namespace play = layout::play;
+using layout::LayoutRect;
+
+void at(cairo_t* cr, const LayoutRect& cell, auto&& draw) {
+    isolated(cr, [&] {
+        cairo_rectangle(cr, cell.left, cell.top, cell.width(), cell.height());
+        cairo_clip(cr);
+        cairo_translate(cr, cell.left, cell.top);
+        draw();
+    });
+}
+
+void entryPanel(cairo_t* cr) {
+    PanelStyle ps;
+    ps.top = hex(0x2C2478);
+    ps.bottom = hex(0x120E3A);
+    ps.rim = ui::kGold;
+    ps.alpha = 0.96;
+    ps.radiusPx = 18;
+    ps.rimWidthPx = 3;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 3, 3, 394, 134, ps);
+    // A golden cup.
+    isolated(cr, [&] {
+        glow(cr, 52, 62, 44, ui::kGold, 0.35);
+        cairo_move_to(cr, 32, 34);
+        cairo_line_to(cr, 72, 34);
+        cairo_curve_to(cr, 72, 62, 62, 72, 52, 74);
+        cairo_curve_to(cr, 42, 72, 32, 62, 32, 34);
+        cairo_close_path(cr);
+        fillVertical(cr, 34, 74, hex(0xFFF1A0), hex(0xE0920F), 1.0, true);
+        setColour(cr, hex(0x7A4A00));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, 30, 46, 8, kPi * 0.5, kPi * 1.5);
+        cairo_arc(cr, 74, 46, 8, -kPi * 0.5, kPi * 0.5);
+        setColour(cr, hex(0xE0A21F));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 48, 74, 8, 10);
+        cairo_rectangle(cr, 38, 84, 28, 7);
+        fillVertical(cr, 74, 91, hex(0xFFD45C), hex(0xB8740A));
+        starPath(cr, 52, 52, 9, 4, 5);
+        setColour(cr, kWhite, 0.85);
+        cairo_fill(cr);
+    });
+    DisplayStyle d;
+    d.sizePx = 28;
+    d.top = hex(0xFFF6C8);
+    d.bottom = ui::kGold;
+    d.outline = hex(0x1A1040);
+    d.outlineWidthPx = 4;
+    drawDisplayText(cr, "New Highscore!", 236, 44, Align::Centre, d);
+    TextStyle t;
+    t.sizePx = 14.5;
+    t.colour = ui::kText;
+    drawText(cr, "Type your name, then press Return", 236, 70, Align::Centre, t);
+    TextStyle label;
+    label.weight = Weight::Bold;
+    label.sizePx = 14;
+    label.colour = ui::kGold;
+    drawText(cr, "Name", 128, 115, Align::Right, label);
+    insetWell(cr, 136, 96, 198, 28, 6, hex(0x06051A));
+}
+
+void glyph(cairo_t* cr, const LayoutRect& cell, const std::string& text) {
+    at(cr, cell, [&] {
+        useFont(cr, Weight::Bold, 13.0);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text.c_str(), &e);
+        const double x = (cell.width() - e.x_advance) / 2.0;
+        const double base = 11.0;
+        cairo_move_to(cr, x + 1, base + 1);
+        cairo_text_path(cr, text.c_str());
+        setColour(cr, kBlack, 0.6);
+        cairo_fill(cr);
+        cairo_move_to(cr, x, base);
+        cairo_text_path(cr, text.c_str());
+        fillVertical(cr, 1, 12, kWhite, hex(0xCFE3FF));
+    });
+}
+
+void tileSetPreview(cairo_t* cr, int index) {
+    const LayoutRect cell = tiles::tileSetPreviewSource(
+        tiles::kTileSetPreviewOffsetsPx[static_cast<std::size_t>(index)]);
+    at(cr, cell, [&] {
+        roundedRect(cr, 1, 1, 72, 72, 8);
+        fillVertical(cr, 0, 74, hex(0x151040), hex(0x0A0826), 0.95, true);
+        setColour(cr, ui::kRim, 0.7);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        const TileStyle style = kSelectableStyles[index];
+        const char kinds[4] = {'A', 'D', 'F', 'C'};
+        for (int i = 0; i < 4; ++i) {
+            isolated(cr, [&] {
+                cairo_translate(cr, 14 + (i % 2) * 22, 6 + (i / 2) * 22);
+                drawTile(cr, style, kinds[i], 22, -1);
+            });
+        }
+        TextStyle t;
+        t.weight = Weight::Bold;
+        t.sizePx = 11;
+        t.colour = ui::kGold;
+        drawText(cr, kTileStyleNames[static_cast<std::size_t>(index)], 37, 68, Align::Centre, t);
+    });
+}
+
+Canvas symbolSheet() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    at(cr, tiles::kEntryPanelSource, [&] { entryPanel(cr); });
+
+    // Buttons with their lit images.
+    iconButton(cr, 0, 144, 43, 47, Icon::Up, true);
+    iconButton(cr, 45, 144, 43, 47, Icon::Down, true);
+    iconButton(cr, 314, 141, 43, 46, Icon::Left, true);
+    iconButton(cr, 359, 141, 43, 46, Icon::Right, true);
+    iconButton(cr, 403, 141, 43, 46, Icon::Right, false);
+    iconButton(cr, 449, 141, 43, 46, Icon::Skip, false);
+    iconButton(cr, 496, 141, 43, 46, Icon::Skip, true);
+    iconButton(cr, 368, 221, 41, 44, Icon::Left, true);
+    iconButton(cr, 411, 221, 41, 44, Icon::Left, false);
+    iconButton(cr, 454, 221, 41, 44, Icon::Right, true);
+    iconButton(cr, 497, 221, 41, 44, Icon::Right, false);
+
+    for (const CaptionSpot& spot : kCaptionSpots) {
+        const LayoutRect r = spot.litSource;
+        optionCaption(cr, r.left, r.top, r.width(), r.height(), spot.text, true, spot.sizePx);
+    }
+    checkBox(cr, tiles::kCheckMarkSource.left, tiles::kCheckMarkSource.top, 23, true);
+    at(cr, tiles::kKnobSource, [&] {
+        roundedRect(cr, 0.5, 0.5, 12, 8, 4);
+        fillVertical(cr, 0, 9, kWhite, hex(0xF2B23A), 1.0, true);
+        setColour(cr, hex(0x6A3A00));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    });
+    at(cr, tiles::kControlsCaptionSource, [&] {
+        PanelStyle ps;
+        ps.top = hex(0x3A2F96);
+        ps.bottom = hex(0x1B1558);
+        ps.rim = ui::kGold;
+        ps.alpha = 0.95;
+        ps.radiusPx = 12;
+        ps.shadowAlpha = 0.0;
+        panel(cr, 1, 1, 351, 35, ps);
+        TextStyle t;
+        t.weight = Weight::Bold;
+        t.sizePx = 18;
+        t.colour = ui::kGold;
+        t.shadowAlpha = 0.6;
+        drawTextInBox(cr, "Playing the game", 10, 1, 333, 35, Align::Centre, t);
+    });
+    for (int i = 0; i < 5; ++i) {
+        tileSetPreview(cr, i);
+    }
+    // Glyph and digit strips of the highscores.
+    const char* extra[5] = {"-", ".", "_", "!", "?"};
+    for (int g = 0; g < tiles::kGlyphCount; ++g) {
+        glyph(cr, tiles::glyphSource(g),
+              g < 26 ? std::string(1, static_cast<char>('A' + g)) : std::string(extra[g - 26]));
+    }
+    for (int d = 0; d < 10; ++d) {
+        glyph(cr, tiles::digitSource(d), std::string(1, static_cast<char>('0' + d)));
+    }
+    // Value labels.
+    const auto chip = [&](const LayoutRect& r, std::string_view text, Rgb colour) {
+        valueChip(cr, r.left, r.top, r.width(), r.height(), text, colour);
+    };
+    chip(tiles::kOnLabelSource, "ON", hex(0x2BC46A));
+    chip(tiles::kOffLabelSource, "OFF", hex(0x6A6590));
+    chip(tiles::kFiveMinutesLabelSource, "5 MIN", hex(0xF2A12C));
+    chip(tiles::kTenMinutesLabelSource, "10 MIN", hex(0xE8682A));
+    chip(tiles::kMouseLabelSource, "Mouse", hex(0x4DA3FF));
+    chip(tiles::kKeyboardLabelSource, "Keyboard", hex(0x4DA3FF));
+    chip(tiles::kBothLabelSource, "Mouse + Keyboard", hex(0x4DA3FF));
+    for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
+        const LayoutRect r = tiles::levelSymbolSource(v);
+        levelSymbol(cr, r.left, r.top, v);
+    }
+    return canvas;
+}
+
+void pointer(cairo_t* cr) {
+    // An arrow with its tip at (0, 0), 10 × 19.
+    polygon(cr, {0.5, 0.5, 0.5, 15.5, 4.2, 12.2, 6.6, 18.2, 8.8, 17.3, 6.5, 11.5, 9.6, 11.5});
+    setColour(cr, kWhite);
+    cairo_fill_preserve(cr);
+    setColour(cr, hex(0x1A1040));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
+
+void specialPointer(cairo_t* cr) {
+    // A magic wand whose star sits on the pointer position (19, 12).
+    cairo_move_to(cr, 19, 12);
+    cairo_line_to(cr, 38, 34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, hex(0x1A1040));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setColour(cr, hex(0xC77DFF));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    glow(cr, 19, 12, 12, ui::kGold, 0.8);
+    starPath(cr, 19, 12, 10, 4, 5);
+    fillVertical(cr, 2, 22, hex(0xFFF6C8), ui::kGold, 1.0, true);
+    setColour(cr, hex(0x7A4A00));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    starPath(cr, 35, 8, 3.5, 1.2, 4);
+    starPath(cr, 6, 26, 3, 1, 4);
+    setColour(cr, kWhite);
+    cairo_fill(cr);
+}
+
+void jackpotPanel(cairo_t* cr) {
+    PanelStyle ps;
+    ps.top = hex(0x6B3A08);
+    ps.bottom = hex(0x2E1703);
+    ps.rim = hex(0xFFD45C);
+    ps.alpha = 0.95;
+    ps.radiusPx = 12;
+    ps.rimWidthPx = 2.5;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 1, 1, 105, 51, ps);
+    insetWell(cr, 5, 5, 94, 27, 5, hex(0x140A02));
+    DisplayStyle d;
+    d.sizePx = 14;
+    d.top = hex(0xFFF6C8);
+    d.bottom = hex(0xFFB020);
+    d.outline = hex(0x2E1703);
+    d.outlineWidthPx = 2;
+    d.shadowAlpha = 0.4;
+    d.shadowOffsetPx = 1;
+    drawDisplayText(cr, "JACKPOT", 53, 47, Align::Centre, d);
+    starPath(cr, 12, 42, 4, 1.6, 5);
+    starPath(cr, 95, 42, 4, 1.6, 5);
+    setColour(cr, hex(0xFFD45C));
+    cairo_fill(cr);
+}
+
+void holdButton(cairo_t* cr) {
+    PanelStyle ps;
+    ps.top = hex(0x3A2F96);
+    ps.bottom = hex(0x151048);
+    ps.rim = ui::kRim;
+    ps.alpha = 0.95;
+    ps.radiusPx = 12;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 1, 1, 58, 78, ps);
+    insetWell(cr, 9, 7, 43, 45, 6, hex(0x07061A));
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 13;
+    t.colour = ui::kGold;
+    t.shadowAlpha = 0.6;
+    drawText(cr, "HOLD", 30, 66, Align::Centre, t);
+    TextStyle small;
+    small.sizePx = 9.5;
+    small.colour = ui::kTextDim;
+    drawText(cr, "click / Tab", 30, 76, Align::Centre, small);
+}
+
+Canvas interfaceSheet() {
+    Canvas canvas(800, 307);
+    cairo_t* cr = canvas.cr();
+    for (int theme = 0; theme < 5; ++theme) {
+        at(cr, play::kThemePreviewSources[static_cast<std::size_t>(theme)],
+           [&] { drawThemePreview(cr, theme, 204, 153); });
+    }
+    at(cr, play::kJackpotSource, [&] { jackpotPanel(cr); });
+    at(cr, play::kHoldButtonSource, [&] { holdButton(cr); });
+    at(cr, play::kPointerSource, [&] { pointer(cr); });
+    at(cr, play::kSpecialPointerSource, [&] { specialPointer(cr); });
+    return canvas;
+}
+
+} // namespace
+
+void addSymbolSheet(PictureJobs& jobs) {
+    jobs.push_back({std::string(layout::pictures::kSymbolSheet), symbolSheet});
+    jobs.push_back({std::string(layout::pictures::kInterfaceSheet), interfaceSheet});
+}
+
+} // namespace plorix::assetgen

@@ -1,0 +1,74 @@
+#pragma once
+// Text in the Cabin font through cairo's FreeType face: font loading, and
+// single lines, boxes and wrapped paragraphs in a few styles.
+
+#include "tools/assetgen/colour.h"
+
+#include <cairo.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plorix::assetgen {
+
+enum class Weight { Medium, Bold };
+enum class Align { Left, Centre, Right };
+
+/// Loads the Cabin faces once for the whole process (thread-safe after it
+/// returns). False, with a message, when a file cannot be opened.
+[[nodiscard]] bool loadFonts(const std::string& mediumPath, const std::string& boldPath,
+                             std::string& message);
+/// Releases the faces; no text may be drawn afterwards.
+void releaseFonts();
+
+/// Selects the face and size (pixels) on `cr`.
+void useFont(cairo_t* cr, Weight weight, double sizePx);
+/// Advance width of `text` in the current font.
+[[nodiscard]] double textAdvance(cairo_t* cr, std::string_view text);
+/// The largest size up to `sizePx` at which `text` is at most `maxWidth` wide.
+[[nodiscard]] double fitSize(cairo_t* cr, std::string_view text, Weight weight, double sizePx,
+                             double maxWidth);
+
+struct TextStyle {
+    Weight weight = Weight::Medium;
+    double sizePx = 16.0;
+    Rgb colour = kWhite;
+    double alpha = 1.0;
+    /// A soft dark shadow under the text (alpha 0 for none).
+    double shadowAlpha = 0.0;
+    double shadowOffsetPx = 1.5;
+};
+
+/// One line with its baseline at `baselineY`, aligned on x.
+void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Align align,
+              const TextStyle& style);
+/// One line centred vertically (by the height of capitals) in the box, and
+/// aligned horizontally within it; shrunk to fit the box's width.
+void drawTextInBox(cairo_t* cr, std::string_view text, double x, double y, double w, double h,
+                   Align align, TextStyle style);
+
+/// Display text: a vertical gradient fill, an outline and a drop shadow.
+struct DisplayStyle {
+    Weight weight = Weight::Bold;
+    double sizePx = 40.0;
+    Rgb top = kWhite;
+    Rgb bottom = kWhite;
+    Rgb outline = kBlack;
+    double outlineWidthPx = 0.0;
+    double shadowAlpha = 0.5;
+    double shadowOffsetPx = 3.0;
+    double glowAlpha = 0.0; ///< a wide soft halo in the outline colour
+};
+void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baselineY, Align align,
+                     const DisplayStyle& style);
+
+/// Splits `text` into lines no wider than `maxWidth` (current font); an
+/// explicit '\n' always breaks.
+[[nodiscard]] std::vector<std::string> wrapLines(cairo_t* cr, std::string_view text,
+                                                 double maxWidth);
+/// Draws wrapped text from the first baseline `baselineY`, `lineStepPx`
+/// apart; returns the baseline after the last line.
+double drawParagraph(cairo_t* cr, std::string_view text, double x, double baselineY, double width,
+                     double lineStepPx, Align align, const TextStyle& style);
+
+} // namespace plorix::assetgen

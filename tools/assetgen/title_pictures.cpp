@@ -1,0 +1,325 @@
+// The title screen and its highlights, the highscore and credits pages, the
+// window icon and the start-up splash.
+
+#include "game/layout/picture_names.h"
+#include "game/layout/title_layout.h"
+#include "tools/assetgen/blocks.h"
+#include "tools/assetgen/mascot.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/widgets.h"
+
+#include <string>
+
+namespace plorix::assetgen {
+
+namespace {
+
+namespace title = layout::title;
+using layout::LayoutRect;
+
+void tileAt(cairo_t* cr, double x, double y, double size, char kind, TileStyle style,
+            double turn = 0) {
+    isolated(cr, [&] {
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn);
+        drawTile(cr, style, kind, size, -1);
+    });
+}
+
+/// A piece of four cells given as (column, row) pairs, at (x, y).
+void piece(cairo_t* cr, double x, double y, double cell, char kind, const int (&cells)[4][2],
+           double turn, TileStyle style = TileStyle::Crystal) {
+    isolated(cr, [&] {
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, turn);
+        for (const auto& c : cells) {
+            tileAt(cr, c[0] * cell, c[1] * cell, cell, kind, style);
+        }
+    });
+}
+
+constexpr int kT[4][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}};
+constexpr int kL[4][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
+constexpr int kS[4][2] = {{1, 0}, {2, 0}, {0, 1}, {1, 1}};
+constexpr int kO[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+constexpr int kI[4][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+
+/// "Plorix" with "BLOCKS" on tiles under it, centred on cx.
+void logo(cairo_t* cr, double cx, double baseline, double size) {
+    DisplayStyle d;
+    d.sizePx = size;
+    d.top = hex(0xFFF8C8);
+    d.bottom = hex(0xFF9A1F);
+    d.outline = hex(0x2A0F4A);
+    d.outlineWidthPx = size * 0.09;
+    d.shadowAlpha = 0.55;
+    d.shadowOffsetPx = size * 0.05;
+    d.glowAlpha = 0.25;
+    drawDisplayText(cr, "Plorix", cx, baseline, Align::Centre, d);
+    const char* letters = "BLOCKS";
+    const char kinds[6] = {'A', 'B', 'C', 'D', 'E', 'F'};
+    const double cell = size * 0.36;
+    const double gap = cell * 0.12;
+    const double left = cx - (6 * cell + 5 * gap) / 2;
+    for (int i = 0; i < 6; ++i) {
+        const double x = left + i * (cell + gap);
+        const double y = baseline + size * 0.14;
+        tileAt(cr, x, y, cell, kinds[i], TileStyle::Glossy);
+        TextStyle t;
+        t.weight = Weight::Bold;
+        t.sizePx = cell * 0.68;
+        t.shadowAlpha = 0.7;
+        t.shadowOffsetPx = 1.5;
+        drawTextInBox(cr, std::string(1, letters[i]), x, y, cell, cell, Align::Centre, t);
+    }
+}
+
+void onSocket(cairo_t* cr, layout::LayoutPoint at) {
+    circle(cr, at.x + 17.5, at.y + 17, 13);
+    fillVertical(cr, at.y + 4, at.y + 30, hex(0x0C0A2A), hex(0x2A2466), 1.0, true);
+    setColour(cr, ui::kRim, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+void onMark(cairo_t* cr, double x, double y) {
+    const double cx = x + 17.5;
+    const double cy = y + 17;
+    glow(cr, cx, cy, 17, ui::kMint, 0.6);
+    circle(cr, cx, cy, 13);
+    fillVertical(cr, cy - 13, cy + 13, hex(0x9CFFC6), hex(0x17A255), 1.0, true);
+    setColour(cr, hex(0xDFFFEA));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    checkPath(cr, cx, cy + 0.5, 14);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3.2);
+    setColour(cr, hex(0x08381A));
+    cairo_stroke(cr);
+}
+
+void caption(cairo_t* cr, std::string_view text, double x, double y, Align align) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 13;
+    t.colour = ui::kTextDim;
+    t.shadowAlpha = 0.6;
+    drawText(cr, text, x, y, align, t);
+}
+
+Canvas titlePicture() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 1);
+    // Pieces tumbling down both sides.
+    piece(cr, 600, 190, 30, 'A', kT, 0.35);
+    piece(cr, 700, 280, 26, 'F', kL, -0.3);
+    piece(cr, 580, 330, 24, 'D', kS, 0.15);
+    piece(cr, 180, 200, 28, 'C', kO, -0.25);
+    piece(cr, 70, 215, 24, 'E', kI, 0.5);
+    piece(cr, 215, 300, 22, 'G', kT, 2.6);
+    // A stack of blocks in the lower right with a marble on top: the marble
+    // is the way to the hidden peg board.
+    const char stack[4][6] = {{' ', ' ', 'G', ' ', ' ', ' '},
+                              {' ', 'E', 'G', 'G', ' ', ' '},
+                              {'B', 'E', 'E', 'D', 'D', ' '},
+                              {'B', 'B', 'A', 'A', 'D', 'F'}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            if (stack[r][c] != ' ') {
+                tileAt(cr, 596 + c * 30, 470 + r * 30, 30, stack[r][c], TileStyle::Crystal);
+            }
+        }
+    }
+    const LayoutRect spot = title::kPegBoardSpotHit;
+    sphere(cr, (spot.left + spot.right + 1) / 2.0, (spot.top + spot.bottom + 1) / 2.0 + 1, 12.5,
+           hex(0xC98A3A));
+
+    logo(cr, 372, 118, 100);
+    drawLogoHead(cr, 1.0);
+
+    for (const title::MenuItem& item : title::kMenuButtons) {
+        const LayoutRect r = item.highlightSource;
+        menuButton(cr, r.left, r.top, r.width(), r.height(), item.label, false);
+    }
+    onSocket(cr, title::kMusicOnMarkAt);
+    onSocket(cr, title::kSoundOnMarkAt);
+
+    const LayoutRect fs = title::kFullscreenButton.highlightSource;
+    iconButton(cr, fs.left, fs.top, fs.width(), fs.height(), Icon::Fullscreen, false);
+    caption(cr, "Fullscreen", (fs.left + fs.right) / 2.0, fs.bottom + 14, Align::Centre);
+    const LayoutRect quit = title::kQuitButton.highlightSource;
+    backButton(cr, quit.left, quit.top, false);
+    caption(cr, "Quit", quit.right + 4, quit.top + 29, Align::Left);
+    return canvas;
+}
+
+Canvas highlightsPicture() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    for (const title::MenuItem& item : title::kMenuButtons) {
+        const LayoutRect r = item.highlightSource;
+        isolated(cr, [&] {
+            cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
+            cairo_clip(cr);
+            menuButton(cr, r.left, r.top, r.width(), r.height(), item.label, true);
+        });
+    }
+    const LayoutRect fs = title::kFullscreenButton.highlightSource;
+    iconButton(cr, fs.left, fs.top, fs.width(), fs.height(), Icon::Fullscreen, true);
+    const LayoutRect back = title::kBackLitSource;
+    isolated(cr, [&] {
+        cairo_rectangle(cr, back.left, back.top, back.width(), back.height());
+        cairo_clip(cr);
+        backButton(cr, back.left, back.top, true);
+    });
+    onMark(cr, title::kOnMarkSource.left, title::kOnMarkSource.top);
+    return canvas;
+}
+
+void pageBackButton(cairo_t* cr) {
+    // The lit image is drawn 3 pixels left of the pointer area.
+    backButton(cr, title::kBackLitAt.x, title::kBackLitAt.y, false);
+    caption(cr, "Back", title::kBackLitAt.x - 2, title::kBackLitAt.y + 29, Align::Right);
+}
+
+Canvas highscorePage() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 3);
+    pageTitle(cr, 400, 62, "Highscores", "");
+    uiPanel(cr, 90, 92, 620, 300, 18);
+    TextStyle head;
+    head.weight = Weight::Bold;
+    head.sizePx = 15;
+    head.colour = ui::kGold;
+    const int y0 = title::kHighscoreRowY;
+    drawText(cr, "SCORE", title::kScoreCellX + 54, 124, Align::Centre, head);
+    drawText(cr, "NAME", title::kNameX, 124, Align::Left, head);
+    drawText(cr, "MODE", title::kModeLabelX, 124, Align::Left, head);
+    const Rgb medals[3] = {hex(0xFFD45C), hex(0xD8DEE9), hex(0xE39B5A)};
+    for (int p = 0; p < title::kHighscoreRows; ++p) {
+        const double y = y0 + p * title::kHighscoreRowStepPx;
+        roundedRect(cr, 104, y - 10, 592, 33, 10);
+        setColour(cr, p % 2 == 0 ? hex(0x2E2680) : hex(0x231D66), 0.85);
+        cairo_fill(cr);
+        if (p < 3) {
+            sphere(cr, 126, y + 6.5, 11, medals[p]);
+        } else {
+            circle(cr, 126, y + 6.5, 11);
+            setColour(cr, hex(0x3D3590));
+            cairo_fill(cr);
+        }
+        TextStyle rank;
+        rank.weight = Weight::Bold;
+        rank.sizePx = 14;
+        rank.colour = p < 3 ? hex(0x3A2000) : ui::kText;
+        drawTextInBox(cr, std::to_string(p + 1), 115, y - 4, 22, 21, Align::Centre, rank);
+    }
+    TextStyle hint;
+    hint.sizePx = 15;
+    hint.colour = ui::kTextDim;
+    hint.shadowAlpha = 0.5;
+    drawText(cr, "Beat the fifth score and your name goes up on this board.", 400, 426,
+             Align::Centre, hint);
+    drawText(cr, "Every mode counts: the label shows where each score was won.", 400, 450,
+             Align::Centre, hint);
+    drawMascot(cr, 120, 560, 46, MascotPose{0, 0, 1, 1, -0.1});
+    pageBackButton(cr);
+    return canvas;
+}
+
+Canvas creditsPage() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 4);
+    pageTitle(cr, 400, 62, "Credits", "");
+    uiPanel(cr, 70, 92, 660, 430, 18);
+    logo(cr, 400, 160, 54);
+    TextStyle body;
+    body.sizePx = 15.5;
+    body.colour = ui::kText;
+    TextStyle head;
+    head.weight = Weight::Bold;
+    head.sizePx = 16;
+    head.colour = ui::kGold;
+    double y = 232;
+    drawText(cr, "A falling-block puzzle game: stack, clear rows, hit the jackpot.", 400, y,
+             Align::Centre, body);
+    y += 36;
+    drawText(cr, "Made from source", 400, y, Align::Centre, head);
+    y += 22;
+    y = drawParagraph(cr,
+                      "Every picture, sound, tune and voice of the game is made by its own code "
+                      "when the game is built.",
+                      120, y, 560, 20, Align::Centre, body);
+    y += 14;
+    drawText(cr, "Built on", 400, y, Align::Centre, head);
+    y += 22;
+    y = drawParagraph(cr,
+                      "SDL2 with SDL_image, SDL_mixer and SDL_ttf \xC2\xB7 yaml-cpp \xC2\xB7 Boost "
+                      "\xC2\xB7 FFmpeg \xC2\xB7 cairo and FreeType \xC2\xB7 eSpeak NG \xC2\xB7 "
+                      "GoogleTest",
+                      120, y, 560, 20, Align::Centre, body);
+    y += 14;
+    drawText(cr, "Font", 400, y, Align::Centre, head);
+    y += 22;
+    drawParagraph(cr,
+                  "Cabin by Pablo Impallari and Igino Marini, licensed under the SIL Open Font "
+                  "License 1.1 (the licence text ships with the game data as fonts/OFL.txt).",
+                  120, y, 560, 20, Align::Centre, body);
+    TextStyle thanks;
+    thanks.weight = Weight::Bold;
+    thanks.sizePx = 20;
+    thanks.colour = ui::kGold;
+    thanks.shadowAlpha = 0.6;
+    drawText(cr, "Thank you for playing!", 400, 560, Align::Centre, thanks);
+    drawMascot(cr, 640, 578, 40, MascotPose{0, 0, 1, 1, 0.1});
+    pageBackButton(cr);
+    return canvas;
+}
+
+} // namespace
+
+Canvas drawIcon() {
+    Canvas canvas(64, 64);
+    cairo_t* cr = canvas.cr();
+    // The mascot's head with its antenna star, scaled to fill the icon.
+    isolated(cr, [&] {
+        cairo_scale(cr, 64.0 / 94.0, 64.0 / 94.0);
+        cairo_translate(cr, 47 - 554, 60 - 78);
+        drawLogoHead(cr, 1.0);
+    });
+    return canvas;
+}
+
+Canvas drawSplash() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 7);
+    glow(cr, 400, 250, 320, hex(0x7A5CFF), 0.35);
+    logo(cr, 400, 250, 120);
+    drawMascot(cr, 400, 548, 76, MascotPose{8, -0.05, 1, 1, 0});
+    TextStyle t;
+    t.sizePx = 22;
+    t.colour = ui::kText;
+    t.shadowAlpha = 0.6;
+    drawText(cr, "Stack \xC2\xB7 Clear \xC2\xB7 Hit the jackpot", 400, 372, Align::Centre, t);
+    TextStyle small;
+    small.sizePx = 13;
+    small.colour = ui::kTextDim;
+    drawText(cr, "running on the VoZerada engine", 400, 580, Align::Centre, small);
+    return canvas;
+}
+
+void addTitlePictures(PictureJobs& jobs) {
+    namespace pictures = layout::pictures;
+    jobs.push_back({std::string(pictures::kTitle), titlePicture});
+    jobs.push_back({std::string(pictures::kMenuHighlights), highlightsPicture});
+    jobs.push_back({std::string(pictures::kHighscorePage), highscorePage});
+    jobs.push_back({std::string(pictures::kCreditsPage), creditsPage});
+}
+
+} // namespace plorix::assetgen
