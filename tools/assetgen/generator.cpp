@@ -1,6 +1,7 @@
 #include "tools/assetgen/generator.h"
 
 #include "engine/assets/archive_writer.h"
+#include "tools/assetgen/audio/audio_assets.h"
 #include "tools/assetgen/mock_screens.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"
@@ -106,10 +107,18 @@ bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
 }
 
 GeneratorResult generate(const GeneratorOptions& options) {
+    namespace audio = plorix::assetgen::audio;
     GeneratorResult result;
     if (!loadFonts(options.fontMedium, options.fontBold, result.message)) {
         return result;
     }
+    // Sounds, music and the film are made while the pictures are drawn.
+    std::vector<audio::AudioEntry> audioEntries;
+    audio::Bytes film;
+    std::string audioMessage;
+    bool audioOk = false;
+    std::jthread audioWorker(
+        [&] { audioOk = audio::makeAudioAssets(audioEntries, film, audioMessage); });
     EntryMap entries;
     std::map<std::string, Canvas> pictures;
     ThumbnailMap thumbnails;
@@ -119,6 +128,16 @@ GeneratorResult generate(const GeneratorOptions& options) {
     keeps.printTimings = options.printTimings;
     bool ok = drawAllPictures(options.threads, entries, result.message, keeps) &&
               addDataFiles(options, entries, result.message);
+    audioWorker.join();
+    if (ok && !audioOk) {
+        result.message = "sound and film: " + audioMessage;
+        ok = false;
+    }
+    if (ok) {
+        for (audio::AudioEntry& entry : audioEntries) {
+            entries[entry.name] = std::move(entry.bytes);
+        }
+    }
     if (ok) {
         result.pictures = static_cast<std::size_t>(
             std::count_if(entries.begin(), entries.end(),
@@ -159,6 +178,9 @@ GeneratorResult generate(const GeneratorOptions& options) {
         VoZerada::writeArchiveFiles(options.outDir, std::move(packEntries));
     if (!packed.ok) {
         result.message = "packing failed: " + packed.message;
+        return result;
+    }
+    if (!audio::saveFile(options.outDir / audio::kIntroFilmName, film, result.message)) {
         return result;
     }
     result.ok = true;

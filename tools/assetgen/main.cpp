@@ -7,6 +7,10 @@
 
 #include "tools/assetgen/generator.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    av_log_set_level(AV_LOG_ERROR); // the encoders' notices are not build output
     plorix::assetgen::GeneratorOptions options;
     options.fontMedium = PLORIX_CABIN_MEDIUM;
     options.fontBold = PLORIX_CABIN_BOLD;
