@@ -1,20 +1,46 @@
-// Program entry: the intro film, then the engine application until its
-// window is closed.
+// Program entry: the intro film, then the game until it ends. When the game
+// data cannot be loaded the program says so on standard error and ends with
+// status 1.
 
-#include "engine/app/application.h"
+#include "game/app/plorix4_application.h"
+#include "game/frontend/failure_report.h"
 #include "platform/intro/intro_video.h"
 
 #include <SDL.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+void reportStartFailure() {
+    for (const std::string& text : plorix::reportedFailures()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    std::fprintf(stderr,
+                 "Plorix Blocks could not load its game data (data.gob, assets.aif) from %s.\n",
+                 error ? "the working folder" : folder.c_str());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     (void)argc; // the game takes no arguments
     (void)argv;
     // Before the engine: the film shuts SDL down again when it ends.
     (void)plorix::platform::playIntroVideo("intro.wmv");
+    bool startFailed = false;
     {
-        VoZerada::ZuApplication application;
-        SDL_SetWindowTitle(application.window(), "PlorixBlocks");
+        plorix::Plorix4Application application;
         application.run();
+        startFailed = application.startFailed();
+    }
+    if (startFailed) {
+        reportStartFailure();
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,210 @@
+#include "game/app/plorix4_application.h"
+
+#include "engine/app/event_dispatcher.h"
+#include "engine/assets/asset_manager.h"
+#include "engine/audio/music_player.h"
+#include "engine/audio/sound_manager.h"
+#include "engine/render/font_manager.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_catalogue.h"
+#include "platform/tick_source.h"
+#include "windows_layer/facade_context.h"
+
+#include <boost/signals2.hpp>
+
+namespace plorix {
+
+namespace {
+
+constexpr const char* kApplicationName = "PlorixBlocks";
+constexpr const char* kArchiveFile = "data.gob";
+constexpr const char* kTextureDescription = "textures.yaml";
+constexpr const char* kBrandingDescription = "branding.yaml";
+constexpr const char* kWindowIcon = "ICON";
+constexpr int kLogicalWidthPx = 800;
+constexpr int kLogicalHeightPx = 600;
+/// The default font, its point size and the screen diagonal it is sized for.
+constexpr const char* kDefaultFontName = "FONT_DEFAULT";
+constexpr const char* kDefaultFontFile = "fonts/Cabin-Medium.otf";
+constexpr int kDefaultFontPoints = 20;
+constexpr int kDefaultFontDiagonalPx = 1186;
+
+Plorix4Application* theApplication = nullptr;
+
+} // namespace
+
+GameWorld& processGameWorld() {
+    static GameWorld world;
+    return world;
+}
+
+Plorix4Application::Plorix4Application() : Plorix4Application(processGameWorld()) {}
+
+Plorix4Application::Plorix4Application(GameWorld& world) : world_(world) {
+    configure();
+}
+
+Plorix4Application::~Plorix4Application() {
+    // Texture handles keep their catalogue: the game's resources went in
+    // onExit, so the catalogue can be detached and destroyed now.
+    if (WindowsLayer::GetTextureCatalogue() == textureCatalogue_) {
+        WindowsLayer::SetTextureCatalogue(nullptr);
+    }
+    delete textureCatalogue_;
+    delete brandingCatalogue_;
+    if (theApplication == this) {
+        theApplication = nullptr;
+    }
+}
+
+Plorix4Application* Plorix4Application::instance() {
+    return theApplication;
+}
+
+void Plorix4Application::configure() {
+    SDL_SetWindowTitle(window(), kApplicationName);
+    openArchiveAndSaveFolder();
+    textureCatalogue_ =
+        new VoZerada::ZuTextureCatalogue(assetManager(), renderer(), kTextureDescription, "");
+    WindowsLayer::SetTextureCatalogue(textureCatalogue_);
+    setWindowIcon();
+    theApplication = this;
+    setLogicalSizeMode(VoZerada::Fixed);
+    setLogicalSize(kLogicalWidthPx, kLogicalHeightPx);
+    musicPausedByFocusLoss_ = false;
+    eventDispatcher()->activitySignal.connect(
+        [this](VoZerada::ZuActivityEventType type) { handleFocus(type); },
+        boost::signals2::at_back);
+    eventDispatcher()->audioFocusSignal.connect(
+        [this](const VoZerada::ZuAudioFocusEvent& event, const VoZerada::ZuAudioFocusState& state) {
+            return handleAudioFocus(event, state);
+        },
+        boost::signals2::at_back);
+    hasFocus_ = true;
+    (void)fonts()->registerFont(kDefaultFontName, kDefaultFontFile, kDefaultFontPoints,
+                                kDefaultFontDiagonalPx, 0, 0);
+    loadBranding();
+}
+
+void Plorix4Application::openArchiveAndSaveFolder() {
+    VoZerada::ZuAssetManager* assets = assetManager();
+    assets->setAppName(kApplicationName);
+    // A missing archive is found out by start-up, whose loads then fail.
+    (void)assets->openArchive(kArchiveFile);
+    const std::string saveFolder = assets->saveDirectory();
+    if (!assets->isDirectoryOnDisk(saveFolder)) {
+        (void)assets->createDirectory(saveFolder);
+    }
+}
+
+void Plorix4Application::setWindowIcon() {
+    textureCatalogue_->load(kWindowIcon);
+    const VoZerada::ZuTexture* icon = textureCatalogue_->find(kWindowIcon);
+    if (icon != nullptr && icon->getSurface() != nullptr) {
+        SDL_SetWindowIcon(window(), icon->getSurface());
+    }
+    textureCatalogue_->unload(kWindowIcon);
+}
+
+void Plorix4Application::loadBranding() {
+    brandingCatalogue_ =
+        new VoZerada::ZuTextureCatalogue(assetManager(), renderer(), kBrandingDescription, "");
+    brandingCatalogue_->loadAll();
+    brandingSecondsLeft_ = brandingCatalogue_->textureAt(0) != nullptr ? kBrandingSeconds : -1.0;
+}
+
+void Plorix4Application::onInit() {
+    StartServices services;
+    services.resources.assets = assetManager();
+    services.resources.soundManager = soundManager();
+    services.resources.device = spriteRenderer();
+    services.setFullscreen = [this](bool on) { setFullscreen(on); };
+    if (!startGame(world_, services)) {
+        startFailed_ = true;
+        requestQuit();
+    }
+}
+
+void Plorix4Application::onExit() {
+    releaseGame(world_);
+}
+
+void Plorix4Application::onUpdate(double elapsedSeconds) {
+    (void)elapsedSeconds;
+}
+
+void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
+    const std::uint32_t nowMs = platform::tickCountMs();
+    if (!lastTicksMs_.has_value()) {
+        lastTicksMs_ = nowMs;
+    }
+    const double elapsedSeconds = static_cast<double>(nowMs - *lastTicksMs_) * 0.001;
+    lastTicksMs_ = nowMs;
+    if (isQuitRequested()) {
+        return;
+    }
+    if (brandingFrame(context, elapsedSeconds)) {
+        return;
+    }
+    FrameInput input;
+    input.keys = &eventDispatcher()->keyState();
+    input.mouse = &eventDispatcher()->mouseState();
+    input.hasFocus = hasFocus_;
+    if (!gameFrame(world_, input, elapsedSeconds)) {
+        requestQuit();
+    }
+    if (!hasFocus_) {
+        dimPicture(context->renderer);
+    }
+}
+
+bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds) {
+    if (brandingSecondsLeft_ <= 0.0) {
+        return false;
+    }
+    brandingSecondsLeft_ -= elapsedSeconds;
+    const VoZerada::ZuTexture* image = brandingCatalogue_->textureAt(0);
+    if (image != nullptr && context->spriteRenderer != nullptr) {
+        context->spriteRenderer->draw(image, nullptr, nullptr);
+    }
+    if (brandingSecondsLeft_ < 0.0) {
+        brandingCatalogue_->unloadAll();
+    }
+    return true;
+}
+
+void Plorix4Application::dimPicture(SDL_Renderer* renderer) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kUnfocusedDimAlpha);
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+void Plorix4Application::handleFocus(VoZerada::ZuActivityEventType type) {
+    using VoZerada::ZuActivityEventType;
+    if (type == ZuActivityEventType::FocusGained) {
+        if (VoZerada::CPlayerMP3::exists() && musicPausedByFocusLoss_) {
+            (void)VoZerada::CPlayerMP3::instance()->hrPlay();
+            musicPausedByFocusLoss_ = false;
+        }
+        hasFocus_ = true;
+    } else if (type == ZuActivityEventType::FocusLost) {
+        if (VoZerada::CPlayerMP3::exists() && VoZerada::CPlayerMP3::instance()->isPlaying()) {
+            (void)VoZerada::CPlayerMP3::instance()->hrPause();
+            musicPausedByFocusLoss_ = true;
+        }
+        if (VoZerada::ZuSoundManager* sounds = soundManager(); sounds != nullptr) {
+            sounds->stopAll();
+        }
+        hasFocus_ = false;
+    }
+}
+
+bool Plorix4Application::handleAudioFocus(const VoZerada::ZuAudioFocusEvent& event,
+                                          const VoZerada::ZuAudioFocusState& state) {
+    (void)event;
+    (void)state;
+    return true;
+}
+
+} // namespace plorix

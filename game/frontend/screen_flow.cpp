@@ -1,0 +1,353 @@
+#include "game/frontend/screen_flow.h"
+
+#include "engine/app/input_events.h"
+#include "game/frontend/input_mapping.h"
+#include "game/frontend/music.h"
+#include "game/frontend/startup_settings.h"
+#include "game/play/pieces.h"
+#include "game/play/play_clock.h"
+#include "game/play/play_conditions.h"
+#include "game/play/play_input.h"
+#include "platform/random.h"
+#include "platform/tick_source.h"
+#include "windows_layer/facade_context.h"
+#include "windows_layer/sprite.h"
+
+namespace plorix {
+
+namespace {
+
+/// Fires a periodic timer: true (and the stamp moves to `nowMs`) when more
+/// than `periodMs` has passed since the stamp.
+bool timerFires(GameState& state, int stampIndex, std::uint32_t periodMs, std::uint32_t nowMs) {
+    std::uint32_t& stamp = state.timerStamps[static_cast<std::size_t>(stampIndex)];
+    if (nowMs - stamp <= periodMs) {
+        return false;
+    }
+    stamp = nowMs;
+    return true;
+}
+
+void callHook(const std::function<void(GameState&)>& hook, GameState& state) {
+    if (hook) {
+        hook(state);
+    }
+}
+
+void setInitialState(GameWorld& world) {
+    GameState& s = world.state;
+    world.flow = ScreenFlow{};
+    world.resources.language = Language::English;
+    s.screenMode = kScreenModeTitle;
+    s.menuPage = kMenuPageMain;
+    s.currentKeyCode = kNoKeyCode;
+    world.nameEntry.returnLatch = 1;
+    s.backgroundTheme = 0;
+    s.gameMode = 0;
+    s.rubbleDepthChoice = 1;
+    s.risePaceChoice = 1;
+    s.tileStyle = 264;
+    s.levelCode = LevelCode{0, 1, 2, 3, 4, 5};
+    s.paused = 0;
+    s.pauseDebounce = 0;
+    s.pulseStepReady = 0;
+    s.gameOver = 0;
+    s.gameOverCounter = 0;
+    s.newHighscore = 0;
+    s.hoverId = 0;
+}
+
+void readSettingsAtStart(GameWorld& world, const StartServices& services) {
+    const StartupSettings settings = readStartupSettings(world.store);
+    applyStartupSettings(settings, world.state);
+    world.state.playSound = settings.playSound;
+    world.state.playMusic = settings.playMusic;
+    world.state.controls = settings.controls;
+    world.flow.pauseKeyCode = settings.pauseKeyCode;
+    world.flow.tilePreviewOffset = settings.tilePreviewOffset;
+    if (services.setFullscreen) {
+        services.setFullscreen(settings.fullScreen != 0);
+    }
+    if (settings.tutorialSeen >= 0 && settings.tutorialSeen < kTutorialPageCount) {
+        (void)loadTutorialPicture(world.resources, settings.tutorialSeen + 1);
+    }
+}
+
+void stampAllTimers(GameState& state, std::uint32_t nowMs) {
+    state.timerStamps.fill(nowMs);
+}
+
+/// Leaving a game ends its pause too, so the next game does not begin
+/// paused and the title timers run again.
+void leaveGame(GameWorld& world) {
+    noteGameEndForHighscore(world.highscores, world.state);
+    world.state.paused = 0;
+    world.state.pauseDebounce = 0;
+}
+
+void showMainMenu(GameState& state) {
+    state.screenMode = kScreenModeTitle;
+    state.menuPage = kMenuPageMain;
+    state.hoverId = 0;
+}
+
+/// Step 6: the click step sees each press of the left button once.
+void clickStep(GameWorld& world) {
+    const bool leftDown = world.state.mouseButton[0] != 0;
+    if (!leftDown) {
+        world.flow.clickLatch = 0;
+        return;
+    }
+    if (world.flow.clickLatch != 0) {
+        return;
+    }
+    world.flow.clickLatch = 1;
+    callHook(world.hooks.click, world.state);
+}
+
+/// Step 7: one sprite pass, only when the clock moved since the last one.
+void drawStep(GameWorld& world, double elapsedSeconds, std::uint32_t nowMs) {
+    if (world.flow.lastDrawMs.has_value() && *world.flow.lastDrawMs == nowMs) {
+        return;
+    }
+    world.flow.lastDrawMs = nowMs;
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    if (sprite != nullptr) {
+        (void)sprite->Begin(WindowsLayer::D3DXSPRITE_ALPHABLEND);
+    }
+    if (world.hooks.drawScreen) {
+        world.hooks.drawScreen(world.state, elapsedSeconds);
+    }
+    if (sprite != nullptr) {
+        (void)sprite->End();
+    }
+}
+
+/// Step 11: the pause key toggles the pause of a running game.
+void pauseKeyStep(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.currentKeyCode != world.flow.pauseKeyCode || s.screenMode != kScreenModeGame ||
+        s.pauseDebounce != 0) {
+        return;
+    }
+    if (s.paused == 0) {
+        if (!loadPausePicture(world.resources, s.backgroundTheme)) {
+            s.pauseDebounce = kPauseDebounceSteps;
+        }
+        s.paused = 1;
+    } else {
+        s.paused = 0;
+        s.pauseDebounce = kPauseDebounceSteps;
+    }
+}
+
+/// Steps 12 and 13: the paused game's 250 ms step, or the running timers.
+void timerStep(GameWorld& world, std::uint32_t nowMs) {
+    GameState& s = world.state;
+    if (s.paused != 0) {
+        if (s.screenMode == kScreenModeGame &&
+            timerFires(s, kPausedStepTimer, kPausedStepPeriodMs, nowMs)) {
+            if (s.pauseDebounce > 0) {
+                --s.pauseDebounce;
+            }
+            if (s.pulseStepReady > 0) {
+                --s.pulseStepReady;
+            }
+        }
+        return;
+    }
+    if (s.screenMode == kScreenModeTitle) {
+        advanceTitleTimers(world, nowMs);
+    } else if (s.screenMode == kScreenModeGame && !tutorialShowing(s)) {
+        advancePlayClock(s, nowMs);
+    }
+}
+
+enum class EscapeResult { none, leftGame, endProgram };
+
+/// Step 15: Escape or the close button.
+EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
+    GameState& s = world.state;
+    const bool escapeDown = isKeyDown(input.keys, VoZerada::ZuKeyCode::Escape);
+    if (!escapeDown) {
+        world.flow.escapeLatch = 0;
+    }
+    if ((!escapeDown && s.closeClicked != 1) || world.flow.escapeLatch != 0) {
+        return EscapeResult::none;
+    }
+    world.flow.escapeLatch = 1;
+    if (s.screenMode != kScreenModeGame) {
+        return EscapeResult::endProgram;
+    }
+    if (s.tileExtra != 0) {
+        s.tileExtra = 0;
+        s.tileStyle = 0;
+        world.flow.tilePreviewOffset = 0;
+    }
+    leaveGame(world);
+    if (!loadTitlePicture(world.resources)) {
+        return EscapeResult::endProgram;
+    }
+    showMainMenu(s);
+    return EscapeResult::leftGame;
+}
+
+/// Step 17: the pulse of the pause and game-over pictures, and the count
+/// that ends a lost game.
+void pulseStep(GameWorld& world) {
+    GameState& s = world.state;
+    if ((s.paused != 1 && s.gameOver != 1) || s.pulseStepReady != 0) {
+        return;
+    }
+    s.pulseStepReady = 1;
+    ScreenFlow& flow = world.flow;
+    if (flow.pulseFalling == 0) {
+        if (flow.pulseAlpha < kPulseAlphaMax) {
+            ++flow.pulseAlpha;
+        } else {
+            flow.pulseFalling = 1;
+            --flow.pulseAlpha;
+        }
+    } else if (flow.pulseAlpha > 0) {
+        --flow.pulseAlpha;
+    } else {
+        flow.pulseFalling = 0;
+        ++flow.pulseAlpha;
+    }
+    if (s.gameOver == 1 && s.screenMode == kScreenModeGame) {
+        ++s.gameOverCounter;
+        if (s.gameOverCounter == kGameOverPulseSteps && !returnToTitle(world)) {
+            flow.runningFlag = 0;
+        }
+    }
+}
+
+/// Step 19: a taken key code lasts one frame unless it may repeat.
+void expireKeyCode(GameState& s) {
+    const bool expires = s.keyRepeat == 0 || (s.keyLatch != 0 && s.dropHeld == 0);
+    if (expires && s.fallRequest != 1) {
+        s.currentKeyCode = kNoKeyCode;
+    }
+}
+
+} // namespace
+
+GameWorld::GameWorld() = default;
+GameWorld::~GameWorld() = default;
+
+bool startGame(GameWorld& world, const StartServices& services) {
+    setInitialState(world);
+    world.store = SaveStore(services.resources.assets);
+    (void)seedSaveFolder(world.store);
+    platform::seedRandom(platform::tickCountMs());
+    WindowsLayer::SetBaseDirectory(world.store.folderPrefix());
+    readSettingsAtStart(world, services);
+    world.highscores = loadHighscores(world.store);
+    world.playServices =
+        std::make_unique<GamePlayServices>(world.state, world.resources, world.highscores);
+    world.state.playServices = world.playServices.get();
+    if (!loadGameResources(world.state, world.resources, services.resources, world.store)) {
+        world.flow.runningFlag = 0;
+        releaseGame(world);
+        return false;
+    }
+    world.flow.runningFlag = 1;
+    stampAllTimers(world.state, platform::tickCountMs());
+    world.state.newHighscore = 0;
+    return true;
+}
+
+void releaseGame(GameWorld& world) {
+    world.state.pieceEffects = nullptr;
+    releaseGameResources(world.resources);
+}
+
+bool returnToTitle(GameWorld& world) {
+    if (world.state.screenMode == kScreenModeTitle) {
+        return true;
+    }
+    leaveGame(world);
+    showMainMenu(world.state);
+    return loadTitlePicture(world.resources);
+}
+
+void stepTitleBlink(ScreenFlow& flow) {
+    if (flow.blinkActive == 0) {
+        if (flow.blinkCountdown < 1) {
+            flow.blinkCountdown = -1;
+            flow.blinkActive = 1;
+        } else {
+            --flow.blinkCountdown;
+        }
+    }
+    if (flow.blinkActive != 1) {
+        return;
+    }
+    if (flow.blinkFrame < 2) {
+        ++flow.blinkFrame;
+        return;
+    }
+    flow.blinkFrame = 0;
+    if (flow.blinkCountdown < 0) {
+        ++flow.blinkCountdown;
+    } else {
+        flow.blinkCountdown = randomInRange(20, 70);
+        flow.blinkActive = 0;
+    }
+}
+
+void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs) {
+    ScreenFlow& flow = world.flow;
+    if (timerFires(world.state, kTitleFrameTimer, kTitleFramePeriodMs, nowMs)) {
+        flow.titleTick = flow.titleTick >= 500 ? 0 : flow.titleTick + 1;
+        flow.titleToggle = flow.titleToggle == 0 ? 1 : 0;
+        flow.titleFrame = flow.titleFrame >= 13 ? 0 : flow.titleFrame + 1;
+    }
+    if (timerFires(world.state, kTitleBlinkTimer, kTitleBlinkPeriodMs, nowMs)) {
+        stepTitleBlink(flow);
+    }
+}
+
+bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds) {
+    GameState& s = world.state;
+    const std::uint32_t nowMs = platform::tickCountMs();
+    if (input.mouse != nullptr) {
+        sampleMouse(s, *input.mouse, nowMs);
+    }
+    if (s.screenMode == kScreenModeGame) {
+        callHook(world.hooks.tutorialClicks, s);
+    }
+    if (s.mouseButton[0] == 0) {
+        s.pauseButtonLatch = 0;
+    }
+    limitPointer(s);
+    callHook(world.hooks.hover, s);
+    clickStep(world);
+    drawStep(world, elapsedSeconds, nowMs);
+    if (!input.hasFocus) {
+        return true;
+    }
+    handlePlayInput(s);
+    if (s.screenMode == kScreenModePegBoard) {
+        callHook(world.hooks.pegBoardClicks, s);
+    }
+    pauseKeyStep(world);
+    timerStep(world, nowMs);
+    changeMusicAtTrackEnd(s);
+    if (escapeStep(world, input) == EscapeResult::endProgram) {
+        world.flow.runningFlag = 0;
+        return false;
+    }
+    if (s.screenMode == kScreenModeGame) {
+        callHook(world.hooks.extraSequences, s);
+    }
+    pulseStep(world);
+    (void)highscoreReturnStep(world.highscores, world.nameEntry, world.store, s,
+                              isKeyDown(input.keys, VoZerada::ZuKeyCode::Return));
+    expireKeyCode(s);
+    mapKeys(s, input.keys);
+    callHook(world.hooks.endOfFrame, s);
+    return world.flow.runningFlag != 0;
+}
+
+} // namespace plorix

@@ -1,0 +1,162 @@
+#pragma once
+// The game's start-up and its per-frame scheduler: which screen shows, the
+// title timers and blink, pause with its debounce, Escape and the close
+// button, the pause and game-over pulse, and the order in which the front
+// end's steps and the rules of play run each frame. All of it works on one
+// record (GameWorld) handed in explicitly, so a test can build its own.
+
+#include "game/frontend/game_play_services.h"
+#include "game/frontend/game_resources.h"
+#include "game/frontend/highscores.h"
+#include "game/frontend/name_entry.h"
+#include "game/frontend/save_store.h"
+#include "game/play/game_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace VoZerada {
+struct ZuKeyState;
+struct ZuMouseState;
+} // namespace VoZerada
+
+namespace plorix {
+
+/// The timer stamps of the title timers and of the paused game's 250 ms
+/// step; the play clock uses the stamps before them.
+inline constexpr int kTitleFrameTimer = 7;
+inline constexpr int kTitleBlinkTimer = 8;
+inline constexpr int kPausedStepTimer = 9;
+inline constexpr std::uint32_t kTitleFramePeriodMs = 50;
+inline constexpr std::uint32_t kTitleBlinkPeriodMs = 100;
+inline constexpr std::uint32_t kPausedStepPeriodMs = 250;
+
+/// `pauseDebounce` after an unpause: three 250 ms steps before the pause
+/// key is taken again.
+inline constexpr std::int32_t kPauseDebounceSteps = 3;
+/// Pulse steps of the game-over sequence before the title returns.
+inline constexpr std::int32_t kGameOverPulseSteps = 100;
+inline constexpr std::int32_t kPulseAlphaMax = 255;
+
+/// The screens that are drawn and clicked by other parts of the front end
+/// (title menu and its pages, play screen, peg board, tutorial overlay,
+/// hidden sequences, options page). Each hook may be empty: the step is
+/// then skipped. Hooks are called on the main thread inside gameFrame and
+/// must not call gameFrame themselves.
+struct ScreenHooks {
+    /// Tutorial overlay buttons; called during a game only.
+    std::function<void(GameState&)> tutorialClicks;
+    /// Hover step of the pages, every frame, after the pointer is limited.
+    std::function<void(GameState&)> hover;
+    /// Click step of the pages: once per press of the left button.
+    std::function<void(GameState&)> click;
+    /// Draws the current screen (`state.screenMode`: title, game or peg
+    /// board) inside the frame's one sprite pass. `elapsedSeconds` is the
+    /// frame time the play screen's particles step by.
+    std::function<void(GameState&, double elapsedSeconds)> drawScreen;
+    /// Peg-board clicks; called while the peg board shows and the window
+    /// has focus.
+    std::function<void(GameState&)> pegBoardClicks;
+    /// The hidden letter sequences; called during a game while the window
+    /// has focus.
+    std::function<void(GameState&)> extraSequences;
+    /// Clears the options page's entry guard at the end of every frame.
+    std::function<void(GameState&)> endOfFrame;
+};
+
+/// The screen flow's own fields, beside those of GameState.
+struct ScreenFlow {
+    /// 0 ends the program at the end of the frame.
+    std::int32_t runningFlag = 1;
+    /// 1 after Escape or the close button was handled, until Escape is up.
+    std::int32_t escapeLatch = 0;
+    /// 0 to 255: the pause and game-over pulse; it rises, then falls.
+    std::int32_t pulseAlpha = kPulseAlphaMax;
+    std::int32_t pulseFalling = 0;
+    /// 1 while the left button's press has been given to the click step.
+    std::int32_t clickLatch = 0;
+    /// Game key code that toggles pause (setting "pause").
+    std::int32_t pauseKeyCode = 15;
+    /// Setting "STB" in memory: column offset of the tile-set preview.
+    std::int32_t tilePreviewOffset = 0;
+    /// Title animation: frame 0 to 13, blink frame 0 to 2, blink running,
+    /// blink countdown (tenths of a second), tick 0 to 500, toggle 0/1.
+    std::int32_t titleFrame = 0;
+    std::int32_t blinkFrame = 0;
+    std::int32_t blinkActive = 0;
+    std::int32_t blinkCountdown = 0;
+    std::int32_t titleTick = 0;
+    std::int32_t titleToggle = 0;
+    /// Millisecond tick of the last drawing pass.
+    std::optional<std::uint32_t> lastDrawMs;
+};
+
+/// The engine services start-up works with; none is owned. Any may be null
+/// (a game without a window): files then read as their defaults and every
+/// picture fails to load.
+struct StartServices {
+    ResourceServices resources;
+    /// Applies the "FullScreen" setting (true: fullscreen).
+    std::function<void(bool)> setFullscreen;
+};
+
+/// Everything the front end keeps for the life of the program: the game
+/// state, the loaded resources, the highscores, the name being typed and
+/// the screen flow. One lives for the whole program; it is never copied.
+struct GameWorld {
+    GameWorld();
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    GameState state;
+    ScreenFlow flow;
+    GameResources resources;
+    HighscoreTable highscores;
+    NameEntry nameEntry;
+    SaveStore store;
+    /// The rules' services; `state.playServices` points here once started.
+    std::unique_ptr<GamePlayServices> playServices;
+    ScreenHooks hooks;
+};
+
+/// What one frame reads from the application; the pointers are not owned
+/// and may be null (every key and button up).
+struct FrameInput {
+    const VoZerada::ZuKeyState* keys = nullptr;
+    const VoZerada::ZuMouseState* mouse = nullptr;
+    /// False while the window is in the background.
+    bool hasFocus = true;
+};
+
+/// Start-up: the initial state, the save folder seeded, the settings and
+/// highscores read, the tutorial card and the resources loaded, and every
+/// timer stamp set to now. False when a required resource is missing:
+/// everything is then released again and the program must end.
+[[nodiscard]] bool startGame(GameWorld& world, const StartServices& services);
+
+/// One frame of the front end. False when the program is to end (quit
+/// button, Escape outside a game, a title picture that cannot be loaded).
+/// `elapsedSeconds` is handed to the play screen's drawing.
+[[nodiscard]] bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds);
+
+/// Releases the particle system, every texture slot, the sprite, the sound
+/// table and the music player. Safe to call more than once.
+void releaseGame(GameWorld& world);
+
+/// Leaves the running game (or the peg board) for the title's main menu:
+/// notes a qualifying score for the name entry, ends the pause and loads the
+/// title picture. Nothing on the title screen itself. False when the title
+/// picture cannot be loaded.
+bool returnToTitle(GameWorld& world);
+
+/// The 50 ms and 100 ms title timers (animation frame, tick, toggle and
+/// blink), fired from the stamps in `state` at `nowMs`.
+void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs);
+
+/// One 100 ms step of the title blink.
+void stepTitleBlink(ScreenFlow& flow);
+
+} // namespace plorix

@@ -1,0 +1,301 @@
+// The frame scheduler on a world the test builds, with a driven clock:
+// pause and its debounce, Escape and the close button on each screen, what
+// the background window still does, the pause and game-over pulse, and the
+// title timers. Pictures come from a small archive the test writes.
+
+#include "engine/app/input_events.h"
+#include "frontend_render_fixture.h"
+#include "game/frontend/screen_flow.h"
+#include "game/play/new_game.h"
+#include "game/play/play_conditions.h"
+#include "platform/tick_source.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace plorix {
+namespace {
+
+using VoZerada::ZuKeyCode;
+using VoZerada::ZuPackEntry;
+using WindowsLayer::testing::makePng;
+using WindowsLayer::testing::Rgb;
+
+std::uint32_t gNowMs = 1000;
+std::uint32_t drivenTicks() {
+    return gNowMs;
+}
+
+/// The pictures the flow loads by itself: title and pause picture.
+std::vector<ZuPackEntry> flowPictures() {
+    std::vector<ZuPackEntry> entries;
+    for (const char* name : {"titel_2_en.png", "pause.png"}) {
+        entries.push_back({std::string("gfx/") + name, makePng(4, 4, [](int, int) {
+                               return Rgb{90, 10, 200};
+                           })});
+    }
+    return entries;
+}
+
+class ScreenFlowTest : public testing::FrontendRenderTest {
+protected:
+    void SetUp() override {
+        FrontendRenderTest::SetUp();
+        gNowMs = 1000;
+        platform::setTickSource(&drivenTicks);
+        world_.state.timerStamps.fill(gNowMs);
+        world_.hooks.drawScreen = [this](GameState&, double) { ++draws_; };
+        world_.hooks.click = [this](GameState&) { ++clicks_; };
+    }
+    void TearDown() override {
+        platform::setTickSource(nullptr);
+        FrontendRenderTest::TearDown();
+    }
+    void releaseGameObjects() override { releaseGame(world_); }
+
+    /// A running game past its tutorial, as the start button leaves it.
+    void startPlaying() {
+        newGame(world_.state);
+        world_.state.tutorialPage = kTutorialPageCount;
+        world_.state.screenMode = kScreenModeGame;
+        world_.state.menuPage = kMenuPageGame;
+    }
+
+    void setKey(ZuKeyCode code, bool down) {
+        keys_[VoZerada::toInt(code)].code = VoZerada::toInt(code);
+        keys_[VoZerada::toInt(code)].down = down;
+    }
+
+    /// Runs frames of 16 ms for `ms` milliseconds; the result of the last.
+    bool runFor(std::uint32_t ms) {
+        bool running = true;
+        for (std::uint32_t t = 0; t < ms; t += 16) {
+            gNowMs += 16;
+            running = gameFrame(world_, input(), 0.016);
+            if (!running) {
+                break;
+            }
+        }
+        return running;
+    }
+
+    [[nodiscard]] FrameInput input() {
+        FrameInput in;
+        in.keys = &keys_;
+        in.mouse = &mouse_;
+        in.hasFocus = hasFocus_;
+        return in;
+    }
+
+    GameWorld world_;
+    VoZerada::ZuKeyState keys_{};
+    VoZerada::ZuMouseState mouse_{};
+    bool hasFocus_ = true;
+    int draws_ = 0;
+    int clicks_ = 0;
+};
+
+TEST_F(ScreenFlowTest, HeldPauseKeyTogglesOnceAndAQuickSecondPressIsIgnored) {
+    openArchive(flowPictures());
+    startPlaying();
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(2000));
+    EXPECT_EQ(world_.state.paused, 1) << "held for two seconds, toggled once";
+    EXPECT_NE(world_.resources.textures.pausePicture, nullptr);
+
+    setKey(ZuKeyCode::P, false);
+    ASSERT_TRUE(runFor(100));
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(50));
+    EXPECT_EQ(world_.state.paused, 0) << "a new press unpauses";
+
+    setKey(ZuKeyCode::P, false);
+    ASSERT_TRUE(runFor(100));
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(50));
+    EXPECT_EQ(world_.state.paused, 0) << "within 750 ms of unpausing the press is ignored";
+
+    setKey(ZuKeyCode::P, false);
+    ASSERT_TRUE(runFor(1000));
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(50));
+    EXPECT_EQ(world_.state.paused, 1) << "after the debounce the key pauses again";
+}
+
+TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
+    startPlaying(); // no archive: the pause picture cannot be loaded
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(32)); // mapped late in one frame, taken in the next
+    EXPECT_EQ(world_.state.paused, 1);
+    EXPECT_EQ(world_.state.pauseDebounce, kPauseDebounceSteps);
+}
+
+TEST_F(ScreenFlowTest, EscapeEndsTheProgramOutsideAGame) {
+    for (const std::int32_t page : {kMenuPageMain, 10, 20, 30, 77}) {
+        GameWorld world;
+        world.state.menuPage = page;
+        VoZerada::ZuKeyState keys{};
+        keys[VoZerada::toInt(ZuKeyCode::Escape)].down = true;
+        FrameInput in;
+        in.keys = &keys;
+        EXPECT_FALSE(gameFrame(world, in, 0.016)) << "page " << page;
+        EXPECT_EQ(world.flow.runningFlag, 0);
+    }
+    world_.state.screenMode = kScreenModePegBoard;
+    setKey(ZuKeyCode::Escape, true);
+    EXPECT_FALSE(runFor(16)) << "the peg board";
+}
+
+TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
+    openArchive(flowPictures());
+    for (const bool closeButton : {false, true}) {
+        startPlaying();
+        world_.state.paused = 1;
+        world_.state.gameScore = 5'000'000;
+        world_.state.tileExtra = 1;
+        if (closeButton) {
+            mouse_.fx = 770.0 / 800.0; // on the close button
+            mouse_.fy = 20.0 / 600.0;
+            mouse_.down[VoZerada::ZuMouseButton::Left] = true;
+            ASSERT_TRUE(runFor(16));
+        } else {
+            setKey(ZuKeyCode::Escape, true);
+            ASSERT_TRUE(runFor(16));
+        }
+        EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
+        EXPECT_EQ(world_.state.menuPage, kMenuPageMain);
+        EXPECT_EQ(world_.state.paused, 0) << "the next game must not begin paused";
+        EXPECT_EQ(world_.state.newHighscore, 1) << "the score beats place 5";
+        EXPECT_EQ(world_.state.tileExtra, 0);
+        EXPECT_EQ(world_.state.tileStyle, 0);
+        EXPECT_NE(world_.resources.textures.screenPicture, nullptr);
+        // Still held: the title screen does not take it as a second Escape.
+        EXPECT_TRUE(runFor(100));
+        setKey(ZuKeyCode::Escape, false);
+        mouse_.down[VoZerada::ZuMouseButton::Left] = false;
+        ASSERT_TRUE(runFor(32));
+        world_.state.newHighscore = 0;
+    }
+}
+
+TEST_F(ScreenFlowTest, LeavingAGameWithoutTheTitlePictureEndsTheProgram) {
+    startPlaying();
+    setKey(ZuKeyCode::Escape, true);
+    EXPECT_FALSE(runFor(16));
+}
+
+TEST_F(ScreenFlowTest, BackgroundWindowIsDrawnButNothingElseRuns) {
+    startPlaying();
+    hasFocus_ = false;
+    const auto stamps = world_.state.timerStamps;
+    const std::int32_t pieceY = world_.state.pieceY;
+    setKey(ZuKeyCode::Escape, true);
+    setKey(ZuKeyCode::P, true);
+    ASSERT_TRUE(runFor(1600)) << "Escape is not taken";
+    EXPECT_EQ(draws_, 100) << "one drawing pass per frame";
+    EXPECT_EQ(world_.state.paused, 0);
+    EXPECT_EQ(world_.state.timerStamps, stamps) << "no clock ran";
+    EXPECT_EQ(world_.state.pieceY, pieceY) << "the piece did not fall";
+    EXPECT_EQ(world_.state.currentKeyCode, -1) << "keys are not mapped";
+
+    world_.state.screenMode = kScreenModeTitle;
+    ASSERT_TRUE(runFor(500));
+    EXPECT_EQ(world_.flow.titleFrame, 0) << "title timers stand still too";
+
+    hasFocus_ = true;
+    EXPECT_FALSE(runFor(16)) << "with focus back, the held Escape ends the program";
+}
+
+TEST_F(ScreenFlowTest, DrawingPassRunsOnlyWhenTheClockMoved) {
+    ASSERT_TRUE(gameFrame(world_, input(), 0.0));
+    ASSERT_TRUE(gameFrame(world_, input(), 0.0));
+    EXPECT_EQ(draws_, 1);
+    gNowMs += 1;
+    ASSERT_TRUE(gameFrame(world_, input(), 0.001));
+    EXPECT_EQ(draws_, 2);
+}
+
+TEST_F(ScreenFlowTest, ClickStepSeesEachPressOnce) {
+    mouse_.down[VoZerada::ZuMouseButton::Left] = true;
+    ASSERT_TRUE(runFor(160));
+    EXPECT_EQ(clicks_, 1);
+    mouse_.down[VoZerada::ZuMouseButton::Left] = false;
+    ASSERT_TRUE(runFor(16));
+    mouse_.down[VoZerada::ZuMouseButton::Left] = true;
+    ASSERT_TRUE(runFor(16));
+    EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(ScreenFlowTest, GameOverCountOnlyDuringAGame) {
+    openArchive(flowPictures());
+    world_.state.gameOver = 1; // left over from the last game
+    for (int frame = 0; frame < 300; ++frame) {
+        world_.state.pulseStepReady = 0;
+        ASSERT_TRUE(runFor(16));
+    }
+    EXPECT_EQ(world_.state.gameOverCounter, 0);
+
+    startPlaying();
+    world_.state.gameOver = 1;
+    world_.state.paused = 1;
+    world_.state.gameScore = 5'000'000;
+    for (int frame = 0; frame < 99; ++frame) {
+        world_.state.pulseStepReady = 0;
+        ASSERT_TRUE(runFor(16));
+    }
+    EXPECT_EQ(world_.state.screenMode, kScreenModeGame);
+    EXPECT_EQ(world_.state.gameOverCounter, 99);
+    world_.state.pulseStepReady = 0;
+    ASSERT_TRUE(runFor(16));
+    EXPECT_EQ(world_.state.screenMode, kScreenModeTitle) << "the hundredth step ends the game";
+    EXPECT_EQ(world_.state.paused, 0);
+    EXPECT_EQ(world_.state.newHighscore, 1);
+}
+
+TEST_F(ScreenFlowTest, PulseRisesToTheTopThenFallsToZeroAndRisesAgain) {
+    startPlaying();
+    world_.state.paused = 1;
+    world_.flow.pulseAlpha = 254;
+    std::vector<std::int32_t> seen;
+    for (int step = 0; step < 258; ++step) {
+        world_.state.pulseStepReady = 0;
+        ASSERT_TRUE(runFor(16));
+        seen.push_back(world_.flow.pulseAlpha);
+    }
+    EXPECT_EQ(seen[0], 255);
+    EXPECT_EQ(seen[1], 254);
+    EXPECT_EQ(seen[255], 0);
+    EXPECT_EQ(seen[256], 1);
+    // Without re-arming the pulse stands still.
+    ASSERT_TRUE(runFor(16));
+    ASSERT_TRUE(runFor(16));
+    EXPECT_EQ(world_.flow.pulseAlpha, seen.back());
+}
+
+TEST_F(ScreenFlowTest, TitleTimersAndBlink) {
+    ASSERT_TRUE(runFor(16 * 4)); // 64 ms: the 50 ms timer fired once
+    EXPECT_EQ(world_.flow.titleFrame, 1);
+    EXPECT_EQ(world_.flow.titleToggle, 1);
+
+    // The blink shows its three frames twice, then waits 2.0 to 6.9 s.
+    ScreenFlow flow;
+    std::vector<std::int32_t> frames;
+    for (int step = 0; step < 6; ++step) {
+        stepTitleBlink(flow);
+        frames.push_back(flow.blinkFrame);
+    }
+    EXPECT_EQ(frames, (std::vector<std::int32_t>{1, 2, 0, 1, 2, 0}));
+    EXPECT_EQ(flow.blinkActive, 0);
+    EXPECT_GE(flow.blinkCountdown, 20);
+    EXPECT_LT(flow.blinkCountdown, 70);
+}
+
+TEST_F(ScreenFlowTest, ReturnToTitleDoesNothingOnTheTitle) {
+    world_.state.gameScore = 5'000'000;
+    EXPECT_TRUE(returnToTitle(world_));
+    EXPECT_EQ(world_.state.newHighscore, 0);
+}
+
+} // namespace
+} // namespace plorix
