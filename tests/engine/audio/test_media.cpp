@@ -125,51 +125,51 @@ public:
         return format_->pb != nullptr || fail("no output buffer");
     }
 
-    bool addAudio(const TestMediaSpec& spec) {
+    bool addAudio(const TestMediaRecipe& recipe) {
         StreamEncoder encoder;
-        if (!createEncoder(spec.audioEncoder, encoder)) {
+        if (!createEncoder(recipe.audioEncoder, encoder)) {
             return false;
         }
         AVCodecContext* c = encoder.codec.get();
         c->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        c->sample_rate = spec.sampleRateHz;
-        av_channel_layout_default(&c->ch_layout, spec.audioChannels);
+        c->sample_rate = recipe.sampleRateHz;
+        av_channel_layout_default(&c->ch_layout, recipe.audioChannels);
         c->bit_rate = 64000;
-        c->time_base = {1, spec.sampleRateHz};
+        c->time_base = {1, recipe.sampleRateHz};
         if (!openEncoder(encoder)) {
             return false;
         }
         const int frameSamples = c->frame_size > 0 ? c->frame_size : 1024;
         const std::int64_t samples =
-            static_cast<std::int64_t>(spec.audioDurationMs) * spec.sampleRateHz / 1000;
+            static_cast<std::int64_t>(recipe.audioDurationMs) * recipe.sampleRateHz / 1000;
         encoder.endPts = (samples + frameSamples - 1) / frameSamples * frameSamples;
         encoder.frame->format = c->sample_fmt;
         encoder.frame->nb_samples = frameSamples;
         encoder.frame->sample_rate = c->sample_rate;
         av_channel_layout_copy(&encoder.frame->ch_layout, &c->ch_layout);
         encoder.isAudio = true;
-        encoder.toneHz = spec.toneHz;
+        encoder.toneHz = recipe.toneHz;
         return allocateFrame(encoder);
     }
 
-    bool addVideo(const TestMediaSpec& spec) {
+    bool addVideo(const TestMediaRecipe& recipe) {
         StreamEncoder encoder;
-        if (!createEncoder(spec.videoEncoder, encoder)) {
+        if (!createEncoder(recipe.videoEncoder, encoder)) {
             return false;
         }
         AVCodecContext* c = encoder.codec.get();
         c->pix_fmt = AV_PIX_FMT_YUV420P;
-        c->width = spec.widthPx;
-        c->height = spec.heightPx;
-        c->time_base = {1, spec.framesPerSecond};
-        c->framerate = {spec.framesPerSecond, 1};
+        c->width = recipe.widthPx;
+        c->height = recipe.heightPx;
+        c->time_base = {1, recipe.framesPerSecond};
+        c->framerate = {recipe.framesPerSecond, 1};
         c->bit_rate = 400000;
         c->gop_size = 10;
         c->max_b_frames = 0;
         if (!openEncoder(encoder)) {
             return false;
         }
-        encoder.endPts = spec.frameCount;
+        encoder.endPts = recipe.frameCount;
         encoder.frame->format = c->pix_fmt;
         encoder.frame->width = c->width;
         encoder.frame->height = c->height;
@@ -306,15 +306,15 @@ private:
     std::vector<StreamEncoder> encoders_;
 };
 
-std::vector<std::uint8_t> encode(const TestMediaSpec& spec, std::string* error) {
+std::vector<std::uint8_t> encode(const TestMediaRecipe& recipe, std::string* error) {
     MediaWriter writer(error);
-    if (!writer.open(spec.container)) {
+    if (!writer.open(recipe.container)) {
         return {};
     }
-    if (!spec.videoEncoder.empty() && !writer.addVideo(spec)) {
+    if (!recipe.videoEncoder.empty() && !writer.addVideo(recipe)) {
         return {};
     }
-    if (!spec.audioEncoder.empty() && !writer.addAudio(spec)) {
+    if (!recipe.audioEncoder.empty() && !writer.addAudio(recipe)) {
         return {};
     }
     if (!writer.write()) {
@@ -325,31 +325,31 @@ std::vector<std::uint8_t> encode(const TestMediaSpec& spec, std::string* error) 
 
 } // namespace
 
-std::vector<std::uint8_t> encodeTestMedia(const TestMediaSpec& spec, std::string* error) {
+std::vector<std::uint8_t> encodeTestMedia(const TestMediaRecipe& recipe, std::string* error) {
     // The encoders' chatter would drown the test output; errors still show.
     const int logLevel = av_log_get_level();
     av_log_set_level(AV_LOG_ERROR);
-    std::vector<std::uint8_t> bytes = encode(spec, error);
+    std::vector<std::uint8_t> bytes = encode(recipe, error);
     av_log_set_level(logLevel);
     return bytes;
 }
 
 std::vector<std::uint8_t> encodeOggTone(int durationMs, double toneHz) {
-    TestMediaSpec spec;
-    spec.container = "ogg";
-    spec.audioEncoder = "libvorbis";
-    spec.audioDurationMs = durationMs;
-    spec.toneHz = toneHz;
-    return encodeTestMedia(spec);
+    TestMediaRecipe recipe;
+    recipe.container = "ogg";
+    recipe.audioEncoder = "libvorbis";
+    recipe.audioDurationMs = durationMs;
+    recipe.toneHz = toneHz;
+    return encodeTestMedia(recipe);
 }
 
 std::vector<std::uint8_t> encodeMp3Tone(int durationMs, double toneHz) {
-    TestMediaSpec spec;
-    spec.container = "mp3";
-    spec.audioEncoder = "libmp3lame";
-    spec.audioDurationMs = durationMs;
-    spec.toneHz = toneHz;
-    return encodeTestMedia(spec);
+    TestMediaRecipe recipe;
+    recipe.container = "mp3";
+    recipe.audioEncoder = "libmp3lame";
+    recipe.audioDurationMs = durationMs;
+    recipe.toneHz = toneHz;
+    return encodeTestMedia(recipe);
 }
 
 } // namespace VoZerada::testing

@@ -9,7 +9,7 @@
 namespace VoZerada::testing {
 
 /// What to encode. A stream is left out when its encoder name is empty.
-struct TestMediaSpec {
+struct TestMediaRecipe {
     std::string container;    ///< muxer name: "ogg", "mp3", "asf"
     std::string audioEncoder; ///< "libvorbis", "libmp3lame", "wmav2"
     int audioDurationMs = 0;
@@ -25,7 +25,7 @@ struct TestMediaSpec {
 
 /// The encoded file's bytes, or empty (with `error` set) when an encoder or
 /// muxer is missing or refuses the settings.
-[[nodiscard]] std::vector<std::uint8_t> encodeTestMedia(const TestMediaSpec& spec,
+[[nodiscard]] std::vector<std::uint8_t> encodeTestMedia(const TestMediaRecipe& recipe,
                                                         std::string* error = nullptr);
 
 /// A mono sine tone of `durationMs` as Ogg Vorbis.

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using VoZerada::testing::encodeTestMedia;
-using VoZerada::testing::TestMediaSpec;
+using VoZerada::testing::TestMediaRecipe;
 
 TEST(FitPicture, KeepsTheAspectAndCentres) {
     const struct {
@@ -60,19 +60,19 @@ protected:
     /// long as the pictures unless `withSound` is false; its path.
     std::string makeFilm(const std::string& name, int frames, bool withSound = true,
                          bool withPicture = true) {
-        TestMediaSpec spec;
-        spec.container = "asf";
+        TestMediaRecipe recipe;
+        recipe.container = "asf";
         if (withPicture) {
-            spec.videoEncoder = "wmv2";
-            spec.frameCount = frames;
-            spec.framesPerSecond = 10;
+            recipe.videoEncoder = "wmv2";
+            recipe.frameCount = frames;
+            recipe.framesPerSecond = 10;
         }
         if (withSound) {
-            spec.audioEncoder = "wmav2";
-            spec.audioDurationMs = frames * 100;
+            recipe.audioEncoder = "wmav2";
+            recipe.audioDurationMs = frames * 100;
         }
         std::string error;
-        const std::vector<std::uint8_t> bytes = encodeTestMedia(spec, &error);
+        const std::vector<std::uint8_t> bytes = encodeTestMedia(recipe, &error);
         EXPECT_FALSE(bytes.empty()) << error;
         return writeFile(name, std::string(bytes.begin(), bytes.end()));
     }
