@@ -48,6 +48,12 @@ void setInitialState(GameWorld& world) {
     s.risePaceChoice = 1;
     s.tileStyle = 264;
     s.levelCode = LevelCode{0, 1, 2, 3, 4, 5};
+    s.timeLimit = 0;
+    s.showNextOption = 1;
+    s.holdOption = 1;
+    s.ambientAnimationsOption = 1;
+    s.animatedTilesOption = 0;
+    world.playScreen = PlayScreenAnimation{};
     s.paused = 0;
     s.pauseDebounce = 0;
     s.pulseStepReady = 0;
@@ -243,8 +249,12 @@ bool startGame(GameWorld& world, const StartServices& services) {
     WindowsLayer::SetBaseDirectory(world.store.folderPrefix());
     readSettingsAtStart(world, services);
     world.highscores = loadHighscores(world.store);
+    world.services = services;
     world.playServices =
         std::make_unique<GamePlayServices>(world.state, world.resources, world.highscores);
+    world.playServices->setClockTicks(
+        [&world](GameState& state) { stepAnimationTick(world.playScreen, state); },
+        [&world](GameState& state) { stepFramesTick(world.playScreen, state); });
     world.state.playServices = world.playServices.get();
     if (!loadGameResources(world.state, world.resources, services.resources, world.store)) {
         world.flow.runningFlag = 0;

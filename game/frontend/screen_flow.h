@@ -9,6 +9,7 @@
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscores.h"
 #include "game/frontend/name_entry.h"
+#include "game/frontend/play_screen_animation.h"
 #include "game/frontend/save_store.h"
 #include "game/play/game_state.h"
 
@@ -91,6 +92,13 @@ struct ScreenFlow {
     std::int32_t titleToggle = 0;
     /// Millisecond tick of the last drawing pass.
     std::optional<std::uint32_t> lastDrawMs;
+    /// The instructions page shown, 0 to 15.
+    std::int32_t instructionPage = 0;
+    /// Tutorial overlay: 0 none, 1 the pointer over the next button, 2 over
+    /// the skip button; and 1 after a click on next until the left button
+    /// is up.
+    std::int32_t tutorialHover = 0;
+    std::int32_t tutorialNextLatch = 0;
 };
 
 /// The engine services start-up works with; none is owned. Any may be null
@@ -113,6 +121,9 @@ struct GameWorld {
 
     GameState state;
     ScreenFlow flow;
+    /// The engine services start-up was given; kept for the menus.
+    StartServices services;
+    PlayScreenAnimation playScreen;
     GameResources resources;
     HighscoreTable highscores;
     NameEntry nameEntry;

@@ -170,6 +170,12 @@ struct GameState {
     std::int32_t timeLimit = 0;
     /// 1 when the hold (swap) action is offered.
     std::int32_t holdOption = 1;
+    /// 1 when the next piece shows beside the well.
+    std::int32_t showNextOption = 1;
+    /// 1 when the play screen's backgrounds animate.
+    std::int32_t ambientAnimationsOption = 1;
+    /// 1 when the tiles animate and cleared cells fly away visibly.
+    std::int32_t animatedTilesOption = 0;
     /// Setting "STEINB": column offset of the tile set, 0, 66, 132, 198 or
     /// 264; also picks the landing sound.
     std::int32_t tileStyle = 264;
