@@ -86,9 +86,16 @@ void stampAllTimers(GameState& state, std::uint32_t nowMs) {
 /// Leaving a game ends its pause too, so the next game does not begin
 /// paused and the title timers run again.
 void leaveGame(GameWorld& world) {
-    noteGameEndForHighscore(world.highscores, world.state);
-    world.state.paused = 0;
-    world.state.pauseDebounce = 0;
+    GameState& s = world.state;
+    noteGameEndForHighscore(world.highscores, s);
+    s.paused = 0;
+    s.pauseDebounce = 0;
+    // A drop held while the game is left is over: the next game starts at
+    // the chosen fall style, not at drop speed.
+    s.dropHeld = 0;
+    if (s.fallMode == kFallModeSmoothDrop) {
+        s.fallMode = kFallModeSmooth;
+    }
 }
 
 void showMainMenu(GameState& state) {

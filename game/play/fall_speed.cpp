@@ -28,9 +28,6 @@ constexpr std::array<Stage, kStageCount> kStages{{
 // The count that ends the last stage; beyond it no stage matches.
 constexpr std::int32_t kLastCountedValue = 60;
 
-constexpr std::int32_t kRowByRow = 0;
-constexpr std::int32_t kSmooth = 1;
-
 // The stage of `count` in `mode`, or -1 when no stage holds it.
 int stageOf(GameMode mode, std::int32_t count) {
     if (count < 0 || count > kLastCountedValue) {
@@ -49,9 +46,9 @@ int stageOf(GameMode mode, std::int32_t count) {
 
 void setFallSpeed(GameState& state) {
     state.speedStage = 0;
-    if (state.fallMode == kRowByRow) {
+    if (state.fallMode == kFallModeRowByRow) {
         state.fallInterval = kStages[0].rowByRowMs;
-    } else if (state.fallMode == kSmooth) {
+    } else if (state.fallMode == kFallModeSmooth) {
         state.fallInterval = kStages[0].smoothMs;
         state.subRowOffsetPx = 0;
         state.stepPhase = 0;
@@ -63,7 +60,8 @@ void setFallSpeed(GameState& state) {
         if (stage > 0) {
             state.speedStage = stage;
             const Stage& row = kStages[static_cast<std::size_t>(stage)];
-            state.fallInterval = state.fallMode == kRowByRow ? row.rowByRowMs : row.smoothMs;
+            state.fallInterval =
+                state.fallMode == kFallModeRowByRow ? row.rowByRowMs : row.smoothMs;
         }
     }
     state.baseInterval = state.fallInterval;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int32_t kRowStartPhase = 0;
 constexpr std::int32_t kBetweenRowsPhase = 2;
-constexpr std::int32_t kSmoothFall = 1;
 constexpr std::int32_t kSmoothStepPx = 2;
 constexpr std::int32_t kRowHeightPx = 24;
 constexpr std::int32_t kHandled = 2;
@@ -108,7 +107,7 @@ void fallStep(GameState& state) {
             state.currentKeyCode = -1;
         }
     }
-    if (state.fallMode == kSmoothFall && state.subRowOffsetPx < kRowHeightPx) {
+    if (state.fallMode == kFallModeSmooth && state.subRowOffsetPx < kRowHeightPx) {
         state.subRowOffsetPx += kSmoothStepPx;
     } else {
         ++state.pieceY;

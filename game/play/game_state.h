@@ -31,6 +31,11 @@ inline constexpr std::int32_t kMenuPageGame = 99;
 /// timers share them).
 inline constexpr int kTimerStampCount = 32;
 
+/// `fallMode` values: the "SCO" setting's row-by-row and smooth fall, and
+/// the smooth fall while the drop is held.
+inline constexpr std::int32_t kFallModeRowByRow = 0;
+inline constexpr std::int32_t kFallModeSmooth = 1;
+inline constexpr std::int32_t kFallModeSmoothDrop = 2;
 /// Six selectors, each 0 to 5, that pick a start level on the options page.
 using LevelCode = std::array<std::int32_t, 6>;
 

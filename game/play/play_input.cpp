@@ -13,9 +13,6 @@ namespace {
 constexpr std::int32_t kNoKey = -1;
 constexpr std::int32_t kPressed = 1;
 constexpr std::int32_t kHandled = 2;
-constexpr std::int32_t kRowByRow = 0;
-constexpr std::int32_t kSmoothFall = 1;
-constexpr std::int32_t kSmoothDrop = 2;
 // Turns that bring a piece back to where a refused turn started.
 constexpr int kUndoTurns = 3;
 
@@ -25,7 +22,7 @@ constexpr int kUndoTurns = 3;
     if (collides(state, x, state.pieceY)) {
         return false;
     }
-    return state.fallMode == kRowByRow || !collides(state, x, state.pieceY + 1);
+    return state.fallMode == kFallModeRowByRow || !collides(state, x, state.pieceY + 1);
 }
 
 void turn(GameState& state, std::int32_t& flag, bool clockwise) {
@@ -43,7 +40,7 @@ void turn(GameState& state, std::int32_t& flag, bool clockwise) {
             turnOnce(state);
         }
     }
-    if (state.fallMode == kRowByRow) {
+    if (state.fallMode == kFallModeRowByRow) {
         stampPiece(state);
     }
 }
@@ -59,7 +56,7 @@ void move(GameState& state, std::int32_t& flag, int dx) {
     if (fitsAt(state, state.pieceX + dx)) {
         state.pieceX += dx;
     }
-    if (state.fallMode == kRowByRow) {
+    if (state.fallMode == kFallModeRowByRow) {
         stampPiece(state);
     }
     state.repeatDelay = kMoveRepeatTicks;
@@ -68,8 +65,8 @@ void move(GameState& state, std::int32_t& flag, int dx) {
 void drop(GameState& state, bool asked) {
     if (!asked) {
         state.dropHeld = 0;
-        if (state.fallMode == kSmoothDrop) {
-            state.fallMode = kSmoothFall;
+        if (state.fallMode == kFallModeSmoothDrop) {
+            state.fallMode = kFallModeSmooth;
             state.fallInterval = state.baseInterval;
         }
         return;
@@ -83,8 +80,8 @@ void drop(GameState& state, bool asked) {
         state.dropStartRow = state.pieceY;
     }
     state.dropHeld = 1;
-    if (state.fallMode == kSmoothFall) {
-        state.fallMode = kSmoothDrop;
+    if (state.fallMode == kFallModeSmooth) {
+        state.fallMode = kFallModeSmoothDrop;
         state.fallInterval = state.baseInterval;
     }
 }

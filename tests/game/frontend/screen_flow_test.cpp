@@ -179,6 +179,23 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
     }
 }
 
+TEST_F(ScreenFlowTest, LeavingAGameDuringASmoothDropKeepsTheSmoothFallStyle) {
+    openArchive(flowPictures());
+    startPlaying();
+    world_.state.fallMode = kFallModeSmooth;
+    world_.state.controls = 2; // keyboard and mouse
+    setKey(ZuKeyCode::Down, true);
+    for (int frame = 0; frame < 10 && world_.state.fallMode != kFallModeSmoothDrop; ++frame) {
+        ASSERT_TRUE(runFor(16));
+    }
+    ASSERT_EQ(world_.state.fallMode, kFallModeSmoothDrop) << "the drop is held";
+    setKey(ZuKeyCode::Escape, true);
+    ASSERT_TRUE(runFor(16));
+    EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
+    EXPECT_EQ(world_.state.fallMode, kFallModeSmooth) << "the next game falls at its own speed";
+    EXPECT_EQ(world_.state.dropHeld, 0);
+}
+
 TEST_F(ScreenFlowTest, LeavingAGameWithoutTheTitlePictureEndsTheProgram) {
     startPlaying();
     setKey(ZuKeyCode::Escape, true);
