@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_catalogue.h"
+#include "game/frontend/screen_hooks.h"
 #include "platform/tick_source.h"
 #include "windows_layer/facade_context.h"
 
@@ -43,6 +44,7 @@ Plorix4Application::Plorix4Application() : Plorix4Application(processGameWorld()
 
 Plorix4Application::Plorix4Application(GameWorld& world) : world_(world) {
     configure();
+    installScreenHooks(world_);
 }
 
 Plorix4Application::~Plorix4Application() {

@@ -44,11 +44,6 @@ struct MappedKey {
     KeyGate gate = KeyGate::always;
 };
 
-[[nodiscard]] constexpr ZuKeyCode letterKey(int letter) {
-    // The engine keeps code 24 free between X and Y.
-    return static_cast<ZuKeyCode>(letter < 24 ? letter : letter + 1);
-}
-
 [[nodiscard]] constexpr ZuKeyCode digitKey(int digit) {
     return static_cast<ZuKeyCode>(VoZerada::toInt(ZuKeyCode::Digit0) + digit);
 }

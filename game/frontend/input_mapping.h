@@ -46,6 +46,12 @@ inline constexpr std::uint32_t kWheelHoldMs = 100;
 inline constexpr std::int32_t kPointerLimitX = 790;
 inline constexpr std::int32_t kPointerLimitY = 580;
 
+/// The engine key of letter `letter` (0 for A to 25 for Z). The engine
+/// keeps code 24 free between X and Y.
+[[nodiscard]] constexpr VoZerada::ZuKeyCode letterKey(int letter) {
+    return static_cast<VoZerada::ZuKeyCode>(letter < 24 ? letter : letter + 1);
+}
+
 /// True when `code` is down in `keys`; a missing keyboard state (null)
 /// reads every key as up.
 [[nodiscard]] bool isKeyDown(const VoZerada::ZuKeyState* keys, VoZerada::ZuKeyCode code);

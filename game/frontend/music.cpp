@@ -21,9 +21,11 @@ void startMusic(const MusicSettings& music, VoZerada::ZuAssetManager* assets) {
     if (player->hrLoad(music.musicFile.c_str()) != CPlayerMP3::kLoaded) {
         reportFailure("CPlayerMP3::hrLoad fehlgeschlagen! :(");
     }
+    // The volume is set even while the music is off, so that switching it
+    // on later from the menu plays at the chosen level.
+    const std::int32_t volume = std::clamp(music.musicVolume, 0, kMusicVolumeMax);
+    static_cast<void>(player->setVolume(static_cast<std::uint16_t>(volume)));
     if (music.playMusic == 1) {
-        const std::int32_t volume = std::clamp(music.musicVolume, 0, kMusicVolumeMax);
-        static_cast<void>(player->setVolume(static_cast<std::uint16_t>(volume)));
         // Without a track this fails quietly; the loop track follows at the
         // next frame's track-end check.
         static_cast<void>(player->hrPlay());

@@ -17,9 +17,9 @@ namespace plorix {
 inline constexpr std::string_view kLoopTrack = "musik/track0.mp3";
 
 /// Creates the music player, gives it `assets` (not owned) and loads the
-/// track `music.musicFile`; when `music.playMusic` is 1, sets the volume
-/// and starts it. A player that cannot be made reports
-/// "new CPlayerMP3 fehlgeschlagen!"; a track that cannot be loaded reports
+/// track `music.musicFile`, and sets the volume (also while the music is
+/// off, for a later start); when `music.playMusic` is 1, starts it. A player that cannot be made
+/// reports "new CPlayerMP3 fehlgeschlagen!"; a track that cannot be loaded reports
 /// "CPlayerMP3::hrLoad fehlgeschlagen! :(" and the game goes on without it.
 void startMusic(const MusicSettings& music, VoZerada::ZuAssetManager* assets);
 

@@ -71,6 +71,7 @@ void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     world.state.controls = settings.controls;
     world.flow.pauseKeyCode = settings.pauseKeyCode;
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
+    world.flow.musicVolumePercent = readMusicSettings(world.store).musicVolume;
     if (services.setFullscreen) {
         services.setFullscreen(settings.fullScreen != 0);
     }
@@ -355,15 +356,16 @@ bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds)
         world.flow.runningFlag = 0;
         return false;
     }
-    if (s.screenMode == kScreenModeGame) {
-        callHook(world.hooks.extraSequences, s);
+    if (s.screenMode == kScreenModeGame && world.hooks.extraSequences) {
+        world.hooks.extraSequences(s, input.keys);
     }
     pulseStep(world);
     (void)highscoreReturnStep(world.highscores, world.nameEntry, world.store, s,
                               isKeyDown(input.keys, VoZerada::ZuKeyCode::Return));
     expireKeyCode(s);
     mapKeys(s, input.keys);
-    callHook(world.hooks.endOfFrame, s);
+    // The press that opened the options page has had its frame.
+    world.flow.optionsEntryGuard = 0;
     return world.flow.runningFlag != 0;
 }
 

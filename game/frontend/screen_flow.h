@@ -9,6 +9,7 @@
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscores.h"
 #include "game/frontend/name_entry.h"
+#include "game/frontend/peg_board.h"
 #include "game/frontend/play_screen_animation.h"
 #include "game/frontend/save_store.h"
 #include "game/play/game_state.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace VoZerada {
 struct ZuKeyState;
@@ -60,11 +62,9 @@ struct ScreenHooks {
     /// Peg-board clicks; called while the peg board shows and the window
     /// has focus.
     std::function<void(GameState&)> pegBoardClicks;
-    /// The hidden letter sequences; called during a game while the window
-    /// has focus.
-    std::function<void(GameState&)> extraSequences;
-    /// Clears the options page's entry guard at the end of every frame.
-    std::function<void(GameState&)> endOfFrame;
+    /// The hidden letter sequences, given the frame's keys (null: every key
+    /// up); called during a game while the window has focus.
+    std::function<void(GameState&, const VoZerada::ZuKeyState*)> extraSequences;
 };
 
 /// The screen flow's own fields, beside those of GameState.
@@ -99,6 +99,17 @@ struct ScreenFlow {
     /// is up.
     std::int32_t tutorialHover = 0;
     std::int32_t tutorialNextLatch = 0;
+    /// Options page: hover id of the control under the pointer, 0 for none.
+    std::int32_t optionHover = 0;
+    /// The help picture last loaded for a hovered control (a name of the
+    /// layout's control table), empty before the first.
+    std::string_view optionHelpShown;
+    /// Raised by the press that opens the options page and lowered at the
+    /// end of the frame, so that press cannot also flip the fall style.
+    std::uint8_t optionsEntryGuard = 0;
+    /// Music volume in percent, 0 to 100 (setting "MusicVolume"); the
+    /// options page changes it and writes it when the page is left.
+    std::int32_t musicVolumePercent = 100;
 };
 
 /// The engine services start-up works with; none is owned. Any may be null
@@ -124,6 +135,8 @@ struct GameWorld {
     /// The engine services start-up was given; kept for the menus.
     StartServices services;
     PlayScreenAnimation playScreen;
+    /// The hidden peg board; kept from one visit to the next until reopened.
+    PegBoard pegBoard;
     GameResources resources;
     HighscoreTable highscores;
     NameEntry nameEntry;

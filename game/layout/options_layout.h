@@ -141,7 +141,9 @@ inline constexpr LayoutPoint kLevelCodeHoverAt{540, 46};
     return {577 + 20 * selector, 76};
 }
 
-/// Leave-page button: the lit back button (title::kBackLitSource) drawn here.
+/// Leave-page button: the lit back button of the main-menu highlights
+/// (one row shorter than title::kBackLitSource) drawn here.
+inline constexpr LayoutRect kLeaveLitSource{5, 550, 49, 598};
 inline constexpr LayoutPoint kLeaveLitAt{750, 548};
 
 } // namespace plorix::layout::options

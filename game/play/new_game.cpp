@@ -44,17 +44,6 @@ void restoreFloor(GameState& state) {
     }
 }
 
-[[nodiscard]] std::int32_t minutesFor(std::int32_t timeLimit) {
-    switch (timeLimit) {
-    case 1:
-        return 5;
-    case 2:
-        return 10;
-    default:
-        return 0;
-    }
-}
-
 void resetScoreAndEnd(GameState& state) {
     state.gameScore = 0;
     state.rowsThisLevel = 0;
@@ -63,7 +52,7 @@ void resetScoreAndEnd(GameState& state) {
     state.dropStartRow = 0;
     state.gameOver = 0;
     state.gameOverCounter = 0;
-    state.minutesLeft = minutesFor(state.timeLimit);
+    state.minutesLeft = minutesForTimeLimit(state.timeLimit);
 }
 
 } // namespace
@@ -72,6 +61,17 @@ int rubbleStartRow(std::int32_t rubbleDepthChoice) {
     assert(rubbleDepthChoice >= 1 && rubbleDepthChoice <= 5);
     const std::int32_t choice = std::clamp(rubbleDepthChoice, 1, 5);
     return kRubbleStartRows[static_cast<std::size_t>(choice - 1)];
+}
+
+std::int32_t minutesForTimeLimit(std::int32_t timeLimit) {
+    switch (timeLimit) {
+    case 1:
+        return 5;
+    case 2:
+        return 10;
+    default:
+        return 0;
+    }
 }
 
 void newGame(GameState& state) {

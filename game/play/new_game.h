@@ -16,6 +16,10 @@ namespace plorix {
 /// nextPieceAfterPromotion.
 void newGame(GameState& state);
 
+/// Minutes of a timed game for the time-limit option: 5 for 1, 10 for 2,
+/// else 0 (no limit).
+[[nodiscard]] std::int32_t minutesForTimeLimit(std::int32_t timeLimit);
+
 /// The row where mode 3's rubble starts for rubble depth choice 1 to 5:
 /// 17, 13, 11, 9 or 7.
 [[nodiscard]] int rubbleStartRow(std::int32_t rubbleDepthChoice);

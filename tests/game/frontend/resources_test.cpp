@@ -325,10 +325,11 @@ TEST_F(ResourcesTest, MusicIsLoadedButOnlyStartedWhenSwitchedOn) {
     openArchive(joined(
         pictures(kStartupPictures),
         std::vector<ZuPackEntry>{{"musik/track1.mp3", VoZerada::testing::encodeMp3Tone(2000)}}));
-    writeSettings("PlayMusic: 0\n");
+    writeSettings("PlayMusic: 0\nMusicVolume: 35\n");
     ASSERT_TRUE(load());
     ASSERT_TRUE(CPlayerMP3::exists());
     EXPECT_FALSE(CPlayerMP3::instance()->isPlaying());
+    EXPECT_EQ(CPlayerMP3::instance()->volume(), 35) << "switched on later, it plays at its volume";
     EXPECT_EQ(CPlayerMP3::instance()->hrPlay(), VoZerada::S_OK) << "the track is loaded";
     EXPECT_THAT(reportedFailures(),
                 ::testing::Not(::testing::Contains("CPlayerMP3::hrLoad fehlgeschlagen! :(")));

@@ -1,0 +1,41 @@
+#pragma once
+// The hidden letter sequences of a running game. Each sequence has its own
+// progress, which moves on while the key of its next letter is down (held
+// keys count every frame, so no sequence has the same letter twice in a
+// row). The first sequence completed resets them all and gives its bonus.
+
+#include "engine/app/input_events.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace plorix {
+
+struct GameWorld;
+
+inline constexpr int kExtraSequenceCount = 5;
+
+/// The sequences, in upper-case letters, and their bonuses: 500 points;
+/// an empty well; the next level (up to level 2); the tile extra (the
+/// falling piece drawn from its own tile column); the sweep and 500 points.
+/// None holds P, the pause key.
+inline constexpr std::array<std::string_view, kExtraSequenceCount> kExtraSequences{
+    "GOLDEN", "CLEANS", "CLIMBER", "STONE", "WAVE"};
+
+/// Points given by the first and the fifth sequence.
+inline constexpr std::int32_t kExtraSequencePoints = 500;
+/// The third sequence raises the level only below this one.
+inline constexpr std::int32_t kExtraSequenceLevelLimit = 2;
+/// Tile style (column offset) of the tile extra.
+inline constexpr std::int32_t kTileExtraStyle = 33;
+
+/// One frame's step during a game: advances each sequence whose next
+/// letter is down in `keys` (null: every key up), and applies the bonus of
+/// a completed one.
+void extraSequenceStep(GameWorld& world, const VoZerada::ZuKeyState* keys);
+
+/// Applies the bonus of sequence `index` (0 to 4) at once.
+void applyExtraSequence(GameWorld& world, int index);
+
+} // namespace plorix

@@ -1,0 +1,67 @@
+#pragma once
+// The options page of the title screen (`menuPage` kMenuPageOptions): the
+// controls under the pointer with their help pictures, what a press on each
+// control does, and the drawing of the page's marks, labels and previews
+// over its picture. The title menu calls these from its own hover, click
+// and drawing steps.
+//
+// Where each choice lives: the play options (game mode, background theme,
+// rubble depth, rise pace, time limit, next piece, hold, ambient
+// animations, animated tiles, level code) stay in memory for the running
+// program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS" and "PlaySound"
+// are written to the settings file at once; "PlaySound", "PlayMusic" and
+// "MusicVolume" are written when the page is left.
+
+#include "game/frontend/screen_flow.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plorix {
+
+/// What a press did on the options page.
+enum class OptionsPress {
+    notHere,       ///< not the options page, or no control under the press
+    acted,         ///< a control took the press
+    pictureMissing ///< the page was left, but the title picture is missing
+};
+
+/// Lowest and highest music volume the volume buttons step to, in percent.
+inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
+inline constexpr std::int32_t kVolumeStepCeilingPercent = 95;
+inline constexpr std::int32_t kVolumeStepPercent = 5;
+
+/// The German name of a help picture: its English name without "_en"
+/// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").
+[[nodiscard]] std::string germanHelpPicture(std::string_view englishName);
+
+/// Every frame, before the title menu's own hover rows: on the options page
+/// sets `world.flow.optionHover` to the control under the pointer (0 for
+/// none). Entering a control whose id differs from the last one plays the
+/// hover sound; entering a control whose help is not the one shown loads
+/// its help picture into `helpPicture` (a failure reports "Picture laden
+/// fehlgeschlagen", or "Bild laden fehlgeschlagen" in German, and leaves
+/// the slot empty). Nothing on any other page.
+void optionsHoverStep(GameWorld& world);
+
+/// The page's "leave" button: writes "PlaySound", "PlayMusic" and
+/// "MusicVolume", returns to the main menu with the title picture and loads
+/// the bonus picture of the chosen background theme. The bonus picture is
+/// loaded even when the title picture is missing (pictureMissing), so the
+/// next game draws with the theme that was chosen.
+[[nodiscard]] OptionsPress leaveOptionsPageClick(GameWorld& world);
+
+/// Every other control of the page, once per press: the first control under
+/// the pointer takes the press. While `world.flow.optionsEntryGuard` is
+/// set (the press that opened the page) the "SCO" switch does not react.
+[[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
+
+/// Draws the options page over its picture through the game's sprite,
+/// inside the frame's sprite pass: the help of the hovered control, the
+/// hovered control's lit image, every value's mark, label or preview, the
+/// two stepper values in the bitmap font and the level code. Nothing
+/// without a sprite.
+void drawOptionsPage(const GameWorld& world);
+
+} // namespace plorix

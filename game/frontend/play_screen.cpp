@@ -1,0 +1,504 @@
+#include "game/frontend/play_screen.h"
+
+#include "game/layout/sheet_layout.h"
+#include "game/layout/well_layout.h"
+#include "game/particles/draw/particle_drawing.h"
+#include "game/play/play_conditions.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numbers>
+#include <string>
+
+namespace plorix {
+namespace {
+
+namespace play = layout::play;
+namespace stones = layout::stones;
+namespace bonus = layout::bonus;
+namespace tiles = layout::tiles;
+namespace well = layout::well;
+
+using Handle = WindowsLayer::IDirect3DTexture9*;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+
+constexpr WindowsLayer::D3DCOLOR kWhite = 0xFFFFFFFF;
+
+/// Stars leave the screen at its bottom edge and come back at the top,
+/// somewhere in the leftmost 899 pixels.
+constexpr float kStarBottomPx = 600.0F;
+constexpr int kStarRestartXRange = 899;
+/// Pixels per movement step of layers one, two and three.
+constexpr std::array<float, play::kStarLayers> kStarStepPx{1.0F, 2.0F, 3.0F};
+
+/// Flying cells: the slots drawn, and the screen height their flight is
+/// measured against.
+constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
+constexpr double kFlightHeightPx = 600.0;
+
+// --- Drawing helpers -----------------------------------------------------------
+
+[[nodiscard]] WindowsLayer::RECT facadeRect(const LayoutRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+/// `source` of `sheet` unscaled with its top-left corner at (x, y). A
+/// missing picture draws nothing; the rest of the screen still draws.
+void paintCell(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source, float x,
+               float y) {
+    const WindowsLayer::RECT rect = facadeRect(source);
+    const WindowsLayer::D3DXVECTOR2 at(x, y);
+    static_cast<void>(sprite->Draw(sheet, &rect, nullptr, nullptr, 0.0F, &at, kWhite));
+}
+
+void paintCell(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source,
+               LayoutPoint at) {
+    paintCell(sprite, sheet, source, static_cast<float>(at.x), static_cast<float>(at.y));
+}
+
+/// `source` of `sheet` scaled by `scale` both ways and turned clockwise by
+/// `rotationRadians` about its top-left corner at (x, y).
+void paintTransformed(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source,
+                      float x, float y, float scale, float rotationRadians) {
+    const WindowsLayer::RECT rect = facadeRect(source);
+    const WindowsLayer::D3DXVECTOR2 scaling(scale, scale);
+    const WindowsLayer::D3DXVECTOR2 at(x, y);
+    static_cast<void>(sprite->Draw(sheet, &rect, &scaling, nullptr, rotationRadians, &at, kWhite));
+}
+
+// --- What the screen shows -------------------------------------------------------
+
+/// Which parts of play show: `visible` when neither the pause nor the
+/// tutorial overlay hides the well, `live` when the falling piece shows
+/// too (the game is not over).
+struct Visibility {
+    bool overlay = false;
+    bool visible = false;
+    bool live = false;
+};
+
+[[nodiscard]] Visibility visibilityOf(const GameState& s) {
+    const bool paused = s.paused != 0;
+    Visibility v;
+    v.overlay = gameRunning(s) && !paused && tutorialShowing(s);
+    v.visible = !paused && !v.overlay;
+    v.live = v.visible && s.gameOver == 0;
+    return v;
+}
+
+/// The animated tile sheet of the current frame: block tiles with the
+/// animated option, the removal flash and the score-board digits.
+[[nodiscard]] Handle animatedSheet(const GameWorld& world) {
+    const auto frame = static_cast<std::size_t>(
+        std::clamp(world.playScreen.tileFrame, 0, kAnimatedTileFrames - 1));
+    return world.resources.textures.stonePicture[frame];
+}
+
+/// The sheet the block tiles come from.
+[[nodiscard]] Handle tileSheet(const GameWorld& world) {
+    return world.state.animatedTilesOption != 0 ? animatedSheet(world)
+                                                : world.resources.textures.stoneSheet;
+}
+
+/// True while the backgrounds of `theme` at `stage` (0, 1, or 2 from level
+/// 2 on) are the ones on the screen: the ambient animations belong to the
+/// art of those pictures.
+[[nodiscard]] bool showsBackground(const GameResources& resources, int theme, int stage) {
+    return resources.backgroundTheme == theme &&
+           resources.backgroundNumber == stones::colourRow(theme, stage);
+}
+
+/// Every block 'A' to 'K' of `piece`, as `drawBlock(kind, i, j)`.
+template <typename DrawBlock> void forEachBlock(const PieceGrid& piece, DrawBlock drawBlock) {
+    for (int j = 0; j < PieceGrid::kSide; ++j) {
+        for (int i = 0; i < PieceGrid::kSide; ++i) {
+            const char kind = piece.cell(i, j);
+            if (isBlockKind(kind)) {
+                drawBlock(kind, i, j);
+            }
+        }
+    }
+}
+
+/// The mini tiles of `piece` with box cell (0, 0) at `at`.
+void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, LayoutPoint at) {
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const std::int32_t style = world.state.tileStyle;
+    forEachBlock(piece, [&](char kind, int i, int j) {
+        paintCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
+                  {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
+    });
+}
+
+// --- The items, back to front ------------------------------------------------------
+
+void drawBackdrop(const GameWorld& world) {
+    paintCell(world.resources.sprite, world.resources.textures.wellPicture, well::kBackdropSource,
+              well::kBackdropAt);
+}
+
+/// One ambient animation on one background: `strip` shows the frame of
+/// animation `animation` (0 to 2) while it runs.
+struct AmbientItem {
+    int theme = 0;
+    int stage = 0;
+    int animation = 0;
+    play::AnimationStrip strip;
+};
+
+/// Those under the well's blocks, and those over the frame picture.
+constexpr std::array<AmbientItem, 3> kAmbientUnderWell{{{0, 2, 0, play::kNightWellStrip},
+                                                        {1, 1, 0, play::kOceanWellStrip},
+                                                        {2, 1, 1, play::kValleyWellStrip}}};
+constexpr std::array<AmbientItem, 3> kAmbientOverFrame{{{0, 1, 0, play::kNightLeftStrip},
+                                                        {2, 1, 0, play::kValleyLeftStrip},
+                                                        {2, 2, 0, play::kValleyRightStrip}}};
+/// Theme 0 at stage 2: animation 3 runs through both of its strips, and
+/// the stars fall; theme 4 at stage 1 has the stars alone.
+constexpr int kNightRightAnimation = 2;
+constexpr int kNightRightStripFrames = 7;
+
+[[nodiscard]] Handle stripSheet(const GameWorld& world, const play::AnimationStrip& strip) {
+    const TextureSlots& t = world.resources.textures;
+    return strip.sheet == play::AnimationSheet::Set1 ? t.titleAnimB : t.titleAnimC;
+}
+
+void drawStripFrame(const GameWorld& world, const play::AnimationStrip& strip, int frame) {
+    paintCell(world.resources.sprite, stripSheet(world, strip), strip.frameSource(frame), strip.at);
+}
+
+void drawAmbientItems(const GameWorld& world, const std::array<AmbientItem, 3>& items) {
+    for (const AmbientItem& item : items) {
+        const AmbientAnimation& animation =
+            world.playScreen.ambient[static_cast<std::size_t>(item.animation)];
+        if (animation.active != 0 && showsBackground(world.resources, item.theme, item.stage)) {
+            drawStripFrame(world, item.strip, animation.frame);
+        }
+    }
+}
+
+void drawAmbientUnderWell(const GameWorld& world) {
+    if (world.state.ambientAnimationsOption != 0) {
+        drawAmbientItems(world, kAmbientUnderWell);
+    }
+}
+
+void drawNightRightAnimation(const GameWorld& world) {
+    const AmbientAnimation& animation =
+        world.playScreen.ambient[static_cast<std::size_t>(kNightRightAnimation)];
+    if (animation.active == 0) {
+        return;
+    }
+    if (animation.frame < kNightRightStripFrames) {
+        drawStripFrame(world, play::kNightRightStripA, animation.frame);
+    } else {
+        drawStripFrame(world, play::kNightRightStripB, animation.frame - kNightRightStripFrames);
+    }
+}
+
+void drawAmbientOverFrame(GameWorld& world) {
+    if (world.state.ambientAnimationsOption == 0) {
+        return;
+    }
+    drawAmbientItems(world, kAmbientOverFrame);
+    if (showsBackground(world.resources, 0, 2)) {
+        drawNightRightAnimation(world);
+        drawStars(world);
+    }
+    if (showsBackground(world.resources, 4, 1)) {
+        drawStars(world);
+    }
+}
+
+/// The well's blocks, each overlapping its right and lower neighbours, and
+/// the removal flash over the cells that are being removed.
+void drawWell(const GameWorld& world) {
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const GameState& s = world.state;
+    const Handle blocks = tileSheet(world);
+    const Handle flash = animatedSheet(world);
+    for (int row = 0; row < well::kDrawnRows; ++row) {
+        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+            const LayoutPoint at = well::cellAt(row, column);
+            const std::int32_t cell = s.well.at(row, column);
+            if (cell >= kFirstKind && cell <= kVanishingKind) {
+                paintCell(sprite, blocks, stones::tileSource(s.tileStyle, static_cast<char>(cell)),
+                          at);
+            }
+            if (s.flashGrid.at(row, column) == 1) {
+                paintCell(sprite, flash, stones::flashSource(s.flashFrame), at);
+            }
+        }
+    }
+}
+
+void drawFallingPiece(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.tileExtra == 1) {
+        s.tileStyle = stones::kExtraStyleOffsetPx;
+    }
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const Handle blocks = tileSheet(world);
+    forEachBlock(s.currentPiece, [&](char kind, int i, int j) {
+        const LayoutPoint cell = well::cellAt(s.pieceY + j, s.pieceX + 1 + i);
+        paintCell(sprite, blocks, stones::tileSource(s.tileStyle, kind),
+                  {cell.x, cell.y + s.subRowOffsetPx});
+    });
+}
+
+/// The pause or game-over banner, bobbing with the pulse.
+void drawBanner(const GameWorld& world) {
+    paintCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
+              {well::kBannerX, 2 * world.flow.pulseAlpha});
+}
+
+void drawFrame(const GameWorld& world) {
+    paintCell(world.resources.sprite, world.resources.textures.screenPicture, well::kFrameSource,
+              well::kFrameAt);
+}
+
+void drawNumberField(const GameWorld& world, const play::NumberField& field, std::int32_t value) {
+    drawNumber(world.resources.sprite, animatedSheet(world), world.resources.backgroundNumber,
+               field.firstSlot, value, field.at.x, field.at.y);
+}
+
+void drawScoreBoard(const GameWorld& world) {
+    const GameState& s = world.state;
+    drawNumberField(world, play::kScoreField, s.gameScore);
+    const bool countsRows = s.gameMode == 0 || s.gameMode == 1;
+    drawNumberField(world, play::kCountField, countsRows ? s.rowsThisLevel : s.matchesThisLevel);
+    drawNumberField(world, play::kSpeedField, s.timeLimit != 0 ? s.minutesLeft : s.speedStage);
+}
+
+void drawJackpot(const GameWorld& world) {
+    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kJackpotSource,
+              play::kJackpotAt);
+    drawNumberField(world, play::kJackpotField, world.state.jackpotPot);
+}
+
+void drawHold(const GameWorld& world, const Visibility& v) {
+    if (world.state.holdOption == 0) {
+        return;
+    }
+    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
+              play::kHoldButtonAt);
+    if (v.live) {
+        drawMiniPiece(world, world.state.heldPiece, play::kHeldAt);
+    }
+}
+
+/// The score board's labels in the colour row of the background; the
+/// frame picture carries the "TIME" label that "SPEED" covers without a
+/// time limit.
+void drawLabels(const GameWorld& world) {
+    const GameState& s = world.state;
+    const int row = world.resources.backgroundNumber;
+    const bool countsRows = s.gameMode == 0 || s.gameMode == 1;
+    const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
+        paintCell(world.resources.sprite, world.resources.textures.stoneSheet,
+                  stones::labelSource(columns, row), at);
+    };
+    if (s.timeLimit == 0) {
+        label(stones::kSpeedLabel, play::kSpeedLabelAt);
+    }
+    if (world.resources.language == Language::German) {
+        if (countsRows) {
+            label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
+        }
+        return;
+    }
+    label(countsRows ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
+    label(stones::kScoreLabel, play::kScoreLabelAt);
+}
+
+/// The close button shrinks and moves to stay centred while it is pressed.
+void drawButtons(const GameWorld& world) {
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const Handle sheet = world.resources.textures.titleAnimA;
+    const double pressed = world.state.closeClicked != 0 ? 1.0 : 0.0;
+    const double shiftPx = play::kButtonPressedShiftPx * pressed;
+    paintTransformed(
+        sprite, sheet, play::kCloseButtonSource, static_cast<float>(play::kCloseAt.x + shiftPx),
+        static_cast<float>(play::kCloseAt.y + shiftPx),
+        static_cast<float>(play::kButtonScale - play::kButtonPressedShrink * pressed), 0.0F);
+    paintTransformed(sprite, sheet, play::kPauseButtonSource, static_cast<float>(play::kPauseAt.x),
+                     static_cast<float>(play::kPauseAt.y), static_cast<float>(play::kButtonScale),
+                     0.0F);
+}
+
+/// Cells of cleared rows shrink as they rise and spin, odd slots clockwise
+/// and even ones the other way, faster for higher slot numbers. They are
+/// part of the animated-tiles option: without it they fly unseen.
+void drawFlyingCells(const GameWorld& world) {
+    if (world.state.animatedTilesOption == 0) {
+        return;
+    }
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    for (int i = 0; i < kDrawnFlyAwaySlots; ++i) {
+        const FlyAwaySlot& slot = world.state.flyAwaySlots[static_cast<std::size_t>(i)];
+        if (slot.active == 0) {
+            continue;
+        }
+        const double risen = (kFlightHeightPx - slot.y) / kFlightHeightPx;
+        const double scale = std::clamp(1.6 - 2.5 * risen, 0.0, 1.0);
+        const double turn = (i % 2 == 0 ? -1.0 : 1.0) * i * risen;
+        paintTransformed(sprite, world.resources.textures.bonusPicture,
+                         bonus::burstSource(slot.kind), static_cast<float>(slot.x),
+                         static_cast<float>(slot.y), static_cast<float>(scale),
+                         static_cast<float>(turn * std::numbers::pi / 180.0));
+    }
+}
+
+void drawParticleBursts(const GameWorld& world, double frameTimeSeconds) {
+    ParticleSystem* particles = world.resources.particles.get();
+    if (particles == nullptr) {
+        return;
+    }
+    particles->update(frameTimeSeconds);
+    drawParticles(*particles, *world.resources.sprite);
+}
+
+void drawSweep(const GameWorld& world) {
+    if (world.state.sweepActive == 0) {
+        return;
+    }
+    paintCell(world.resources.sprite, world.resources.textures.titleAnimD,
+              play::sweepSource(world.playScreen.framesCounter),
+              {world.playScreen.sweepXPx, play::kSweepY});
+}
+
+/// After a level change, until the next piece: the code that starts a
+/// game at the level reached.
+void drawLevelCode(const GameWorld& world) {
+    if (world.state.levelChanged != 1) {
+        return;
+    }
+    for (int k = 0; k < static_cast<int>(world.state.levelCode.size()); ++k) {
+        paintCell(world.resources.sprite, world.resources.textures.tilesPicture,
+                  tiles::levelSymbolSource(world.state.levelCode[static_cast<std::size_t>(k)]),
+                  play::levelSymbolAt(k));
+    }
+}
+
+void drawPointer(const GameWorld& world) {
+    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kPointerSource,
+              {world.state.mouseX, world.state.mouseY});
+}
+
+void drawTutorialOverlay(const GameWorld& world, const Visibility& v) {
+    if (!v.overlay) {
+        return;
+    }
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const TextureSlots& t = world.resources.textures;
+    const std::int32_t hover = world.flow.tutorialHover;
+    paintCell(sprite, t.tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
+    paintCell(sprite, t.tilesPicture,
+              hover == 1 ? tiles::kTutorialNextLitSource : tiles::kTutorialNextSource,
+              play::kTutorialNextAt);
+    paintCell(sprite, t.tilesPicture,
+              hover == 2 ? tiles::kTutorialSkipLitSource : tiles::kTutorialSkipSource,
+              play::kTutorialSkipAt);
+}
+
+// --- Stars ---------------------------------------------------------------------------
+
+void moveStars(StarLayers& layers) {
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        for (Star& star : layers[layer]) {
+            if (star.yPx >= kStarBottomPx) {
+                star.yPx = 0.0F;
+                star.xPx = static_cast<float>(platform::nextRandom() % kStarRestartXRange);
+            } else {
+                star.yPx += kStarStepPx[layer];
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<std::array<int, kNumberFieldSlots>> numberFieldDigits(std::int32_t value) {
+    if (value < 0) {
+        return std::nullopt;
+    }
+    std::string text = std::to_string(value);
+    if (text.size() > static_cast<std::size_t>(kNumberFieldSlots)) {
+        text.resize(static_cast<std::size_t>(kNumberFieldSlots));
+    }
+    std::array<int, kNumberFieldSlots> digits{};
+    const std::size_t first = digits.size() - text.size();
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        digits[first + n] = text[n] - '0';
+    }
+    return digits;
+}
+
+void drawNumber(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* digitSheet,
+                int digitRow, int firstSlot, std::int32_t value, int xPx, int yPx) {
+    const std::optional<std::array<int, kNumberFieldSlots>> digits = numberFieldDigits(value);
+    if (sprite == nullptr || !digits) {
+        return;
+    }
+    for (int n = std::max(firstSlot, 0); n < kNumberFieldSlots; ++n) {
+        paintCell(sprite, digitSheet,
+                  stones::digitSource((*digits)[static_cast<std::size_t>(n)], digitRow),
+                  {xPx + stones::kDigitStepPx * n, yPx});
+    }
+}
+
+void drawStars(GameWorld& world) {
+    PlayScreenAnimation& animation = world.playScreen;
+    if (world.state.paused == 0 && animation.starsMayMove) {
+        moveStars(world.resources.stars);
+    }
+    animation.starsMayMove = false;
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    if (sprite == nullptr) {
+        return;
+    }
+    const StarLayers& layers = world.resources.stars;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        const LayoutRect source = play::starSource(static_cast<int>(layer), animation.starFrame);
+        for (const Star& star : layers[layer]) {
+            paintCell(sprite, world.resources.textures.titleAnimC, source, star.xPx, star.yPx);
+        }
+    }
+}
+
+void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
+    if (world.resources.sprite == nullptr) {
+        return;
+    }
+    const Visibility v = visibilityOf(world.state);
+    drawBackdrop(world);
+    drawAmbientUnderWell(world);
+    if (v.visible) {
+        drawWell(world);
+    }
+    if (v.live) {
+        drawFallingPiece(world);
+    } else {
+        drawBanner(world);
+    }
+    drawFrame(world);
+    if (v.live && world.state.showNextOption != 0) {
+        drawMiniPiece(world, world.state.previewPiece, play::kPreviewAt);
+    }
+    drawScoreBoard(world);
+    drawJackpot(world);
+    drawHold(world, v);
+    drawLabels(world);
+    drawButtons(world);
+    drawAmbientOverFrame(world);
+    drawFlyingCells(world);
+    drawParticleBursts(world, frameTimeSeconds);
+    drawSweep(world);
+    drawLevelCode(world);
+    drawPointer(world);
+    drawTutorialOverlay(world, v);
+}
+
+} // namespace plorix

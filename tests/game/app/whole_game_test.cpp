@@ -1,0 +1,168 @@
+// A whole game in the real application on the generated data, driven by
+// SDL input events and a driven clock: Start is clicked, the tutorial is
+// skipped, pieces are dropped with the keyboard until the game is lost, the
+// game-over sequence returns to the title after about eight seconds, the
+// name entry takes a name and Return stores it, and a restart finds it.
+
+#include "engine/app/event_dispatcher.h"
+#include "game/frontend/highscores.h"
+#include "platform/tick_source.h"
+#include "tests/game/app/stepped_application.h"
+#include "tests/support/scratch_folder.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace plorix {
+namespace {
+
+constexpr std::uint32_t kFrameMs = 16;
+
+class WholeGameTest : public GameDataFolderTest {
+protected:
+    /// Starts the application on `world` and runs the branding out.
+    std::unique_ptr<SteppedApplication> startApplication(GameWorld& world) {
+        auto app = std::make_unique<SteppedApplication>(world);
+        app->init();
+        EXPECT_FALSE(app->startFailed());
+        app->resetFrameClock();
+        app->frameAfter(0);
+        app->frameAfter(static_cast<std::uint32_t>(kBrandingSeconds * 1000.0) + 100);
+        app->frameAfter(kFrameMs);
+        return app;
+    }
+
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    /// The pointer to the logical point (x, y) of the 800 × 600 picture.
+    static void movePointer(SteppedApplication& app, int x, int y) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(app.window(), &width, &height);
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(app.window());
+        event.motion.x = (x * width + width / 2) / 800;
+        event.motion.y = (y * height + height / 2) / 600;
+        push(event);
+    }
+
+    static void leftButton(SteppedApplication& app, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(app.window());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        push(event);
+    }
+
+    static void key(SteppedApplication& app, SDL_Scancode scancode, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = SDL_GetWindowID(app.window());
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        push(event);
+    }
+
+    /// A click at (x, y): the press and the release each in a frame of
+    /// their own.
+    static void clickAt(SteppedApplication& app, int x, int y) {
+        movePointer(app, x, y);
+        app.frameAfter(kFrameMs);
+        leftButton(app, true);
+        app.frameAfter(kFrameMs);
+        leftButton(app, false);
+        app.frameAfter(kFrameMs);
+    }
+
+    static void typeKey(SteppedApplication& app, SDL_Scancode scancode) {
+        key(app, scancode, true);
+        app.frameAfter(kFrameMs);
+        app.frameAfter(kFrameMs);
+        key(app, scancode, false);
+        app.frameAfter(kFrameMs);
+        app.frameAfter(kFrameMs);
+    }
+};
+
+TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    GameState& s = world->state;
+    ASSERT_EQ(s.screenMode, kScreenModeTitle);
+    ASSERT_EQ(s.tutorialPage, 0) << "a first start has not seen the tutorial";
+
+    clickAt(*app, 398, 230); // Start
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    ASSERT_EQ(s.menuPage, kMenuPageGame);
+    EXPECT_NE(world->resources.textures.tutorialPicture, nullptr) << "the tutorial shows";
+    const std::int32_t pieceYBefore = s.pieceY;
+    for (int frame = 0; frame < 60; ++frame) {
+        app->frameAfter(kFrameMs);
+    }
+    EXPECT_EQ(s.pieceY, pieceYBefore) << "play waits while the tutorial shows";
+    clickAt(*app, 221, 499); // skip
+    ASSERT_EQ(s.tutorialSkipped, 1);
+
+    s.gameScore = 20'000; // above every score of the first table
+    int framesPlayed = 0;
+    constexpr int kFrameLimit = 120'000 / static_cast<int>(kFrameMs);
+    while (s.gameOver == 0 && framesPlayed < kFrameLimit) {
+        // Drop held for half a second, then released for a tenth.
+        const int phase = framesPlayed % 38;
+        if (phase == 0) {
+            key(*app, SDL_SCANCODE_DOWN, true);
+        } else if (phase == 31) {
+            key(*app, SDL_SCANCODE_DOWN, false);
+        }
+        app->frameAfter(kFrameMs);
+        ++framesPlayed;
+    }
+    key(*app, SDL_SCANCODE_DOWN, false);
+    ASSERT_EQ(s.gameOver, 1) << "dropping pieces must fill the well within two minutes";
+    EXPECT_GE(s.gameScore, 20'000);
+
+    int gameOverMs = 0;
+    while (s.screenMode == kScreenModeGame && gameOverMs < 12'000) {
+        app->frameAfter(kFrameMs);
+        gameOverMs += static_cast<int>(kFrameMs);
+    }
+    ASSERT_EQ(s.screenMode, kScreenModeTitle) << "the game-over sequence ends";
+    // A hundred steps of the 80 ms tick, which fires on the first frame
+    // after its period: six 16 ms frames each.
+    EXPECT_GE(gameOverMs, 8'000);
+    EXPECT_LE(gameOverMs, 10'000) << "about eight seconds of game over";
+    ASSERT_EQ(s.newHighscore, 1) << "the name entry shows for a qualifying score";
+
+    for (const SDL_Scancode letter : {SDL_SCANCODE_M, SDL_SCANCODE_I, SDL_SCANCODE_A}) {
+        typeKey(*app, letter);
+    }
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(s.newHighscore, 0) << "Return closes the entry";
+    const HighscoreTable played = world->highscores;
+    EXPECT_EQ(played.rows[0].score, s.gameScore) << "first place";
+    EXPECT_EQ(played.rows[0].name[0], 12) << "M";
+    EXPECT_EQ(played.rows[0].name[2], 0) << "A";
+
+    clickAt(*app, 27, 575); // quit
+    EXPECT_TRUE(app->isQuitRequested());
+    app->exit();
+    app.reset();
+    world.reset();
+
+    auto restarted = std::make_unique<GameWorld>();
+    auto again = startApplication(*restarted);
+    EXPECT_EQ(restarted->highscores, played) << "the same five rows after a restart";
+    EXPECT_EQ(restarted->state.tutorialPage, 0) << "skipped, so it shows again";
+    again->exit();
+}
+
+} // namespace
+} // namespace plorix
