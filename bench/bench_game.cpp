@@ -29,14 +29,16 @@ void BM_StartUpToFirstGameFrame(benchmark::State& bench) {
     prepareOnce();
     for (auto _ : bench) {
         auto world = std::make_unique<GameWorld>();
-        HeadlessGame game(*world);
-        game.start();
-        game.skipBranding();
-        game.frameAfter(kFrameMs);
+        auto game = std::make_unique<HeadlessGame>(*world);
+        game->start();
+        game->skipBranding();
+        game->frameAfter(kFrameMs);
         benchmark::DoNotOptimize(world->state.screenMode);
         bench.PauseTiming(); // tearing down is not start-up
+        game.reset();
+        world.reset();
+        bench.ResumeTiming();
     }
-    bench.ResumeTiming();
 }
 BENCHMARK(BM_StartUpToFirstGameFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -11,6 +11,7 @@
 #include "engine/render/sdl_sprite_renderer.h"
 #include "engine/render/texture_catalogue.h"
 #include "game/frontend/screen_flow.h"
+#include "game/layout/layout_rect.h"
 #include "windows_layer/facade_context.h"
 #include "windows_layer/sprite.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #ifndef PLORIX_GAME_DATA_DIR
 #error "PLORIX_GAME_DATA_DIR names the folder of the generated game data"
@@ -100,6 +102,18 @@ protected:
             << SDL_GetError();
         return {static_cast<int>((value >> 16) & 255U), static_cast<int>((value >> 8) & 255U),
                 static_cast<int>(value & 255U)};
+    }
+
+    /// The ARGB pixels of `area` (exclusive right and bottom edges), row
+    /// after row.
+    [[nodiscard]] std::vector<Uint32> pixelsOf(const layout::LayoutRect& area) const {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(area.width() * area.height()));
+        const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                       area.width() * 4),
+                  0)
+            << SDL_GetError();
+        return pixels;
     }
 
     SDL_Window* window_ = nullptr;

@@ -98,15 +98,7 @@ protected:
         s.subRowOffsetPx = 0;
     }
 
-    [[nodiscard]] Area area(const LayoutRect& r) const {
-        Area pixels(static_cast<std::size_t>(r.width() * r.height()));
-        const SDL_Rect rect{r.left, r.top, r.width(), r.height()};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                       r.width() * 4),
-                  0)
-            << SDL_GetError();
-        return pixels;
-    }
+    [[nodiscard]] Area area(const LayoutRect& r) const { return pixelsOf(r); }
 
     /// The play screen, then `over` (hand-drawn items), read back in `r`.
     [[nodiscard]] Area screen(const LayoutRect& r, const std::function<void()>& over = {}) {

@@ -57,13 +57,7 @@ protected:
     /// title screen as the world stands.
     [[nodiscard]] std::vector<Uint32> drawnTitle(const layout::LayoutRect& area) {
         drawPass([this] { drawTitleScreen(world_); });
-        std::vector<Uint32> pixels(static_cast<std::size_t>(area.width() * area.height()));
-        const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                       area.width() * 4),
-                  0)
-            << SDL_GetError();
-        return pixels;
+        return pixelsOf(area);
     }
 
 private:
