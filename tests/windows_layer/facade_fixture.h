@@ -7,6 +7,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/render/sdl_sprite_renderer.h"
 #include "engine/render/texture_catalogue.h"
+#include "tests/support/software_window.h"
 #include "windows_layer/windows_layer.h"
 
 #include <SDL.h>
@@ -26,16 +27,7 @@ namespace WindowsLayer::testing {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
+using plorix_test::Rgb;
 
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kRed{255, 0, 0};
@@ -77,11 +69,9 @@ protected:
     static constexpr int kSizePx = 64;
 
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("facade", 0, 0, kSizePx, kSizePx, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        ASSERT_TRUE(screen_.open("facade", kSizePx, kSizePx)) << SDL_GetError();
+        window_ = screen_.window();
+        renderer_ = screen_.renderer();
         spriteRenderer_ = std::make_unique<VoZerada::ZuSDLSpriteRenderer>(renderer_);
 
         const char* home = std::getenv("XDG_DATA_HOME");
@@ -112,13 +102,7 @@ protected:
         SetBaseDirectory("");
         catalogue_.reset();
         spriteRenderer_.reset();
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        screen_.close();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
@@ -144,21 +128,10 @@ protected:
         return x < 4 ? kBlue : kWhite;
     }
 
-    void clear(Rgb colour) {
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour.r),
-                               static_cast<Uint8>(colour.g), static_cast<Uint8>(colour.b), 255);
-        SDL_RenderClear(renderer_);
-    }
+    void clear(Rgb colour) { screen_.clear(colour); }
 
     /// The pixel at (x, y) of the current render target.
-    [[nodiscard]] Rgb pixel(int x, int y) const {
-        Uint32 value = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &value, 4), 0)
-            << SDL_GetError();
-        return {static_cast<int>((value >> 16) & 255U), static_cast<int>((value >> 8) & 255U),
-                static_cast<int>(value & 255U)};
-    }
+    [[nodiscard]] Rgb pixel(int x, int y) const { return screen_.pixel(x, y); }
 
     /// Columns of row `y` that are not `background`.
     [[nodiscard]] int paintedWidth(int y, Rgb background = kBlack) const {
@@ -179,6 +152,7 @@ protected:
         return texture;
     }
 
+    plorix_test::SoftwareWindow screen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<VoZerada::ZuSDLSpriteRenderer> spriteRenderer_;

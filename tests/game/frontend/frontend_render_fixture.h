@@ -13,6 +13,7 @@
 #include "engine/render/sdl_sprite_renderer.h"
 #include "engine/render/texture_catalogue.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/software_window.h"
 #include "tests/windows_layer/facade_fixture.h"
 #include "windows_layer/windows_layer.h"
 
@@ -30,14 +31,12 @@ using WindowsLayer::testing::Rgb;
 class FrontendRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_TRUE(screen_.open("frontend", 800, 600, SDL_INIT_AUDIO)) << SDL_GetError();
+        window_ = screen_.window();
+        renderer_ = screen_.renderer();
         (void)Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 1024), 0) << Mix_GetError();
         Mix_AllocateChannels(16);
-        window_ = SDL_CreateWindow("frontend", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
         spriteRenderer_ = std::make_unique<VoZerada::ZuSDLSpriteRenderer>(renderer_);
         savePrefix_ = folder_.at("save") + "/";
     }
@@ -51,15 +50,9 @@ protected:
         WindowsLayer::SetBaseDirectory("");
         catalogue_.reset();
         spriteRenderer_.reset();
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+        screen_.close();
     }
 
     /// Releases what the test loaded through the facade; runs before the
@@ -87,24 +80,14 @@ protected:
         return texture != nullptr && texture->isLoaded();
     }
 
-    void clear(Rgb colour) {
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(colour.r),
-                               static_cast<Uint8>(colour.g), static_cast<Uint8>(colour.b), 255);
-        SDL_RenderClear(renderer_);
-    }
+    void clear(Rgb colour) { screen_.clear(colour); }
 
     /// The pixel at (x, y) of the window's picture.
-    [[nodiscard]] Rgb pixel(int x, int y) const {
-        Uint32 value = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &value, 4), 0)
-            << SDL_GetError();
-        return {static_cast<int>((value >> 16) & 255U), static_cast<int>((value >> 8) & 255U),
-                static_cast<int>(value & 255U)};
-    }
+    [[nodiscard]] Rgb pixel(int x, int y) const { return screen_.pixel(x, y); }
 
     plorix_test::ScratchFolder folder_;
     std::string savePrefix_;
+    plorix_test::SoftwareWindow screen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<VoZerada::ZuSDLSpriteRenderer> spriteRenderer_;

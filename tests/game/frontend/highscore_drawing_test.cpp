@@ -4,6 +4,7 @@
 
 #include "game/frontend/highscore_display.h"
 #include "save_folder_fixture.h"
+#include "tests/support/software_window.h"
 #include "tests/windows_layer/facade_fixture.h"
 
 #include <gmock/gmock.h>
@@ -47,11 +48,9 @@ Rgb sheetColour(int x, int y) {
 class HighscoreDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("highscores", 0, 0, 800, 600, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        ASSERT_TRUE(screen_.open("highscores", 800, 600)) << SDL_GetError();
+        window_ = screen_.window();
+        renderer_ = screen_.renderer();
         spriteRenderer_ = std::make_unique<VoZerada::ZuSDLSpriteRenderer>(renderer_);
 
         const VoZerada::ZuPackResult packed = VoZerada::writeArchiveFiles(
@@ -83,28 +82,16 @@ protected:
         WindowsLayer::SetTextureCatalogue(nullptr);
         catalogue_.reset();
         spriteRenderer_.reset();
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        screen_.close();
     }
 
-    [[nodiscard]] Rgb pixel(int x, int y) const {
-        Uint32 value = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &value, 4), 0)
-            << SDL_GetError();
-        return {static_cast<int>((value >> 16) & 255U), static_cast<int>((value >> 8) & 255U),
-                static_cast<int>(value & 255U)};
-    }
+    [[nodiscard]] Rgb pixel(int x, int y) const { return screen_.pixel(x, y); }
 
     /// The colour in the middle of the 18 × 13 cell drawn at (x, y).
     [[nodiscard]] Rgb cellAt(int x, int y) const { return pixel(x + 9, y + 6); }
 
     testing::TempFolder folder_;
+    plorix_test::SoftwareWindow screen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<VoZerada::ZuSDLSpriteRenderer> spriteRenderer_;

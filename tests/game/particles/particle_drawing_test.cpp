@@ -5,6 +5,7 @@
 #include "game/particles/draw/particle_drawing.h"
 #include "game/particles/particle_system.h"
 #include "platform/random.h"
+#include "tests/support/software_window.h"
 #include "tests/windows_layer/facade_fixture.h"
 
 #include <SDL.h>
@@ -58,11 +59,9 @@ protected:
 
     void SetUp() override {
         platform::seedRandom(5);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = SDL_CreateWindow("particles", 0, 0, kSizePx, kSizePx, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        ASSERT_TRUE(screen_.open("particles", kSizePx, kSizePx)) << SDL_GetError();
+        window_ = screen_.window();
+        renderer_ = screen_.renderer();
         spriteRenderer_ = std::make_unique<VoZerada::ZuSDLSpriteRenderer>(renderer_);
 
         const char* home = std::getenv("XDG_DATA_HOME");
@@ -102,13 +101,7 @@ protected:
         WindowsLayer::SetTextureCatalogue(nullptr);
         catalogue_.reset();
         spriteRenderer_.reset();
-        if (renderer_ != nullptr) {
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        screen_.close();
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
@@ -126,14 +119,7 @@ protected:
 
     void draw() { drawParticles(system_, *sprite_); }
 
-    [[nodiscard]] Rgb pixel(int x, int y) const {
-        Uint32 value = 0;
-        const SDL_Rect at{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888, &value, 4), 0)
-            << SDL_GetError();
-        return {static_cast<int>((value >> 16) & 255U), static_cast<int>((value >> 8) & 255U),
-                static_cast<int>(value & 255U)};
-    }
+    [[nodiscard]] Rgb pixel(int x, int y) const { return screen_.pixel(x, y); }
 
     /// Whether the square [left, right] × [top, bottom] is all `inside` and
     /// the ring of pixels just outside it is all black.
@@ -146,6 +132,7 @@ protected:
         }
     }
 
+    plorix_test::SoftwareWindow screen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<VoZerada::ZuSDLSpriteRenderer> spriteRenderer_;
