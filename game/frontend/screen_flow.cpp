@@ -84,8 +84,9 @@ void stampAllTimers(GameState& state, std::uint32_t nowMs) {
     state.timerStamps.fill(nowMs);
 }
 
-/// Leaving a game ends its pause too, so the next game does not begin
-/// paused and the title timers run again.
+/// Notes a qualifying score, and leaves nothing of the game's pause, drop
+/// or keys behind: the next game does not begin paused, the title timers
+/// run again.
 void leaveGame(GameWorld& world) {
     GameState& s = world.state;
     noteGameEndForHighscore(world.highscores, s);
@@ -97,6 +98,9 @@ void leaveGame(GameWorld& world) {
     if (s.fallMode == kFallModeSmoothDrop) {
         s.fallMode = kFallModeSmooth;
     }
+    // A key taken in the game (an arrow still held) must not become the
+    // first letter of a highscore name; its latch stays until it is up.
+    s.currentKeyCode = kNoKeyCode;
 }
 
 void showMainMenu(GameState& state) {

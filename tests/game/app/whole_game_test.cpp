@@ -125,8 +125,12 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
         app->frameAfter(kFrameMs);
         ++framesPlayed;
     }
-    key(*app, SDL_SCANCODE_DOWN, false);
     ASSERT_EQ(s.gameOver, 1) << "dropping pieces must fill the well within two minutes";
+    // The drop key stays down (pressed anew) through the end of the game:
+    // it must not reach the name entry.
+    key(*app, SDL_SCANCODE_DOWN, false);
+    app->frameAfter(kFrameMs);
+    key(*app, SDL_SCANCODE_DOWN, true);
     EXPECT_GE(s.gameScore, 20'000);
 
     int gameOverMs = 0;
@@ -140,6 +144,9 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     EXPECT_GE(gameOverMs, 8'000);
     EXPECT_LE(gameOverMs, 10'000) << "about eight seconds of game over";
     ASSERT_EQ(s.newHighscore, 1) << "the name entry shows for a qualifying score";
+    app->frameAfter(kFrameMs);
+    key(*app, SDL_SCANCODE_DOWN, false);
+    app->frameAfter(kFrameMs);
 
     for (const SDL_Scancode letter : {SDL_SCANCODE_M, SDL_SCANCODE_I, SDL_SCANCODE_A}) {
         typeKey(*app, letter);
@@ -149,7 +156,9 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     const HighscoreTable played = world->highscores;
     EXPECT_EQ(played.rows[0].score, s.gameScore) << "first place";
     EXPECT_EQ(played.rows[0].name[0], 12) << "M";
+    EXPECT_EQ(played.rows[0].name[1], 8) << "I";
     EXPECT_EQ(played.rows[0].name[2], 0) << "A";
+    EXPECT_EQ(played.rows[0].name[3], 32) << "nothing typed after the third letter";
 
     clickAt(*app, 27, 575); // quit
     EXPECT_TRUE(app->isQuitRequested());
