@@ -294,23 +294,22 @@ Canvas animationSheetB() {
     return canvas;
 }
 
+/// One frame of a falling star. Some five hundred fall at once over the
+/// whole screen, in front of the well and the score board, so each is a
+/// small pale sparkle with a faint trail that leaves the play readable; it
+/// twinkles over the seven frames.
 void fallingStar(cairo_t* cr, double w, double h, int frame) {
     const double cx = w / 2;
-    const double r = w * 0.42;
-    const double cy = h - r - 1;
-    const Pattern trail = Pattern::linear(0, 0, 0, cy, {{0, kWhite, 0.0}, {1, kWhite, 0.55}});
+    const double r = w * 0.18 + 0.8;
+    const double cy = h - r - 2;
+    const Pattern trail = Pattern::linear(0, 0, 0, cy, {{0, kWhite, 0.0}, {1, kWhite, 0.22}});
     trail.use(cr);
-    polygon(cr, {cx - 1.2, 0, cx + 1.2, 0, cx + r * 0.5, cy, cx - r * 0.5, cy});
+    polygon(cr, {cx - 0.5, 0, cx + 0.5, 0, cx + r * 0.3, cy, cx - r * 0.3, cy});
     cairo_fill(cr);
-    glow(cr, cx, cy, r * 1.3, hex(0xFFF3B0), 0.8);
-    starPath(cr, cx, cy, r, r * 0.42, 5, frame * 2 * kPi / 35.0);
-    fillVertical(cr, cy - r, cy + r, kWhite, hex(0xFFD45C), 1.0, true);
-    setColour(cr, hex(0xB37A00), 0.8);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
     const double twinkle = 0.5 + 0.5 * std::sin(frame * 2 * kPi / 7.0);
-    starPath(cr, cx, cy, r * 0.55 * twinkle + 0.5, 0.6, 4, kPi / 4);
-    setColour(cr, kWhite, 0.9);
+    glow(cr, cx, cy, r * 1.5, hex(0xCFE0FF), 0.18 + 0.12 * twinkle);
+    starPath(cr, cx, cy, r * (0.8 + 0.2 * twinkle), r * 0.28, 4, frame * 2 * kPi / 28.0);
+    setColour(cr, hex(0xF4F8FF), 0.55 + 0.25 * twinkle);
     cairo_fill(cr);
 }
 
