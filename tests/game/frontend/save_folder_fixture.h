@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_manager.h"
 #include "game/frontend/save_store.h"
+#include "tests/support/scratch_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,29 +23,10 @@ namespace plorix::testing {
 
 namespace fs = std::filesystem;
 
-/// Sets an environment variable until destroyed.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using plorix_test::bytesOf;
+using plorix_test::readFile;
+using plorix_test::ScopedEnv;
+using plorix_test::writeFile;
 
 /// A new folder in the system's temporary folder, open to every user (so a
 /// test may look at it as an unprivileged user), removed afterwards.
@@ -69,19 +51,6 @@ public:
 private:
     fs::path path_;
 };
-
-inline void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string readFile(const fs::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-}
-
-inline std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
-}
 
 /// Runs as an unprivileged user until destroyed, so file permissions hold
 /// even when the tests run as root. `active()` is false when the identity
