@@ -207,14 +207,20 @@ void drawScoreDigit(cairo_t* cr, double x, double y, int digit, const ThemeLook&
 
 namespace {
 
-/// The score board: panel, icons, label plates and number windows.
-void scoreBoard(cairo_t* cr, const ThemeLook& look) {
+/// A panel in the colours of `look`.
+PanelStyle themePanel(const ThemeLook& look, double alpha, double radiusPx) {
     PanelStyle ps;
     ps.top = look.panelTop;
     ps.bottom = look.panelBottom;
     ps.rim = look.panelRim;
-    ps.alpha = 0.88;
-    ps.radiusPx = 14;
+    ps.alpha = alpha;
+    ps.radiusPx = radiusPx;
+    return ps;
+}
+
+/// The score board: panel, icons, label plates and number windows.
+void scoreBoard(cairo_t* cr, const ThemeLook& look) {
+    PanelStyle ps = themePanel(look, 0.88, 14);
     panel(cr, 614, 346, 136, 212, ps);
 
     const auto window = [&](const play::NumberField& field) {
@@ -269,12 +275,7 @@ void scoreBoard(cairo_t* cr, const ThemeLook& look) {
 }
 
 void previewBox(cairo_t* cr, const ThemeLook& look) {
-    PanelStyle ps;
-    ps.top = look.panelTop;
-    ps.bottom = look.panelBottom;
-    ps.rim = look.panelRim;
-    ps.alpha = 0.88;
-    ps.radiusPx = 12;
+    PanelStyle ps = themePanel(look, 0.88, 12);
     panel(cr, 651, 240, 91, 96, ps);
     TextStyle title;
     title.weight = Weight::Bold;
@@ -312,12 +313,7 @@ void logoBlock(cairo_t* cr, const ThemeLook& look) {
     }
     // The scene's name on a small plaque.
     const std::string caption = look.themeName + "  \xC2\xB7  " + look.stageName;
-    PanelStyle ps;
-    ps.top = look.panelTop;
-    ps.bottom = look.panelBottom;
-    ps.rim = look.panelRim;
-    ps.alpha = 0.8;
-    ps.radiusPx = 10;
+    PanelStyle ps = themePanel(look, 0.8, 10);
     ps.rimWidthPx = 1.2;
     ps.shadowAlpha = 0.25;
     panel(cr, 22, 140, 204, 22, ps);
@@ -328,12 +324,7 @@ void logoBlock(cairo_t* cr, const ThemeLook& look) {
 }
 
 void levelCodeSlot(cairo_t* cr, const ThemeLook& look) {
-    PanelStyle ps;
-    ps.top = look.panelTop;
-    ps.bottom = look.panelBottom;
-    ps.rim = look.panelRim;
-    ps.alpha = 0.8;
-    ps.radiusPx = 10;
+    PanelStyle ps = themePanel(look, 0.8, 10);
     ps.rimWidthPx = 1.2;
     panel(cr, 10, 536, 140, 56, ps);
     TextStyle t;
