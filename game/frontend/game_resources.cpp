@@ -157,7 +157,8 @@ void placeStars(GameResources& resources) {
 bool loadGameResources(GameState& state, GameResources& resources, const ResourceServices& services,
                        const SaveStore& store) {
     createParticles(state, resources);
-    startMusic(readMusicSettings(store), services.assets);
+    resources.music = readMusicSettings(store);
+    startMusic(resources.music, services.assets);
     loadSoundEffects(state, resources, services);
     if (!createSprite(resources, services)) {
         return false;

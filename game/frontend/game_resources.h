@@ -9,6 +9,7 @@
 #include "game/frontend/save_store.h"
 #include "game/frontend/sound_table.h"
 #include "game/frontend/star_layers.h"
+#include "game/frontend/startup_settings.h"
 #include "game/frontend/texture_slots.h"
 #include "game/particles/particle_system.h"
 #include "game/play/game_state.h"
@@ -57,6 +58,9 @@ struct GameResources {
     /// Turns and landings of play become bursts of `particles`.
     PieceEffects pieceEffects;
     StarLayers stars;
+    /// The music settings read while loading ("MusicFile", "MusicVolume",
+    /// "PlayMusic").
+    MusicSettings music;
     /// Set by loadBackground for the play screen: 3 × theme + stage (0 to
     /// 17), and the theme itself.
     std::int32_t backgroundNumber = 0;

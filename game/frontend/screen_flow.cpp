@@ -66,12 +66,8 @@ void setInitialState(GameWorld& world) {
 void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     const StartupSettings settings = readStartupSettings(world.store);
     applyStartupSettings(settings, world.state);
-    world.state.playSound = settings.playSound;
-    world.state.playMusic = settings.playMusic;
-    world.state.controls = settings.controls;
     world.flow.pauseKeyCode = settings.pauseKeyCode;
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
-    world.flow.musicVolumePercent = readMusicSettings(world.store).musicVolume;
     if (services.setFullscreen) {
         services.setFullscreen(settings.fullScreen != 0);
     }
@@ -274,6 +270,7 @@ bool startGame(GameWorld& world, const StartServices& services) {
         return false;
     }
     world.flow.runningFlag = 1;
+    world.flow.musicVolumePercent = world.resources.music.musicVolume;
     stampAllTimers(world.state, platform::tickCountMs());
     world.state.newHighscore = 0;
     return true;

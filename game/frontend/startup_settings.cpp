@@ -39,6 +39,9 @@ void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.moveLeftKeyCode = settings.moveLeftKeyCode;
     state.moveRightKeyCode = settings.moveRightKeyCode;
     state.tutorialPage = settings.tutorialSeen;
+    state.playSound = settings.playSound;
+    state.playMusic = settings.playMusic;
+    state.controls = settings.controls;
 }
 
 MusicSettings readMusicSettings(const SaveStore& store) {

@@ -84,7 +84,8 @@ struct StartupSettings {
 [[nodiscard]] StartupSettings readStartupSettings(const SaveStore& store);
 
 /// Hands the values that play reads to `state`: fall style, key repeat,
-/// tile style, the four action key codes and the tutorial progress.
+/// tile style, the four action key codes, the tutorial progress, the
+/// sound-effect and music switches and the controls.
 void applyStartupSettings(const StartupSettings& settings, GameState& state);
 
 /// The music settings read while the resources load.

@@ -94,6 +94,9 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     EXPECT_EQ(state.moveLeftKeyCode, 3);
     EXPECT_EQ(state.moveRightKeyCode, 4);
     EXPECT_EQ(state.tutorialPage, 3);
+    EXPECT_EQ(state.playSound, 1);
+    EXPECT_EQ(state.playMusic, 0);
+    EXPECT_EQ(state.controls, 2);
 }
 
 TEST_F(SettingsTest, AFileThatIsNoMappingGivesTheDefaults) {
