@@ -1,5 +1,6 @@
 #include "game/frontend/highscore_display.h"
 
+#include "game/frontend/sheet_drawing.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 
@@ -12,20 +13,8 @@ namespace {
 namespace title = layout::title;
 namespace tiles = layout::tiles;
 
-constexpr WindowsLayer::D3DCOLOR kWhite = 0xFFFFFFFF;
 constexpr std::uint8_t kHighestPageGlyph = 26;
 constexpr std::uint8_t kHighestEntryGlyph = 30;
-
-WindowsLayer::RECT toRect(const layout::LayoutRect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-void drawCell(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,
-              const layout::LayoutRect& source, int x, int y) {
-    const WindowsLayer::RECT rect = toRect(source);
-    const WindowsLayer::D3DXVECTOR2 at(static_cast<float>(x), static_cast<float>(y));
-    (void)sprite->Draw(sheet, &rect, nullptr, nullptr, 0.0F, &at, kWhite);
-}
 
 // The characters of a name or label at `x`, one glyph cell apart.
 void drawCodes(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,

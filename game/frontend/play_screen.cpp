@@ -1,5 +1,6 @@
 #include "game/frontend/play_screen.h"
 
+#include "game/frontend/sheet_drawing.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
 #include "game/particles/draw/particle_drawing.h"
@@ -24,8 +25,6 @@ using Handle = WindowsLayer::IDirect3DTexture9*;
 using layout::LayoutPoint;
 using layout::LayoutRect;
 
-constexpr WindowsLayer::D3DCOLOR kWhite = 0xFFFFFFFF;
-
 /// Stars leave the screen at its bottom edge and come back at the top,
 /// somewhere in the leftmost 899 pixels.
 constexpr float kStarBottomPx = 600.0F;
@@ -37,36 +36,6 @@ constexpr std::array<float, play::kStarLayers> kStarStepPx{1.0F, 2.0F, 3.0F};
 /// measured against.
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
 constexpr double kFlightHeightPx = 600.0;
-
-// --- Drawing helpers -----------------------------------------------------------
-
-[[nodiscard]] WindowsLayer::RECT facadeRect(const LayoutRect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-
-/// `source` of `sheet` unscaled with its top-left corner at (x, y). A
-/// missing picture draws nothing; the rest of the screen still draws.
-void paintCell(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source, float x,
-               float y) {
-    const WindowsLayer::RECT rect = facadeRect(source);
-    const WindowsLayer::D3DXVECTOR2 at(x, y);
-    static_cast<void>(sprite->Draw(sheet, &rect, nullptr, nullptr, 0.0F, &at, kWhite));
-}
-
-void paintCell(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source,
-               LayoutPoint at) {
-    paintCell(sprite, sheet, source, static_cast<float>(at.x), static_cast<float>(at.y));
-}
-
-/// `source` of `sheet` scaled by `scale` both ways and turned clockwise by
-/// `rotationRadians` about its top-left corner at (x, y).
-void paintTransformed(WindowsLayer::LPD3DXSPRITE sprite, Handle sheet, const LayoutRect& source,
-                      float x, float y, float scale, float rotationRadians) {
-    const WindowsLayer::RECT rect = facadeRect(source);
-    const WindowsLayer::D3DXVECTOR2 scaling(scale, scale);
-    const WindowsLayer::D3DXVECTOR2 at(x, y);
-    static_cast<void>(sprite->Draw(sheet, &rect, &scaling, nullptr, rotationRadians, &at, kWhite));
-}
 
 // --- What the screen shows -------------------------------------------------------
 
@@ -127,16 +96,16 @@ void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, LayoutPoint a
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const std::int32_t style = world.state.tileStyle;
     forEachBlock(piece, [&](char kind, int i, int j) {
-        paintCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
-                  {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
+        drawCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
+                 {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
     });
 }
 
 // --- The items, back to front ------------------------------------------------------
 
 void drawBackdrop(const GameWorld& world) {
-    paintCell(world.resources.sprite, world.resources.textures.wellPicture, well::kBackdropSource,
-              well::kBackdropAt);
+    drawCell(world.resources.sprite, world.resources.textures.wellPicture, well::kBackdropSource,
+             well::kBackdropAt);
 }
 
 /// One ambient animation on one background: `strip` shows the frame of
@@ -166,7 +135,7 @@ constexpr int kNightRightStripFrames = 7;
 }
 
 void drawStripFrame(const GameWorld& world, const play::AnimationStrip& strip, int frame) {
-    paintCell(world.resources.sprite, stripSheet(world, strip), strip.frameSource(frame), strip.at);
+    drawCell(world.resources.sprite, stripSheet(world, strip), strip.frameSource(frame), strip.at);
 }
 
 void drawAmbientItems(const GameWorld& world, const std::array<AmbientItem, 3>& items) {
@@ -224,11 +193,11 @@ void drawWell(const GameWorld& world) {
             const LayoutPoint at = well::cellAt(row, column);
             const std::int32_t cell = s.well.at(row, column);
             if (cell >= kFirstKind && cell <= kVanishingKind) {
-                paintCell(sprite, blocks, stones::tileSource(s.tileStyle, static_cast<char>(cell)),
-                          at);
+                drawCell(sprite, blocks, stones::tileSource(s.tileStyle, static_cast<char>(cell)),
+                         at);
             }
             if (s.flashGrid.at(row, column) == 1) {
-                paintCell(sprite, flash, stones::flashSource(s.flashFrame), at);
+                drawCell(sprite, flash, stones::flashSource(s.flashFrame), at);
             }
         }
     }
@@ -243,20 +212,20 @@ void drawFallingPiece(GameWorld& world) {
     const Handle blocks = tileSheet(world);
     forEachBlock(s.currentPiece, [&](char kind, int i, int j) {
         const LayoutPoint cell = well::cellAt(s.pieceY + j, s.pieceX + 1 + i);
-        paintCell(sprite, blocks, stones::tileSource(s.tileStyle, kind),
-                  {cell.x, cell.y + s.subRowOffsetPx});
+        drawCell(sprite, blocks, stones::tileSource(s.tileStyle, kind),
+                 {cell.x, cell.y + s.subRowOffsetPx});
     });
 }
 
 /// The pause or game-over banner, bobbing with the pulse.
 void drawBanner(const GameWorld& world) {
-    paintCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
-              {well::kBannerX, 2 * world.flow.pulseAlpha});
+    drawCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
+             {well::kBannerX, 2 * world.flow.pulseAlpha});
 }
 
 void drawFrame(const GameWorld& world) {
-    paintCell(world.resources.sprite, world.resources.textures.screenPicture, well::kFrameSource,
-              well::kFrameAt);
+    drawCell(world.resources.sprite, world.resources.textures.screenPicture, well::kFrameSource,
+             well::kFrameAt);
 }
 
 void drawNumberField(const GameWorld& world, const play::NumberField& field, std::int32_t value) {
@@ -273,8 +242,8 @@ void drawScoreBoard(const GameWorld& world) {
 }
 
 void drawJackpot(const GameWorld& world) {
-    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kJackpotSource,
-              play::kJackpotAt);
+    drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kJackpotSource,
+             play::kJackpotAt);
     drawNumberField(world, play::kJackpotField, world.state.jackpotPot);
 }
 
@@ -282,8 +251,8 @@ void drawHold(const GameWorld& world, const Visibility& v) {
     if (world.state.holdOption == 0) {
         return;
     }
-    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
-              play::kHoldButtonAt);
+    drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
+             play::kHoldButtonAt);
     if (v.live) {
         drawMiniPiece(world, world.state.heldPiece, play::kHeldAt);
     }
@@ -297,8 +266,8 @@ void drawLabels(const GameWorld& world) {
     const int row = world.resources.backgroundNumber;
     const bool countsRows = s.gameMode == 0 || s.gameMode == 1;
     const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
-        paintCell(world.resources.sprite, world.resources.textures.stoneSheet,
-                  stones::labelSource(columns, row), at);
+        drawCell(world.resources.sprite, world.resources.textures.stoneSheet,
+                 stones::labelSource(columns, row), at);
     };
     if (s.timeLimit == 0) {
         label(stones::kSpeedLabel, play::kSpeedLabelAt);
@@ -319,13 +288,13 @@ void drawButtons(const GameWorld& world) {
     const Handle sheet = world.resources.textures.titleAnimA;
     const double pressed = world.state.closeClicked != 0 ? 1.0 : 0.0;
     const double shiftPx = play::kButtonPressedShiftPx * pressed;
-    paintTransformed(
+    drawTransformedCell(
         sprite, sheet, play::kCloseButtonSource, static_cast<float>(play::kCloseAt.x + shiftPx),
         static_cast<float>(play::kCloseAt.y + shiftPx),
         static_cast<float>(play::kButtonScale - play::kButtonPressedShrink * pressed), 0.0F);
-    paintTransformed(sprite, sheet, play::kPauseButtonSource, static_cast<float>(play::kPauseAt.x),
-                     static_cast<float>(play::kPauseAt.y), static_cast<float>(play::kButtonScale),
-                     0.0F);
+    drawTransformedCell(sprite, sheet, play::kPauseButtonSource,
+                        static_cast<float>(play::kPauseAt.x), static_cast<float>(play::kPauseAt.y),
+                        static_cast<float>(play::kButtonScale), 0.0F);
 }
 
 /// Cells of cleared rows shrink as they rise and spin, odd slots clockwise
@@ -344,10 +313,10 @@ void drawFlyingCells(const GameWorld& world) {
         const double risen = (kFlightHeightPx - slot.y) / kFlightHeightPx;
         const double scale = std::clamp(1.6 - 2.5 * risen, 0.0, 1.0);
         const double turn = (i % 2 == 0 ? -1.0 : 1.0) * i * risen;
-        paintTransformed(sprite, world.resources.textures.bonusPicture,
-                         bonus::burstSource(slot.kind), static_cast<float>(slot.x),
-                         static_cast<float>(slot.y), static_cast<float>(scale),
-                         static_cast<float>(turn * std::numbers::pi / 180.0));
+        drawTransformedCell(sprite, world.resources.textures.bonusPicture,
+                            bonus::burstSource(slot.kind), static_cast<float>(slot.x),
+                            static_cast<float>(slot.y), static_cast<float>(scale),
+                            static_cast<float>(turn * std::numbers::pi / 180.0));
     }
 }
 
@@ -364,9 +333,9 @@ void drawSweep(const GameWorld& world) {
     if (world.state.sweepActive == 0) {
         return;
     }
-    paintCell(world.resources.sprite, world.resources.textures.titleAnimD,
-              play::sweepSource(world.playScreen.framesCounter),
-              {world.playScreen.sweepXPx, play::kSweepY});
+    drawCell(world.resources.sprite, world.resources.textures.titleAnimD,
+             play::sweepSource(world.playScreen.framesCounter),
+             {world.playScreen.sweepXPx, play::kSweepY});
 }
 
 /// After a level change, until the next piece: the code that starts a
@@ -376,15 +345,15 @@ void drawLevelCode(const GameWorld& world) {
         return;
     }
     for (int k = 0; k < static_cast<int>(world.state.levelCode.size()); ++k) {
-        paintCell(world.resources.sprite, world.resources.textures.tilesPicture,
-                  tiles::levelSymbolSource(world.state.levelCode[static_cast<std::size_t>(k)]),
-                  play::levelSymbolAt(k));
+        drawCell(world.resources.sprite, world.resources.textures.tilesPicture,
+                 tiles::levelSymbolSource(world.state.levelCode[static_cast<std::size_t>(k)]),
+                 play::levelSymbolAt(k));
     }
 }
 
 void drawPointer(const GameWorld& world) {
-    paintCell(world.resources.sprite, world.resources.textures.screenText2, play::kPointerSource,
-              {world.state.mouseX, world.state.mouseY});
+    drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kPointerSource,
+             {world.state.mouseX, world.state.mouseY});
 }
 
 void drawTutorialOverlay(const GameWorld& world, const Visibility& v) {
@@ -394,13 +363,13 @@ void drawTutorialOverlay(const GameWorld& world, const Visibility& v) {
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const TextureSlots& t = world.resources.textures;
     const std::int32_t hover = world.flow.tutorialHover;
-    paintCell(sprite, t.tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
-    paintCell(sprite, t.tilesPicture,
-              hover == 1 ? tiles::kTutorialNextLitSource : tiles::kTutorialNextSource,
-              play::kTutorialNextAt);
-    paintCell(sprite, t.tilesPicture,
-              hover == 2 ? tiles::kTutorialSkipLitSource : tiles::kTutorialSkipSource,
-              play::kTutorialSkipAt);
+    drawCell(sprite, t.tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
+    drawCell(sprite, t.tilesPicture,
+             hover == 1 ? tiles::kTutorialNextLitSource : tiles::kTutorialNextSource,
+             play::kTutorialNextAt);
+    drawCell(sprite, t.tilesPicture,
+             hover == 2 ? tiles::kTutorialSkipLitSource : tiles::kTutorialSkipSource,
+             play::kTutorialSkipAt);
 }
 
 // --- Stars ---------------------------------------------------------------------------
@@ -443,9 +412,9 @@ void drawNumber(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTextur
         return;
     }
     for (int n = std::max(firstSlot, 0); n < kNumberFieldSlots; ++n) {
-        paintCell(sprite, digitSheet,
-                  stones::digitSource((*digits)[static_cast<std::size_t>(n)], digitRow),
-                  {xPx + stones::kDigitStepPx * n, yPx});
+        drawCell(sprite, digitSheet,
+                 stones::digitSource((*digits)[static_cast<std::size_t>(n)], digitRow),
+                 {xPx + stones::kDigitStepPx * n, yPx});
     }
 }
 
@@ -463,7 +432,7 @@ void drawStars(GameWorld& world) {
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         const LayoutRect source = play::starSource(static_cast<int>(layer), animation.starFrame);
         for (const Star& star : layers[layer]) {
-            paintCell(sprite, world.resources.textures.titleAnimC, source, star.xPx, star.yPx);
+            drawCell(sprite, world.resources.textures.titleAnimC, source, star.xPx, star.yPx);
         }
     }
 }
