@@ -44,10 +44,10 @@ inline constexpr std::int32_t kGameOverPulseSteps = 100;
 inline constexpr std::int32_t kPulseAlphaMax = 255;
 
 /// The screens that are drawn and clicked by other parts of the front end
-/// (title menu and its pages, play screen, peg board, tutorial overlay,
-/// hidden sequences, options page). Each hook may be empty: the step is
-/// then skipped. Hooks are called on the main thread inside gameFrame and
-/// must not call gameFrame themselves.
+/// (title menu with its pages and the options page, play screen, peg
+/// board, tutorial overlay, hidden sequences). Each hook may be empty: the
+/// step is then skipped. Hooks are called on the main thread inside
+/// gameFrame and must not call gameFrame themselves.
 struct ScreenHooks {
     /// Tutorial overlay buttons; called during a game only.
     std::function<void(GameState&)> tutorialClicks;
