@@ -65,6 +65,12 @@ std::int32_t CreateTextureFromFile(LPDIRECT3DDEVICE9 device, const char* fileNam
         return 0;
     }
     catalogue->load(name);
+    if (!texture->isDrawable()) {
+        // Listed but unreadable (a damaged archive entry or image): a
+        // handle to it would draw nothing, so the load has failed.
+        catalogue->unload(name);
+        return 0;
+    }
     *outTexture = new IVoZeradaDirect3DTexture9(texture, catalogue);
     return 1;
 }

@@ -102,4 +102,34 @@ ZuLookupResult findEntry(std::FILE* file, std::string_view name) {
     return {};
 }
 
+std::optional<ZuDamagedEntry> findFirstDamagedEntry(std::FILE* file) {
+    ZuDamagedEntry damaged;
+    if (file == nullptr || !readHeader(file, damaged.count)) {
+        return damaged;
+    }
+    damaged.fileLengthBytes = fileLengthBytes(file);
+    if (damaged.fileLengthBytes < 0) {
+        return damaged;
+    }
+    std::array<unsigned char, kEntryBytes> record{};
+    for (std::uint32_t i = 0; i < damaged.count; ++i) {
+        damaged.index = i;
+        if (std::fread(record.data(), 1, record.size(), file) != record.size()) {
+            damaged.insideTable = true;
+            damaged.offset = 0;
+            damaged.sizeBytes = 0;
+            return damaged;
+        }
+        damaged.offset = readLittleEndian32(record.data());
+        damaged.sizeBytes = readLittleEndian32(record.data() + 4);
+        const long long end = static_cast<long long>(damaged.offset) + damaged.sizeBytes;
+        if (end > damaged.fileLengthBytes) {
+            const auto* field = reinterpret_cast<const char*>(record.data() + 8);
+            damaged.name.assign(field, strnlen(field, kNameBytes));
+            return damaged;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace VoZerada::archive

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace VoZerada::archive {
@@ -52,5 +54,24 @@ struct ZuLookupResult {
 /// file are reported Damaged, so a caller never reads or allocates past the
 /// file's end. Moves the file position whatever the result.
 [[nodiscard]] ZuLookupResult findEntry(std::FILE* file, std::string_view name);
+
+/// The first record of an archive's table that cannot be read: one whose
+/// data does not lie wholly inside the file, or a record the file ends
+/// before (`insideTable`; no name, offset or size then).
+struct ZuDamagedEntry {
+    std::uint32_t index = 0; ///< position in the table, from 0
+    std::uint32_t count = 0; ///< entries the header announces
+    std::string name;        ///< as stored, read within its field
+    std::uint32_t offset = 0;
+    std::uint32_t sizeBytes = 0;
+    long long fileLengthBytes = 0;
+    bool insideTable = false; ///< the file ends inside the table itself
+};
+
+/// Checks every record of the table against the file's length, in table
+/// order. Empty when the header is valid and every entry is whole; the
+/// first damaged entry otherwise (a broken header or an unreadable file
+/// counts as damaged at entry 0). Moves the file position.
+[[nodiscard]] std::optional<ZuDamagedEntry> findFirstDamagedEntry(std::FILE* file);
 
 } // namespace VoZerada::archive

@@ -103,6 +103,13 @@ std::FILE* ZuAssetManager::openArchive(const std::string& path) {
     return archive_;
 }
 
+std::optional<archive::ZuDamagedEntry> ZuAssetManager::firstDamagedEntry() {
+    if (archive_ == nullptr) {
+        return std::nullopt;
+    }
+    return archive::findFirstDamagedEntry(archive_);
+}
+
 SDL_RWops* ZuAssetManager::openRW(const std::string& name) {
     if (archive_ == nullptr) {
         return nullptr;

@@ -2,9 +2,12 @@
 // The read-only game data in one archive ("data.gob") with its directory
 // index ("assets.aif"), and the per-user save folder with plain disk files.
 
+#include "engine/assets/archive_reader.h"
+
 #include <SDL.h>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,10 @@ public:
     /// later finds the header broken closes the archive for good.
     std::FILE* openArchive(const std::string& path);
     [[nodiscard]] bool hasArchive() const { return archive_ != nullptr; }
+    [[nodiscard]] const std::string& archivePath() const { return archivePath_; }
+    /// The first entry of the open archive whose data is not wholly inside
+    /// the file; empty when every entry is whole or no archive is open.
+    [[nodiscard]] std::optional<archive::ZuDamagedEntry> firstDamagedEntry();
 
     /// A new read stream over a private copy of the entry `name` ('/' or
     /// '\\' separators, ASCII case ignored; the first of equal names wins),

@@ -14,9 +14,12 @@
 
 namespace {
 
-void reportStartFailure() {
+void reportStartFailure(const std::string& reason) {
     for (const std::string& text : plorix::reportedFailures()) {
         std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    if (!reason.empty()) {
+        std::fprintf(stderr, "%s\n", reason.c_str());
     }
     std::error_code error;
     const std::string folder = std::filesystem::current_path(error).string();
@@ -33,13 +36,15 @@ int main(int argc, char* argv[]) {
     // Before the engine: the film shuts SDL down again when it ends.
     (void)plorix::platform::playIntroVideo("intro.wmv");
     bool startFailed = false;
+    std::string reason;
     {
         plorix::Plorix4Application application;
         application.run();
         startFailed = application.startFailed();
+        reason = application.startFailureReason();
     }
     if (startFailed) {
-        reportStartFailure();
+        reportStartFailure(reason);
         return 1;
     }
     return 0;

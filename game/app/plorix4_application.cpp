@@ -13,6 +13,9 @@
 #include "windows_layer/facade_context.h"
 
 #include <boost/signals2.hpp>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace plorix {
 
@@ -116,15 +119,48 @@ void Plorix4Application::loadBranding() {
     brandingSecondsLeft_ = brandingCatalogue_->textureAt(0) != nullptr ? kBrandingSeconds : -1.0;
 }
 
+bool Plorix4Application::archiveIsWhole() {
+    const std::optional<VoZerada::archive::ZuDamagedEntry> damaged =
+        assetManager()->firstDamagedEntry();
+    if (!damaged) {
+        return true;
+    }
+    const std::string& file = assetManager()->archivePath();
+    const std::string entry =
+        "entry " + std::to_string(damaged->index + 1) + " of " + std::to_string(damaged->count);
+    if (damaged->insideTable) {
+        failStart(file + " is damaged: its table ends before " + entry + " (the file has " +
+                  std::to_string(damaged->fileLengthBytes) + " bytes).");
+    } else {
+        const std::uint64_t end = std::uint64_t{damaged->offset} + damaged->sizeBytes;
+        failStart(file + " is damaged: " + entry + ", \"" + damaged->name + "\", needs bytes " +
+                  std::to_string(damaged->offset) + " to " + std::to_string(end) +
+                  " but the file has " + std::to_string(damaged->fileLengthBytes) + ".");
+    }
+    return false;
+}
+
+void Plorix4Application::failStart(std::string reason) {
+    startFailed_ = true;
+    startFailureReason_ = std::move(reason);
+    requestQuit();
+}
+
 void Plorix4Application::onInit() {
+    // A damaged archive would start a title that cannot draw.
+    if (!archiveIsWhole()) {
+        return;
+    }
     StartServices services;
     services.resources.assets = assetManager();
     services.resources.soundManager = soundManager();
     services.resources.device = spriteRenderer();
     services.setFullscreen = [this](bool on) { setFullscreen(on); };
     if (!startGame(world_, services)) {
-        startFailed_ = true;
-        requestQuit();
+        const std::string& picture = world_.resources.missingPicture;
+        failStart(picture.empty() ? std::string()
+                                  : assetManager()->archivePath() + " lacks the picture \"" +
+                                        picture + "\" that the title needs, or cannot read it.");
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace VoZerada {
 class ZuTextureCatalogue;
@@ -44,6 +45,9 @@ public:
     /// True when start-up could not load the game's data: no frame ran and
     /// the program must end with a failure.
     [[nodiscard]] bool startFailed() const { return startFailed_; }
+    /// Why start-up failed, naming the file and its first bad entry or the
+    /// missing picture; empty when that is not known.
+    [[nodiscard]] const std::string& startFailureReason() const { return startFailureReason_; }
     /// Seconds the branding image still shows; negative when it is over or
     /// there is none.
     [[nodiscard]] double brandingSecondsLeft() const { return brandingSecondsLeft_; }
@@ -74,6 +78,9 @@ private:
     void openArchiveAndSaveFolder();
     void setWindowIcon();
     void loadBranding();
+    /// Fails start-up when the archive holds an entry past its end.
+    [[nodiscard]] bool archiveIsWhole();
+    void failStart(std::string reason);
     /// True while the branding image still takes the frame.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
     void dimPicture(SDL_Renderer* renderer) const;
@@ -86,6 +93,7 @@ private:
     double brandingSecondsLeft_ = -1.0;
     std::optional<std::uint32_t> lastTicksMs_;
     bool startFailed_ = false;
+    std::string startFailureReason_;
 };
 
 } // namespace plorix

@@ -40,10 +40,14 @@ bool loadOrReport(const PictureLoad& load) {
     return false;
 }
 
-/// Loads each picture in order; stops at the first failure (reported).
-bool loadInOrder(std::span<const PictureLoad> loads) {
+/// Loads each picture in order; stops at the first failure (reported),
+/// whose name goes to `failedName` when given.
+bool loadInOrder(std::span<const PictureLoad> loads, std::string* failedName = nullptr) {
     for (const PictureLoad& load : loads) {
         if (!loadOrReport(load)) {
+            if (failedName != nullptr) {
+                *failedName = load.name;
+            }
             return false;
         }
     }
@@ -138,7 +142,7 @@ bool loadRequiredPictures(const GameState& state, GameResources& resources) {
         {pictures::pausePicture(state.backgroundTheme), &t.pausePicture, kMagentaColourKey,
          "Alpha laden fehlgeschlagen"},
     }};
-    if (!loadInOrder(loads)) {
+    if (!loadInOrder(loads, &resources.missingPicture)) {
         return false;
     }
     if (resources.particles != nullptr) {
@@ -156,6 +160,7 @@ void placeStars(GameResources& resources) {
 
 bool loadGameResources(GameState& state, GameResources& resources, const ResourceServices& services,
                        const SaveStore& store) {
+    resources.missingPicture.clear();
     createParticles(state, resources);
     resources.music = readMusicSettings(store);
     startMusic(resources.music, services.assets);

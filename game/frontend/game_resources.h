@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace VoZerada {
 class ZuAssetManager;
@@ -65,6 +66,8 @@ struct GameResources {
     /// 17), and the theme itself.
     std::int32_t backgroundNumber = 0;
     std::int32_t backgroundTheme = 0;
+    /// The picture the title needs that start-up could not load, if any.
+    std::string missingPicture;
 };
 
 /// The start-up load, in this order: the particle system (whose effects

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "facade_fixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -101,6 +102,26 @@ TEST_F(TextureHandleTest, ReleaseFirstDropsTheOldHandleEvenWhenTheNewNameIsMissi
     EXPECT_NE(slot, previous);
     EXPECT_TRUE(catalogue_->find("tile.png")->isLoaded());
     EXPECT_EQ(slot->Release(), 0);
+}
+
+TEST_F(TextureHandleTest, APictureListedButUnreadableCreatesNothing) {
+    // The index lists a picture the archive does not hold: the catalogue
+    // knows the name, but there is nothing to draw.
+    const std::filesystem::path indexFile = folder_ / "ghost.aif";
+    std::ofstream(indexFile) << "]gfx\ngfx/tile.png\ngfx/ghost.png\n";
+    ASSERT_TRUE(assets_.readIndex(indexFile.string()));
+    VoZerada::ZuTextureCatalogue catalogue(&assets_, renderer_, "", "TextureDirectory: gfx\n");
+    ASSERT_NE(catalogue.find("ghost.png"), nullptr);
+    SetTextureCatalogue(&catalogue);
+
+    IDirect3DTexture9* slot = nullptr;
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "ghost.png", 0, 0, &slot, true), 0);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_FALSE(catalogue.find("ghost.png")->isLoaded());
+    EXPECT_EQ(CreateTextureFromFile(nullptr, "tile.png", 0, 0, &slot, true), 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Release(), 0);
+    SetTextureCatalogue(catalogue_.get());
 }
 
 TEST_F(TextureHandleTest, InvalidArgumentsCreateNothing) {

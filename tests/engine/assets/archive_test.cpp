@@ -286,6 +286,53 @@ TEST_F(ArchiveTest, DamagedArchivesFailCleanly) {
     }
 }
 
+TEST_F(ArchiveTest, TableCheckNamesTheFirstEntryPastTheEnd) {
+    const std::vector<std::uint8_t> valid = archiveOf({
+        {"first.txt", bytesOf("first entry")},
+        {"second.txt", bytesOf("second entry")},
+        {"third.txt", bytesOf("third entry")},
+    });
+    const auto fileLength = static_cast<std::uint32_t>(valid.size());
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        std::optional<std::uint32_t> index; // the first bad entry, if any
+        const char* name;
+    };
+    const Case cases[] = {
+        {"whole", [](auto&) {}, std::nullopt, ""},
+        {"cut to a third", [](auto& b) { b.resize(b.size() / 3); }, 0, "first.txt"},
+        {"last bytes missing", [](auto& b) { b.resize(b.size() - 1); }, 2, "third.txt"},
+        {"size past the end", [&](auto& b) { putLittleEndian32(b, recordAt(1) + 4, fileLength); },
+         1, "second.txt"},
+        {"offset plus size wraps past 32 bits",
+         [&](auto& b) {
+             putLittleEndian32(b, recordAt(0), 0xFFFFFFFFu);
+             putLittleEndian32(b, recordAt(0) + 4, 2);
+         },
+         0, "first.txt"},
+        {"count larger than the table", [&](auto& b) { putLittleEndian32(b, 4, 1000); }, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> bytes = valid;
+        c.damage(bytes);
+        openArchiveOf(bytes);
+        const std::optional<archive::ZuDamagedEntry> damaged = assets.firstDamagedEntry();
+        ASSERT_EQ(damaged.has_value(), c.index.has_value());
+        if (damaged) {
+            EXPECT_EQ(damaged->index, *c.index);
+            EXPECT_EQ(damaged->name, c.name);
+            EXPECT_EQ(damaged->fileLengthBytes, static_cast<long long>(bytes.size()));
+            EXPECT_EQ(damaged->insideTable, damaged->name.empty());
+        }
+        EXPECT_TRUE(entryText(assets, "first.txt").has_value() || c.index == 0u)
+            << "whole entries before the damage still read";
+    }
+    ZuAssetManager none;
+    EXPECT_FALSE(none.firstDamagedEntry().has_value()) << "no archive, nothing to check";
+}
+
 TEST_F(ArchiveTest, UnterminatedNameMatchesNothingNotEvenItsOwnBytes) {
     std::vector<std::uint8_t> bytes = archiveOf({{"x", bytesOf("data")}, {"y", bytesOf("why")}});
     std::memset(bytes.data() + recordAt(0) + 8, 'a', archive::kNameBytes);

@@ -1,7 +1,8 @@
 // The real application object on the generated game data, stepped frame by
 // frame with a driven clock: the branding phase, the focus handling of music
-// and sound effects, and the program's exit status when the data is missing.
+// and sound effects, and the program's exit status when the data is missing or damaged.
 
+#include "engine/assets/archive_reader.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_manager.h"
@@ -19,6 +20,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace plorix {
 namespace {
@@ -120,26 +123,102 @@ TEST_F(ApplicationTest, UnfocusedWindowIsStillDrawnButEscapeWaits) {
     app.exit();
 }
 
-/// The real program in an empty folder: no archive, so start-up fails.
-TEST(ProgramExit, MissingGameDataEndsWithStatusOneAndAMessage) {
+/// The generated archive's first `lengthBytes` bytes.
+std::string archivePrefix(std::size_t lengthBytes) {
+    std::ifstream in(fs::path(PLORIX_GAME_DATA_DIR) / "data.gob", std::ios::binary);
+    std::string bytes(lengthBytes, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+/// The name of the first table entry whose data does not fit in the first
+/// `lengthBytes` bytes of `archive`.
+std::string firstEntryPast(const std::string& archive, std::size_t lengthBytes) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(archive.data());
+    const std::uint32_t count = VoZerada::archive::readLittleEndian32(bytes + 4);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const unsigned char* record = bytes + 8 + std::size_t{i} * 268;
+        const std::uint64_t end = std::uint64_t{VoZerada::archive::readLittleEndian32(record)} +
+                                  VoZerada::archive::readLittleEndian32(record + 4);
+        if (end > lengthBytes) {
+            return reinterpret_cast<const char*>(record + 8);
+        }
+    }
+    return {};
+}
+
+/// The generated archive with the first bytes of entry `name` overwritten,
+/// so the entry is whole but no longer a picture.
+std::string archiveWithSpoiledEntry(const std::string& name) {
+    const std::uintmax_t size = fs::file_size(fs::path(PLORIX_GAME_DATA_DIR) / "data.gob");
+    std::string archive = archivePrefix(static_cast<std::size_t>(size));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(archive.data());
+    const std::uint32_t count = VoZerada::archive::readLittleEndian32(bytes + 4);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t record = 8 + std::size_t{i} * 268;
+        if (archive.compare(record + 8, name.size() + 1, name.c_str(), name.size() + 1) == 0) {
+            const std::uint32_t offset = VoZerada::archive::readLittleEndian32(bytes + record);
+            archive.replace(offset, 16, 16, 'x');
+        }
+    }
+    return archive;
+}
+
+/// The real program in a folder of its own with `archive` as "data.gob"
+/// (none when empty) beside the generated index: its exit status and what
+/// it said on standard error.
+std::pair<int, std::string> runProgramWith(const std::string& archive) {
     const fs::path folder =
-        fs::temp_directory_path() / ("plorix-empty-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("plorix-program-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
+    fs::copy_file(fs::path(PLORIX_GAME_DATA_DIR) / "assets.aif", folder / "assets.aif");
+    if (!archive.empty()) {
+        std::ofstream(folder / "data.gob", std::ios::binary) << archive;
+    }
+    // A start that hangs (a title that draws nothing) fails by the timeout.
     const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" +
                                 (folder / "save").string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
                                 PLORIX_GAME_BINARY + "' 2> stderr.txt > /dev/null";
     const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream in(folder / "stderr.txt");
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_NE(text.str().find("could not load its game data"), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("fehlgeschlagen"), std::string::npos)
-        << "the recorded failures come first: " << text.str();
     fs::remove_all(folder);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+/// The real program on data it cannot start with ends with status 1 and
+/// says on standard error which file is at fault and where.
+TEST(ProgramExit, UnusableGameDataEndsWithStatusOneAndNamesTheFault) {
+    const std::uintmax_t size = fs::file_size(fs::path(PLORIX_GAME_DATA_DIR) / "data.gob");
+    const std::string whole = archivePrefix(static_cast<std::size_t>(size));
+    const std::size_t third = whole.size() / 3;
+    const std::string cutEntry = firstEntryPast(whole, third);
+    ASSERT_FALSE(cutEntry.empty()) << "the cut must fall before the last entry";
+    const struct {
+        const char* what;
+        std::string archive;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"no archive", "", {"could not load its game data", "fehlgeschlagen"}},
+        {"the first third of the archive",
+         archivePrefix(third),
+         {"data.gob is damaged", "\"" + cutEntry + "\"",
+          "but the file has " + std::to_string(third)}},
+        {"the title picture spoiled",
+         archiveWithSpoiledEntry("textures\\titel_2_en.png"),
+         {"Titel laden fehlgeschlagen", "data.gob lacks the picture \"titel_2_en.png\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [status, said] = runProgramWith(c.archive);
+        EXPECT_EQ(status, 1);
+        for (const std::string& part : c.said) {
+            EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
+        }
+    }
 }
 
 } // namespace
