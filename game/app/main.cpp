@@ -33,8 +33,12 @@ void reportStartFailure(const std::string& reason) {
 int main(int argc, char* argv[]) {
     (void)argc; // the game takes no arguments
     (void)argv;
-    // Before the engine: the film shuts SDL down again when it ends.
-    (void)plorix::platform::playIntroVideo("intro.wmv");
+    // Before the engine: the film shuts SDL down again when it ends. A
+    // quit during the film (its window closed, Ctrl-C) ends the program.
+    if (plorix::platform::playIntroVideo("intro.wmv").outcome ==
+        plorix::platform::IntroOutcome::Quit) {
+        return 0;
+    }
     bool startFailed = false;
     std::string reason;
     {

@@ -30,6 +30,11 @@ bool FilmSource::open(const std::string& path) {
         avcodec_free_context(&sound_.decoder);
         sound_ = {};
     }
+    const auto containerSeconds = [](std::int64_t value) {
+        return value == AV_NOPTS_VALUE ? 0.0 : static_cast<double>(value) / AV_TIME_BASE;
+    };
+    timeline_.emplace(containerSeconds(format_->start_time), containerSeconds(format_->duration),
+                      frameDurationSeconds());
     return true;
 }
 
@@ -119,14 +124,12 @@ double FilmSource::frameDurationSeconds() const {
 
 double FilmSource::pictureSeconds(const AVFrame& frame) {
     const std::int64_t stamp = frame.best_effort_timestamp;
-    double seconds = 0.0;
+    std::optional<double> stampSeconds;
     if (stamp != AV_NOPTS_VALUE) {
-        seconds = static_cast<double>(stamp) * av_q2d(format_->streams[picture_.index]->time_base);
-    } else if (lastPictureSeconds_ >= 0.0) {
-        seconds = lastPictureSeconds_ + frameDurationSeconds();
+        stampSeconds =
+            static_cast<double>(stamp) * av_q2d(format_->streams[picture_.index]->time_base);
     }
-    lastPictureSeconds_ = seconds;
-    return seconds;
+    return timeline_->place(stampSeconds);
 }
 
 double FilmSource::pixelAspect(const AVFrame& frame) const {

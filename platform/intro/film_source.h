@@ -3,7 +3,10 @@
 // (required) and of its sound (if it has one the build can decode), handing
 // out decoded frames in file order.
 
+#include "platform/intro/film_timeline.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 extern "C" {
@@ -39,9 +42,12 @@ public:
     /// The sound decoder, or null when the film has no decodable sound.
     [[nodiscard]] const AVCodecContext* soundDecoder() const { return sound_.decoder; }
     [[nodiscard]] const AVCodecContext* pictureDecoder() const { return picture_.decoder; }
-    /// Seconds of `frame`'s start; consecutive guesses for frames without a
-    /// timestamp.
+    /// Seconds of `frame`'s start, within the film's bound; consecutive
+    /// guesses for frames without a timestamp or with a damaged one.
     [[nodiscard]] double pictureSeconds(const AVFrame& frame);
+    /// How long the film may run from its first picture: the container's
+    /// duration and a margin.
+    [[nodiscard]] double lengthSeconds() const { return timeline_->lengthSeconds(); }
     /// The picture's nominal frame duration in seconds.
     [[nodiscard]] double frameDurationSeconds() const;
     /// Width over height of one picture pixel (1.0 when unknown).
@@ -63,7 +69,7 @@ private:
     Stream picture_;
     Stream sound_;
     bool endOfFile_ = false;
-    double lastPictureSeconds_ = -1.0;
+    std::optional<FilmTimeline> timeline_;
 };
 
 } // namespace plorix::platform

@@ -73,18 +73,29 @@ private:
     Uint32 started_ = 0;
 };
 
-/// Escape, a mouse click or a request to quit ends the film.
-bool skipRequested() {
-    bool skip = false;
+enum class Interruption { None, Skip, Quit };
+
+/// Escape or a mouse click skips the film; closing its window or Ctrl-C
+/// (SDL turns the signal into a quit event) quits the program.
+Interruption pendingInterruption() {
+    Interruption found = Interruption::None;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
-            event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_QUIT) {
-            skip = true;
+        const bool closed = event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT &&
+                                                       event.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closed) {
+            found = Interruption::Quit;
+        } else if (found == Interruption::None &&
+                   ((event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+                    event.type == SDL_MOUSEBUTTONDOWN)) {
+            found = Interruption::Skip;
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    return skip || (keys != nullptr && keys[SDL_SCANCODE_ESCAPE] != 0);
+    if (found == Interruption::None && keys != nullptr && keys[SDL_SCANCODE_ESCAPE] != 0) {
+        found = Interruption::Skip;
+    }
+    return found;
 }
 
 struct Picture {
@@ -110,9 +121,13 @@ public:
             if (options_.onTick) {
                 options_.onTick();
             }
-            if (skipRequested()) {
-                report_.outcome = IntroOutcome::Skipped;
-                return report_;
+            if (const Interruption interruption = pendingInterruption();
+                interruption != Interruption::None) {
+                return finish(interruption == Interruption::Quit ? IntroOutcome::Quit
+                                                                 : IntroOutcome::Skipped);
+            }
+            if (clockStarted_ && elapsedSeconds() > source_.lengthSeconds()) {
+                return finish(IntroOutcome::Finished); // the film overran its bound
             }
             if (showDuePicture()) {
                 continue;
@@ -122,17 +137,28 @@ public:
                 continue;
             }
             if (sourceDone_ && pictures_.empty() && finishedPlaying()) {
-                report_.outcome = IntroOutcome::Finished;
-                return report_;
+                return finish(IntroOutcome::Finished);
             }
             wait();
         }
     }
 
 private:
-    [[nodiscard]] double elapsedSeconds() const {
-        return Seconds(Clock::now() - startedAt_).count();
+    IntroReport finish(IntroOutcome outcome) {
+        report_.outcome = outcome;
+        report_.filmSeconds = clockStarted_ ? elapsedSeconds() : 0.0;
+        report_.boundSeconds = source_.lengthSeconds();
+        return report_;
     }
+
+    [[nodiscard]] double clockNow() const {
+        if (options_.clockSeconds) {
+            return options_.clockSeconds();
+        }
+        return Seconds(Clock::now().time_since_epoch()).count();
+    }
+
+    [[nodiscard]] double elapsedSeconds() const { return clockNow() - startedAt_; }
 
     /// The clock starts, and the sound with it, when the first picture (or,
     /// in a film without pictures, the end of decoding) is reached.
@@ -141,7 +167,7 @@ private:
             return;
         }
         clockStarted_ = true;
-        startedAt_ = Clock::now();
+        startedAt_ = clockNow();
         firstSeconds_ = filmSeconds;
         sound_.start();
     }
@@ -222,7 +248,7 @@ private:
     std::deque<Picture> pictures_;
     bool sourceDone_ = false;
     bool clockStarted_ = false;
-    Clock::time_point startedAt_;
+    double startedAt_ = 0.0;
     double firstSeconds_ = 0.0;
     double lastPictureEnd_ = 0.0;
     double endDeadline_ = -1.0;

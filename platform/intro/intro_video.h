@@ -1,7 +1,8 @@
 #pragma once
 // The intro film, played before the engine starts: a borderless window over
 // the primary display with the film scaled to fit and its sound, until the
-// film ends or the player presses Escape or clicks.
+// film ends (at the latest at its container's duration and a margin), the
+// player presses Escape or clicks, or asks to quit.
 
 #include <cstdint>
 #include <functional>
@@ -10,22 +11,30 @@
 namespace plorix::platform {
 
 enum class IntroOutcome {
-    Finished, ///< the film played to its end
-    Skipped,  ///< Escape, a click or a quit request ended it early
+    Finished, ///< the film played to its end, or to its bound
+    Skipped,  ///< Escape or a click ended it early
+    Quit,     ///< the player asked to quit (window closed, Ctrl-C)
     Failed,   ///< nothing played: missing file, no decoder, no display
 };
 
-/// What a playback did; the program entry ignores it.
+/// What a playback did; the program entry ends at once on Quit.
 struct IntroReport {
     IntroOutcome outcome = IntroOutcome::Failed;
     int framesShown = 0;
     bool withSound = false; ///< the film's sound went to an audio device
+    /// The film clock when the playback ended, from its first picture.
+    double filmSeconds = 0.0;
+    /// How long the film may run: the container's duration and a margin.
+    double boundSeconds = 0.0;
 };
 
 struct IntroOptions {
     /// Runs on the calling thread once per pass of the playback loop (about
     /// every 5 ms) while the window is up; tests push input from here.
     std::function<void()> onTick;
+    /// The film clock in seconds, counting up from any start; the steady
+    /// clock when empty. Tests drive the film's time with it.
+    std::function<double()> clockSeconds;
 };
 
 /// Plays the film file `fileName` (a path, relative to the working

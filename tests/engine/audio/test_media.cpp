@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -189,7 +190,12 @@ private:
             return fail("encoder refused a frame");
         }
         while (avcodec_receive_packet(e.codec.get(), &packet) == 0) {
+            const bool stray = !e.isAudio && packet.pts == strayPictureIndex_;
             av_packet_rescale_ts(&packet, e.codec->time_base, e.stream->time_base);
+            if (stray) {
+                packet.pts = av_rescale_q(strayStampMs_, {1, 1000}, e.stream->time_base);
+                packet.dts = packet.pts;
+            }
             packet.stream_index = e.stream->index;
             if (av_interleaved_write_frame(format_, &packet) < 0) {
                 return fail("muxer refused a packet");
@@ -226,14 +232,61 @@ private:
         }
     }
 
+public:
+    void setStray(int pictureIndex, std::int64_t stampMs) {
+        strayPictureIndex_ = pictureIndex;
+        strayStampMs_ = stampMs;
+    }
+
+private:
+    std::int64_t strayPictureIndex_ = -1;
+    std::int64_t strayStampMs_ = 0;
     std::string* error_;
     MemoryOutput output_; // outlives format_, which writes into it
     AVFormatContext* format_ = nullptr;
     std::vector<StreamEncoder> encoders_;
 };
 
+/// The play and send durations in the header of an ASF file: 16 bytes of
+/// 100 ns counts, found after the file properties object's identifier.
+std::uint8_t* asfDurations(std::vector<std::uint8_t>& bytes) {
+    static constexpr std::array<std::uint8_t, 16> kFileProperties{
+        0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+        0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    // identifier, object size, file id, file size, creation date, packets
+    constexpr std::size_t kDurationsAt = 16 + 8 + 16 + 8 + 8 + 8;
+    const auto found =
+        std::search(bytes.begin(), bytes.end(), kFileProperties.begin(), kFileProperties.end());
+    if (found == bytes.end() || static_cast<std::size_t>(bytes.end() - found) < kDurationsAt + 16) {
+        return nullptr;
+    }
+    return &*found + kDurationsAt;
+}
+
+std::vector<std::uint8_t> encode(const TestMediaRecipe& recipe, std::string* error);
+
+/// The film with its stray picture, and the header of the same film
+/// without it, so only that picture's timestamp is damaged.
+std::vector<std::uint8_t> encodeWithStray(const TestMediaRecipe& recipe, std::string* error) {
+    TestMediaRecipe intact = recipe;
+    intact.strayPictureIndex = -1;
+    std::vector<std::uint8_t> truth = encode(intact, error);
+    std::vector<std::uint8_t> damaged = encode(recipe, error);
+    std::uint8_t* from = asfDurations(truth);
+    std::uint8_t* to = asfDurations(damaged);
+    if (recipe.container != "asf" || from == nullptr || to == nullptr) {
+        if (error != nullptr) {
+            *error = "a stray timestamp needs an asf film";
+        }
+        return {};
+    }
+    std::copy(from, from + 16, to);
+    return damaged;
+}
+
 std::vector<std::uint8_t> encode(const TestMediaRecipe& recipe, std::string* error) {
     MediaWriter writer(error);
+    writer.setStray(recipe.strayPictureIndex, recipe.strayStampMs);
     if (!writer.open(recipe.container)) {
         return {};
     }
@@ -255,7 +308,8 @@ std::vector<std::uint8_t> encodeTestMedia(const TestMediaRecipe& recipe, std::st
     // The encoders' chatter would drown the test output; errors still show.
     const int logLevel = av_log_get_level();
     av_log_set_level(AV_LOG_ERROR);
-    std::vector<std::uint8_t> bytes = encode(recipe, error);
+    std::vector<std::uint8_t> bytes =
+        recipe.strayPictureIndex >= 0 ? encodeWithStray(recipe, error) : encode(recipe, error);
     av_log_set_level(logLevel);
     return bytes;
 }

@@ -21,6 +21,12 @@ struct TestMediaRecipe {
     int heightPx = 240;
     int frameCount = 0;
     int framesPerSecond = 10;
+    /// A damaged film ("asf" only): the picture at this index (-1: none)
+    /// carries `strayStampMs` as its time, while the container's header
+    /// keeps the film's true duration. A packet has one time in this
+    /// container, so only the last picture can be stray.
+    int strayPictureIndex = -1;
+    std::int64_t strayStampMs = 0;
 };
 
 /// The encoded file's bytes, or empty (with `error` set) when an encoder or
