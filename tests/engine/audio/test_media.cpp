@@ -263,6 +263,26 @@ std::uint8_t* asfDurations(std::vector<std::uint8_t>& bytes) {
     return &*found + kDurationsAt;
 }
 
+/// Cuts an ASF file after its data object: the index that follows is
+/// optional, and a stray time days ahead makes it megabytes long.
+void dropAsfIndex(std::vector<std::uint8_t>& bytes) {
+    static constexpr std::array<std::uint8_t, 16> kData{0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66,
+                                                        0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA,
+                                                        0x00, 0x62, 0xCE, 0x6C};
+    const auto found = std::search(bytes.begin(), bytes.end(), kData.begin(), kData.end());
+    const auto at = static_cast<std::size_t>(found - bytes.begin());
+    if (found == bytes.end() || bytes.size() - at < 24) {
+        return;
+    }
+    std::uint64_t size = 0;
+    for (int i = 7; i >= 0; --i) {
+        size = (size << 8) | bytes[at + 16 + static_cast<std::size_t>(i)];
+    }
+    if (size <= bytes.size() - at) {
+        bytes.resize(at + size);
+    }
+}
+
 std::vector<std::uint8_t> encode(const TestMediaRecipe& recipe, std::string* error);
 
 /// The film with its stray picture, and the header of the same film
@@ -281,6 +301,13 @@ std::vector<std::uint8_t> encodeWithStray(const TestMediaRecipe& recipe, std::st
         return {};
     }
     std::copy(from, from + 16, to);
+    dropAsfIndex(damaged);
+    // The file size, stored 24 bytes before the durations (ahead of the
+    // creation date and the packet count), follows the cut.
+    std::uint64_t size = damaged.size();
+    for (std::size_t i = 0; i < 8; ++i, size >>= 8) {
+        (to - 24)[i] = static_cast<std::uint8_t>(size & 0xFF);
+    }
     return damaged;
 }
 
