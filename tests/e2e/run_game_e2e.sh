@@ -4,8 +4,11 @@
 # Start begins a game with the tutorial, which is skipped, the arrow keys
 # move the piece, P pauses, Escape returns to the title and the quit button
 # ends the program with status 0, leaving the settings file in the save
-# folder. Then, with the archive missing, the program must fail with status
-# 1 and say why on standard error. Screenshots are kept in OUT_DIR.
+# folder. Then, with the archive missing or cut to its first third, the
+# program must fail with status 1 and say why on standard error (for the cut
+# archive: the file and its first bad entry), and Ctrl-C during the intro
+# film ends the program with status 0 before any game window. Screenshots
+# are kept in OUT_DIR.
 #
 # usage: run_game_e2e.sh GAME_BINARY DATA_DIR OUT_DIR
 set -euo pipefail
@@ -91,4 +94,38 @@ status=0
 grep -q "could not load its game data" "$out/stderr-nodata.txt" ||
   fail "without data.gob nothing was said on standard error"
 log "missing data: status 1 with a message"
+
+# --- Damaged game data --------------------------------------------------------------
+
+mkdir -p "$work/damaged"
+cp "$data/assets.aif" "$work/damaged/"
+size=$(stat -c %s "$data/data.gob")
+head -c $((size / 3)) "$data/data.gob" >"$work/damaged/data.gob"
+status=0
+(cd "$work/damaged" && timeout 60 "$game") >"$out/stdout-damaged.txt" 2>"$out/stderr-damaged.txt" ||
+  status=$?
+[[ $status -eq 1 ]] || fail "with the first third of data.gob the status was $status, not 1"
+grep -Eq 'data\.gob is damaged: entry [0-9]+ of [0-9]+, "[^"]+"' "$out/stderr-damaged.txt" ||
+  fail "with the first third of data.gob the message names no file and entry"
+[[ -z $(xdotool search --name '^PlorixBlocks$' 2>/dev/null || true) ]] ||
+  fail "a game window was left after the damaged start"
+log "damaged data: status 1 naming $(grep -o 'entry [0-9]* of [0-9]*, "[^"]*"' "$out/stderr-damaged.txt")"
+
+# --- Ctrl-C during the intro film ---------------------------------------------------
+
+(cd "$data" && exec "$game") >"$out/stdout-quit.txt" 2>"$out/stderr-quit.txt" &
+game_pid=$!
+film=""
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its film"
+  film=$(xdotool search --onlyvisible --name '^PlorixBlocks Intro$' 2>/dev/null | head -n 1 || true)
+  [[ -n "$film" ]] && break
+  sleep 0.1
+done
+[[ -n "$film" ]] || fail "no film window within 10 s"
+kill -INT "$game_pid"
+expect_exit_status 0
+[[ -z $(xdotool search --name '^PlorixBlocks$' 2>/dev/null || true) ]] ||
+  fail "a game window opened after Ctrl-C during the film"
+log "Ctrl-C during the film: status 0, no game window"
 log "passed"
