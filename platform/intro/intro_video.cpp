@@ -126,9 +126,6 @@ public:
                 return finish(interruption == Interruption::Quit ? IntroOutcome::Quit
                                                                  : IntroOutcome::Skipped);
             }
-            if (clockStarted_ && elapsedSeconds() > source_.lengthSeconds()) {
-                return finish(IntroOutcome::Finished); // the film overran its bound
-            }
             if (showDuePicture()) {
                 continue;
             }

@@ -1,7 +1,7 @@
 #pragma once
 // The intro film, played before the engine starts: a borderless window over
 // the primary display with the film scaled to fit and its sound, until the
-// film ends (at the latest at its container's duration and a margin), the
+// film ends (no picture waits past its container's duration and a margin), the
 // player presses Escape or clicks, or asks to quit.
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace plorix::platform {
 
 enum class IntroOutcome {
-    Finished, ///< the film played to its end, or to its bound
+    Finished, ///< the film played to its end
     Skipped,  ///< Escape or a click ended it early
     Quit,     ///< the player asked to quit (window closed, Ctrl-C)
     Failed,   ///< nothing played: missing file, no decoder, no display
