@@ -570,14 +570,17 @@ TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     s.tutorialSkipped = 0;
     s.tutorialPage = 1;
     world_.flow.tutorialHover = 1;
-    world_.flow.pulseAlpha = 0; // the banner stays clear of the lowest row
     const LayoutRect r{200, 101, 601, 523};
-    s.paused = 1; // the same screen without the overlay: banner, no well
+    // The same screen without the overlay: paused (no well), and with the
+    // banner's picture held back, as no banner shows under the card.
+    s.paused = 1;
+    const Handle banner = std::exchange(slots().pausePicture, nullptr);
     const Area expected = screen(r, [&] {
         put(slots().tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
         put(slots().tilesPicture, tiles::kTutorialNextLitSource, play::kTutorialNextAt);
         put(slots().tilesPicture, tiles::kTutorialSkipSource, play::kTutorialSkipAt);
     });
+    slots().pausePicture = banner;
     s.paused = 0;
     s.well.at(21, 3) = 'A';
     s.currentPiece.setCell(1, 1, 'B');
