@@ -164,6 +164,51 @@ TEST_F(WholeGameTest, APressActsOnTheScreenItBeganOnUntilReleased) {
     }
 }
 
+TEST_F(WholeGameTest, ADoubleClickOnTheCloseButtonDoesNotReachTheFullscreenSwitchUnderIt) {
+    struct Case {
+        std::uint32_t gapMs; // from the first release to the second press
+        int x;               // where the second press lands
+        int y;
+        bool switches;
+    };
+    const Case cases[] = {
+        {96, 770, 30, false}, // a double click
+        {480, 770, 30, false},
+        {608, 770, 30, true}, // a second click of its own
+        {96, 746, 57, true},  // another spot of the fullscreen switch
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gapMs << " ms, at " << c.x << "," << c.y);
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        const std::int32_t fullScreen = readSettingInt(world->store, settings_key::kFullScreen, -1);
+        clickAt(*app, 398, 230); // Start
+        ASSERT_EQ(world->state.screenMode, kScreenModeGame);
+
+        movePointer(*app, 770, 30); // close, over the title's fullscreen switch
+        app->frameAfter(kFrameMs);
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        ASSERT_EQ(world->state.screenMode, kScreenModeTitle);
+        app->frameAfter(kFrameMs);
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        for (std::uint32_t waited = kFrameMs; waited < c.gapMs; waited += kFrameMs) {
+            app->frameAfter(kFrameMs);
+        }
+        movePointer(*app, c.x, c.y);
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        EXPECT_EQ(readSettingInt(world->store, settings_key::kFullScreen, -1) != fullScreen,
+                  c.switches);
+        app->exit();
+    }
+}
+
 TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
     for (const Ending ending : {Ending::escape, Ending::quitRequest}) {
         SCOPED_TRACE(nameOf(ending));
