@@ -165,6 +165,8 @@ void Plorix4Application::onInit() {
 }
 
 void Plorix4Application::onExit() {
+    // Every way the program ends passes here: nothing the player chose is lost.
+    storePendingChoices(world_);
     releaseGame(world_);
 }
 

@@ -77,6 +77,11 @@ void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTex
                      title::kEntryTextAt.x + title::kCharacterStepPx * i, title::kEntryTextAt.y);
         }
     }
+    if (entry.entryLength >= 0 && entry.entryLength < kNameEntryMaxLength) {
+        drawCell(sprite, symbolSheet, tiles::kEntryCursorSource,
+                 title::kEntryTextAt.x + title::kCharacterStepPx * entry.entryLength,
+                 title::kEntryTextAt.y);
+    }
 }
 
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,

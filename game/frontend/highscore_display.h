@@ -30,7 +30,8 @@ inline constexpr int kScoreDigitCells = 6;
 /// anything else nothing.
 [[nodiscard]] std::optional<int> nameEntryGlyph(std::uint8_t code);
 
-/// Draws the name-entry panel and the first ten characters of the name
+/// Draws the name-entry panel, the first ten characters of the name and,
+/// while another one can be typed, the cursor at the place it goes to,
 /// from `symbolSheet` (the tiles picture) through `sprite`, in white.
 /// Nothing for a null sprite; a null or unloaded sheet draws nothing.
 void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* symbolSheet,

@@ -140,6 +140,18 @@ bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& 
     return saved;
 }
 
+bool confirmAwaitedHighscoreAtExit(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                                   GameState& state) {
+    if (state.newHighscore == 0) {
+        return true;
+    }
+    if (entry.entryLength <= 0) {
+        const NameCode name = layout::texts::playerName(kDefaultPlayerName);
+        std::copy(name.begin(), name.end(), entry.entryName.begin());
+    }
+    return confirmHighscore(table, entry, store, state);
+}
+
 bool highscoreReturnStep(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
                          GameState& state, bool returnDown) {
     if (!takeReturnPress(entry, returnDown) || state.newHighscore == 0) {

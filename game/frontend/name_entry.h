@@ -2,13 +2,17 @@
 // Typing a name for a new highscore on the title screen: letters are added,
 // Backspace removes the last one, Return (in highscores.h) confirms.
 
+#include "game/layout/title_layout.h"
+
 #include <array>
 #include <cstdint>
 
 namespace plorix {
 
-/// Characters a name can hold; each takes 16 pixels of the cursor.
-inline constexpr std::int32_t kNameEntryMaxLength = 27;
+/// Characters a name can hold: as many as the entry panel shows, so none is
+/// typed blind (the stored name keeps its 27 bytes, blank after these).
+/// Each takes 16 pixels of the cursor.
+inline constexpr std::int32_t kNameEntryMaxLength = layout::title::kEntryShownCharacters;
 inline constexpr std::int32_t kNameEntryCursorStepPx = 16;
 inline constexpr std::int32_t kNameEntryCursorEndPx = kNameEntryMaxLength * kNameEntryCursorStepPx;
 
@@ -22,9 +26,9 @@ struct NameEntry {
     /// The typed characters in the highscore character code; untyped places
     /// hold 32 (blank), places emptied by Backspace 255.
     std::array<std::uint8_t, 29> entryName = blankEntryName();
-    /// Characters typed, 0 to 27.
+    /// Characters typed, 0 to kNameEntryMaxLength.
     std::int32_t entryLength = 0;
-    /// Cursor position in pixels, 16 per character: 0 to 432.
+    /// Cursor position in pixels, 16 per character: 0 to kNameEntryCursorEndPx.
     std::int32_t entryCursorX = 0;
     /// 1 when Return has been up since it last confirmed (1 at start).
     std::int32_t returnLatch = 1;
@@ -38,7 +42,7 @@ struct NameEntry {
 
 /// Applies `currentKeyCode` to the entry, then sets it to no key. Codes 0
 /// to 30 (the letters, and the few signs of the glyph strip) are added while
-/// fewer than 27 characters are typed; Backspace removes the last
+/// fewer than kNameEntryMaxLength characters are typed; Backspace removes the last
 /// character; every other code is dropped.
 void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode);
 

@@ -478,14 +478,19 @@ void optionsHoverStep(GameWorld& world) {
     }
 }
 
+void storeOptionsOnLeaving(const GameWorld& world) {
+    const GameState& s = world.state;
+    writeSetting(world, settings_key::kPlaySound, s.playSound);
+    writeSetting(world, settings_key::kPlayMusic, s.playMusic);
+    writeSetting(world, settings_key::kMusicVolume, world.flow.musicVolumePercent);
+}
+
 OptionsPress leaveOptionsPageClick(GameWorld& world) {
     GameState& s = world.state;
     if (!onOptionsPage(s) || !pointerOn(s, opt::kLeavePage.clickHit, opt::kLeavePage)) {
         return OptionsPress::notHere;
     }
-    writeSetting(world, settings_key::kPlaySound, s.playSound);
-    writeSetting(world, settings_key::kPlayMusic, s.playMusic);
-    writeSetting(world, settings_key::kMusicVolume, world.flow.musicVolumePercent);
+    storeOptionsOnLeaving(world);
     playSwitchSound(world);
     s.menuPage = kMenuPageMain;
     s.hoverId = 0;

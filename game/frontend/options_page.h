@@ -45,8 +45,12 @@ inline constexpr std::int32_t kVolumeStepPercent = 5;
 /// the slot empty). Nothing on any other page.
 void optionsHoverStep(GameWorld& world);
 
+/// Writes what the page keeps until it is left: "PlaySound", "PlayMusic"
+/// and "MusicVolume".
+void storeOptionsOnLeaving(const GameWorld& world);
+
 /// The page's "leave" button: writes "PlaySound", "PlayMusic" and
-/// "MusicVolume", returns to the main menu with the title picture and loads
+/// "MusicVolume" (storeOptionsOnLeaving), returns to the main menu with the title picture and loads
 /// the bonus picture of the chosen background theme. The bonus picture is
 /// loaded even when the title picture is missing (pictureMissing), so the
 /// next game draws with the theme that was chosen.

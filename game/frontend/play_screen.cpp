@@ -32,6 +32,14 @@ constexpr int kStarRestartXRange = 899;
 /// Pixels per movement step of layers one, two and three.
 constexpr std::array<float, play::kStarLayers> kStarStepPx{1.0F, 2.0F, 3.0F};
 
+/// The one game mode whose levels count colour matches; every other mode
+/// counts rows, and its score board shows them.
+constexpr GameMode kMatchCountingMode = 2;
+
+[[nodiscard]] bool countsRows(const GameState& s) {
+    return s.gameMode != kMatchCountingMode;
+}
+
 /// Flying cells: the slots drawn, and the screen height their flight is
 /// measured against.
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
@@ -236,8 +244,7 @@ void drawNumberField(const GameWorld& world, const play::NumberField& field, std
 void drawScoreBoard(const GameWorld& world) {
     const GameState& s = world.state;
     drawNumberField(world, play::kScoreField, s.gameScore);
-    const bool countsRows = s.gameMode == 0 || s.gameMode == 1;
-    drawNumberField(world, play::kCountField, countsRows ? s.rowsThisLevel : s.matchesThisLevel);
+    drawNumberField(world, play::kCountField, countsRows(s) ? s.rowsThisLevel : s.matchesThisLevel);
     drawNumberField(world, play::kSpeedField, s.timeLimit != 0 ? s.minutesLeft : s.speedStage);
 }
 
@@ -264,7 +271,6 @@ void drawHold(const GameWorld& world, const Visibility& v) {
 void drawLabels(const GameWorld& world) {
     const GameState& s = world.state;
     const int row = world.resources.backgroundNumber;
-    const bool countsRows = s.gameMode == 0 || s.gameMode == 1;
     const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
         drawCell(world.resources.sprite, world.resources.textures.stoneSheet,
                  stones::labelSource(columns, row), at);
@@ -273,12 +279,12 @@ void drawLabels(const GameWorld& world) {
         label(stones::kSpeedLabel, play::kSpeedLabelAt);
     }
     if (world.resources.language == Language::German) {
-        if (countsRows) {
+        if (countsRows(s)) {
             label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
         }
         return;
     }
-    label(countsRows ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
+    label(countsRows(s) ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
     label(stones::kScoreLabel, play::kScoreLabelAt);
 }
 
@@ -449,7 +455,8 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     }
     if (v.live) {
         drawFallingPiece(world);
-    } else {
+    } else if (world.state.paused != 0 || world.state.gameOver != 0) {
+        // Under the tutorial card the game is neither paused nor over.
         drawBanner(world);
     }
     drawFrame(world);
@@ -466,8 +473,9 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     drawParticleBursts(world, frameTimeSeconds);
     drawSweep(world);
     drawLevelCode(world);
-    drawPointer(world);
     drawTutorialOverlay(world, v);
+    // Last, so that it shows over the tutorial card and its buttons.
+    drawPointer(world);
 }
 
 } // namespace plorix

@@ -1,9 +1,10 @@
 #pragma once
 // The play screen of a running game, drawn once per frame: the backdrop,
-// the ambient animations, the well and the falling piece (or the pause or
-// game-over banner), the frame picture, the preview and held pieces, the
-// score board, the buttons, the flying cells, the particles, the sweep,
-// the level code, the pointer and the tutorial overlay. Everything goes
+// the ambient animations, the well and the falling piece (or, while paused
+// or over, the pause or game-over banner), the frame picture, the preview
+// and held pieces, the score board, the buttons, the flying cells, the
+// particles, the sweep, the level code, the tutorial overlay and, on top of
+// everything, the pointer. Everything goes
 // through the game's one sprite on the 800 × 600 logical screen; the
 // caller opens and closes the frame's sprite pass (Begin, End).
 

@@ -3,7 +3,10 @@
 #include "engine/app/input_events.h"
 #include "game/frontend/input_mapping.h"
 #include "game/frontend/music.h"
+#include "game/frontend/options_page.h"
 #include "game/frontend/startup_settings.h"
+#include "game/frontend/title_menu.h"
+#include "game/layout/picture_names.h"
 #include "game/play/pieces.h"
 #include "game/play/play_clock.h"
 #include "game/play/play_conditions.h"
@@ -12,6 +15,8 @@
 #include "platform/tick_source.h"
 #include "windows_layer/facade_context.h"
 #include "windows_layer/sprite.h"
+
+#include <cstdlib>
 
 namespace plorix {
 
@@ -103,6 +108,73 @@ void showMainMenu(GameState& state) {
     state.screenMode = kScreenModeTitle;
     state.menuPage = kMenuPageMain;
     state.hoverId = 0;
+}
+
+constexpr auto kLeft = static_cast<std::size_t>(VoZerada::ZuMouseButton::Left);
+constexpr double kScreenWidthPx = layout::pictures::kScreenSize.width;
+constexpr double kScreenHeightPx = layout::pictures::kScreenSize.height;
+
+/// The screen a press acts on: the screen mode and its page.
+struct ShownScreen {
+    std::int32_t screenMode = 0;
+    std::int32_t menuPage = 0;
+    friend bool operator==(const ShownScreen&, const ShownScreen&) = default;
+};
+
+ShownScreen shownScreen(const GameState& s) {
+    return {s.screenMode, s.menuPage};
+}
+
+/// True when `press` is the second press of a double click whose first
+/// press was spent.
+bool continuesSpentPress(const ScreenFlow& flow, const PressSpot& press) {
+    if (!flow.spentPressReleased) {
+        return false;
+    }
+    const PressSpot& first = *flow.spentPressReleased;
+    return press.atMs - first.atMs <= kDoubleClickMs &&
+           std::abs(press.x - first.x) <= kDoubleClickRadiusPx &&
+           std::abs(press.y - first.y) <= kDoubleClickRadiusPx;
+}
+
+/// The frame's mouse as the game takes it: a spent press reads as up until
+/// the button is released.
+VoZerada::ZuMouseState takeMouse(ScreenFlow& flow, const VoZerada::ZuMouseState& mouse,
+                                 std::uint32_t nowMs) {
+    VoZerada::ZuMouseState taken = mouse;
+    if (!mouse.down[kLeft]) {
+        if (flow.leftPressSpent != 0 && flow.leftPressBegan) {
+            flow.spentPressReleased =
+                PressSpot{nowMs, flow.leftPressBegan->x, flow.leftPressBegan->y};
+        }
+        flow.leftPressSpent = 0;
+        flow.leftPressBegan.reset();
+        return taken;
+    }
+    if (!flow.leftPressBegan) {
+        const PressSpot press{nowMs, static_cast<std::int32_t>(mouse.fx * kScreenWidthPx),
+                              static_cast<std::int32_t>(mouse.fy * kScreenHeightPx)};
+        flow.leftPressBegan = press;
+        if (continuesSpentPress(flow, press)) {
+            flow.leftPressSpent = 1;
+        }
+    }
+    if (flow.leftPressSpent != 0) {
+        taken.down[kLeft] = false;
+    }
+    return taken;
+}
+
+/// A press held while the screen changes has acted on the screen it began
+/// on: the rest of the frame and the frames until its release see the
+/// button up, so it cannot also press a button of the new screen; nor can
+/// the second press of its double click.
+void spendPressOnScreenChange(GameWorld& world, const ShownScreen& before, bool leftHeld) {
+    if (!leftHeld || shownScreen(world.state) == before) {
+        return;
+    }
+    world.flow.leftPressSpent = 1;
+    world.state.mouseButton[0] = 0;
 }
 
 /// Step 6: the click step sees each press of the left button once.
@@ -281,6 +353,14 @@ void releaseGame(GameWorld& world) {
     releaseGameResources(world.resources);
 }
 
+void storePendingChoices(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.screenMode == kScreenModeTitle && s.menuPage == kMenuPageOptions) {
+        storeOptionsOnLeaving(world);
+    }
+    (void)confirmAwaitedHighscoreAtExit(world.highscores, world.nameEntry, world.store, s);
+}
+
 bool returnToTitle(GameWorld& world) {
     if (world.state.screenMode == kScreenModeTitle) {
         return true;
@@ -330,8 +410,12 @@ void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs) {
 bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds) {
     GameState& s = world.state;
     const std::uint32_t nowMs = platform::tickCountMs();
+    const ShownScreen screenBefore = shownScreen(s);
+    bool leftHeld = false;
     if (input.mouse != nullptr) {
-        sampleMouse(s, *input.mouse, nowMs);
+        const VoZerada::ZuMouseState mouse = takeMouse(world.flow, *input.mouse, nowMs);
+        leftHeld = mouse.down[kLeft];
+        sampleMouse(s, mouse, nowMs);
     }
     if (s.screenMode == kScreenModeGame) {
         callHook(world.hooks.tutorialClicks, s);
@@ -342,6 +426,7 @@ bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds)
     limitPointer(s);
     callHook(world.hooks.hover, s);
     clickStep(world);
+    spendPressOnScreenChange(world, screenBefore, leftHeld);
     drawStep(world, elapsedSeconds, nowMs);
     if (!input.hasFocus) {
         return true;
@@ -365,6 +450,7 @@ bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds)
                               isKeyDown(input.keys, VoZerada::ZuKeyCode::Return));
     expireKeyCode(s);
     mapKeys(s, input.keys);
+    spendPressOnScreenChange(world, screenBefore, leftHeld);
     // The press that opened the options page has had its frame.
     world.flow.optionsEntryGuard = 0;
     return world.flow.runningFlag != 0;

@@ -67,6 +67,20 @@ struct ScreenHooks {
     std::function<void(GameState&, const VoZerada::ZuKeyState*)> extraSequences;
 };
 
+/// The second press of a double click: it begins within this time of the
+/// first press's release and this near where the first began (logical
+/// pixels, in each direction). Measured from the release, so that slow
+/// frames, which see both presses later, do not split a double click.
+inline constexpr std::uint32_t kDoubleClickMs = 500;
+inline constexpr std::int32_t kDoubleClickRadiusPx = 16;
+
+/// Where (logical pixels) a press of the left button began, and a time.
+struct PressSpot {
+    std::uint32_t atMs = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
 /// The screen flow's own fields, beside those of GameState.
 struct ScreenFlow {
     /// 0 ends the program at the end of the frame.
@@ -78,6 +92,15 @@ struct ScreenFlow {
     std::int32_t pulseFalling = 0;
     /// 1 while the left button's press has been given to the click step.
     std::int32_t clickLatch = 0;
+    /// 1 while the left button is held by a press that began on a screen
+    /// since left: it reads as up until it is released, so one press acts
+    /// on one screen only.
+    std::int32_t leftPressSpent = 0;
+    /// The left button's press under way (where and when it began), and
+    /// the last spent press (where it began, when it was released): the
+    /// second press of its double click is spent too.
+    std::optional<PressSpot> leftPressBegan;
+    std::optional<PressSpot> spentPressReleased;
     /// Game key code that toggles pause (setting "pause").
     std::int32_t pauseKeyCode = 15;
     /// Setting "STB" in memory: column offset of the tile-set preview.
@@ -169,6 +192,14 @@ struct FrameInput {
 /// Releases the particle system, every texture slot, the sprite, the sound
 /// table and the music player. Safe to call more than once.
 void releaseGame(GameWorld& world);
+
+/// The program is ending, however it ends (quit button, Escape, the
+/// window's close button, a terminating signal): stores what the player
+/// left pending as the regular way on would: a highscore whose name is
+/// awaited (with the name typed so far, or the default name), and the
+/// settings the options page writes when it is left. Call before
+/// releaseGame.
+void storePendingChoices(GameWorld& world);
 
 /// Leaves the running game (or the peg board) for the title's main menu:
 /// notes a qualifying score for the name entry, ends the pause and loads the

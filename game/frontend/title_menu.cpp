@@ -104,7 +104,7 @@ void playSwitchSound(const GameWorld& world) {
 
 /// The main-menu items below the fullscreen switch, in the order the
 /// pointer is tested against them: neighbouring buttons share an edge, and
-/// the first one listed takes it.
+/// the first one listed takes it, for the light and the press alike.
 constexpr std::array<std::int32_t, 9> kMainMenuHoverOrder{
     title::kStartId,        title::kOptionsId,    title::kHighscoresId,
     title::kInstructionsId, title::kQuitId,       title::kMusicId,
@@ -113,7 +113,7 @@ constexpr std::array<std::int32_t, 9> kMainMenuHoverOrder{
 /// The main-menu item under the pointer, 0 for none. While a name is
 /// awaited only the fullscreen switch lights.
 std::int32_t mainMenuHover(const GameState& state) {
-    if (pointerIn(state, title::kFullscreenButton.hoverHit)) {
+    if (pointerIn(state, title::kFullscreenButton.hit)) {
         return title::kFullscreenId;
     }
     if (nameAwaited(state)) {
@@ -121,7 +121,7 @@ std::int32_t mainMenuHover(const GameState& state) {
     }
     for (const std::int32_t id : kMainMenuHoverOrder) {
         const LayoutRect& hit =
-            id == title::kHiddenSpotId ? title::kHiddenSpotHit : menuItem(id).hoverHit;
+            id == title::kHiddenSpotId ? title::kHiddenSpotHit : menuItem(id).hit;
         if (pointerIn(state, hit)) {
             return id;
         }
@@ -143,7 +143,7 @@ std::int32_t instructionsHover(const GameState& state) {
 }
 
 std::int32_t backPageHover(const GameState& state) {
-    return !nameAwaited(state) && pointerIn(state, title::kBackHoverHit) ? kBackHoverId : 0;
+    return !nameAwaited(state) && pointerIn(state, title::kBackHit) ? kBackHoverId : 0;
 }
 
 /// The hover id for the current page, or nothing on a page whose hovering
@@ -190,8 +190,9 @@ RowOutcome showMainMenu(GameWorld& world) {
     return RowOutcome::acted;
 }
 
+/// A press acts on the item the pointer lights.
 bool pressedMenuItem(const GameState& state, int id) {
-    return mainMenuLive(state) && pointerIn(state, menuItem(id).clickHit);
+    return mainMenuLive(state) && mainMenuHover(state) == id;
 }
 
 RowOutcome fullscreenRow(GameWorld& world) {
@@ -267,7 +268,7 @@ RowOutcome nextPageRow(GameWorld& world) {
     GameState& s = world.state;
     std::int32_t& page = world.flow.instructionPage;
     if (!onTitle(s) || !onInstructions(s) || nameAwaited(s) ||
-        page >= title::kInstructionPages - 1 || !pointerIn(s, title::kNextPageHit)) {
+        page >= title::kInstructionPages - 1 || instructionsHover(s) != kNextPageHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -288,7 +289,7 @@ RowOutcome instructionsRow(GameWorld& world) {
 
 RowOutcome instructionsBackRow(GameWorld& world) {
     GameState& s = world.state;
-    if (!onTitle(s) || !onInstructions(s) || !pointerIn(s, title::kInstructionsBackHit)) {
+    if (!onTitle(s) || !onInstructions(s) || instructionsHover(s) != kInstructionsBackHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -299,7 +300,8 @@ RowOutcome instructionsBackRow(GameWorld& world) {
 RowOutcome previousPageRow(GameWorld& world) {
     GameState& s = world.state;
     std::int32_t& page = world.flow.instructionPage;
-    if (!onTitle(s) || !onInstructions(s) || page <= 0 || !pointerIn(s, title::kPreviousPageHit)) {
+    if (!onTitle(s) || !onInstructions(s) || page <= 0 ||
+        instructionsHover(s) != kPreviousPageHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -348,8 +350,7 @@ RowOutcome creditsRow(GameWorld& world) {
 /// The back button of the credits, highscore and peg-board pages.
 RowOutcome pageBackRow(GameWorld& world, std::int32_t screenMode, std::int32_t menuPage) {
     const GameState& s = world.state;
-    if (s.screenMode != screenMode || s.menuPage != menuPage ||
-        !pointerIn(s, title::kBackClickHit)) {
+    if (s.screenMode != screenMode || s.menuPage != menuPage || backPageHover(s) != kBackHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);

@@ -46,8 +46,9 @@ inline constexpr std::int32_t kInstructionsBackHoverId = 102;
 /// On the options page and during a game `hoverId` is left as it is.
 void titleHoverStep(GameWorld& world);
 
-/// Once per press of the left button: acts on the title screen's buttons
-/// under the pointer, each row in its fixed order. While a highscore name
+/// Once per press of the left button: acts on the title screen's button
+/// under the pointer, the one the hover step lights (on a shared edge the
+/// lit one, never its neighbour). While a highscore name
 /// is awaited no main-menu button reacts. A page picture that cannot be
 /// loaded ends the step for this press, with the page already changed
 /// (nothing is then drawn behind the page).

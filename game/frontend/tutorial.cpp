@@ -50,7 +50,8 @@ void tutorialStep(GameWorld& world) {
     GameState& s = world.state;
     ScreenFlow& flow = world.flow;
     const bool leftDown = s.mouseButton[0] != 0;
-    if (gameRunning(s) && tutorialShowing(s)) {
+    // While paused the card is hidden, and so are its buttons.
+    if (gameRunning(s) && tutorialShowing(s) && s.paused == 0) {
         if (pointerIn(s, play_layout::kTutorialNextHit)) {
             flow.tutorialHover = kOverNext;
             if (leftDown && flow.tutorialNextLatch == 0) {

@@ -8,8 +8,8 @@
 
 namespace plorix {
 
-/// One frame of the tutorial's buttons while a game runs and the tutorial
-/// shows (`state.tutorialPage` below 4, not skipped): sets
+/// One frame of the tutorial's buttons while a game runs, unpaused, and the
+/// tutorial shows (`state.tutorialPage` below 4, not skipped): sets
 /// `flow.tutorialHover` (1 next, 2 skip, 0 neither); a press on next
 /// (once per press) passes a page and loads the next card, and passing
 /// the fourth writes "TUT_SEEN" 4, after which the tutorial never shows

@@ -118,6 +118,9 @@ inline constexpr int kGlyphBlankEntry = 28;
 [[nodiscard]] constexpr LayoutRect glyphSource(int glyph) {
     return {kGlyphCellPx * glyph, 420, kGlyphCellPx * glyph + kGlyphCellPx, 433};
 }
+/// The name entry's cursor: a bar at the left edge of a glyph-sized cell
+/// right after the glyph strip, drawn over the place the next letter takes.
+inline constexpr LayoutRect kEntryCursorSource = glyphSource(kGlyphCount);
 /// Digit strip: digit d (0 to 9), 18 × 13.
 [[nodiscard]] constexpr LayoutRect digitSource(int digit) {
     return {kGlyphCellPx * digit, 434, kGlyphCellPx * digit + kGlyphCellPx, 447};

@@ -23,38 +23,34 @@ inline constexpr int kCreditsId = 77;
 inline constexpr int kHiddenSpotId = 500;
 inline constexpr int kFullscreenId = 9999;
 
-/// One main-menu item: the hover area, the click area and the lit image
-/// (a cell of "hauptmenue_highlights.png" drawn at its own position).
+/// One main-menu item: the area where the pointer lights it and a press
+/// acts on it, and the lit image (a cell of "hauptmenue_highlights.png"
+/// drawn at its own position). Neighbouring buttons share an edge; the
+/// menu's order decides which one a point on it belongs to.
 struct MenuItem {
     int id = 0;
     const char* label = ""; ///< the English caption painted on the button
-    LayoutRect hoverHit;
-    LayoutRect clickHit;
+    LayoutRect hit;
     LayoutRect highlightSource;
 };
 
 /// The seven menu buttons, top to bottom, 176 × 55 each.
 inline constexpr std::array<MenuItem, 7> kMenuButtons{{
-    {kStartId, "Start Game", {310, 203, 486, 258}, {310, 203, 486, 258}, {310, 203, 486, 258}},
-    {kInstructionsId,
-     "Instructions",
-     {310, 258, 486, 313},
-     {310, 258, 486, 313},
-     {310, 258, 486, 313}},
-    {kHighscoresId, "Highscores", {310, 313, 486, 368}, {310, 313, 486, 368}, {310, 313, 486, 368}},
-    {kMusicId, "Music", {310, 368, 486, 423}, {310, 368, 486, 422}, {310, 368, 486, 423}},
-    {kSoundId, "Sound Effects", {310, 423, 486, 478}, {310, 423, 486, 478}, {310, 423, 486, 478}},
-    {kOptionsId, "Options", {310, 478, 486, 533}, {310, 478, 486, 533}, {310, 478, 486, 533}},
-    {kCreditsId, "Credits", {310, 533, 486, 588}, {310, 533, 486, 588}, {310, 533, 486, 588}},
+    {kStartId, "Start Game", {310, 203, 486, 258}, {310, 203, 486, 258}},
+    {kInstructionsId, "Instructions", {310, 258, 486, 313}, {310, 258, 486, 313}},
+    {kHighscoresId, "Highscores", {310, 313, 486, 368}, {310, 313, 486, 368}},
+    {kMusicId, "Music", {310, 368, 486, 423}, {310, 368, 486, 423}},
+    {kSoundId, "Sound Effects", {310, 423, 486, 478}, {310, 423, 486, 478}},
+    {kOptionsId, "Options", {310, 478, 486, 533}, {310, 478, 486, 533}},
+    {kCreditsId, "Credits", {310, 533, 486, 588}, {310, 533, 486, 588}},
 }};
 
 /// Fullscreen switch, top right.
 inline constexpr MenuItem kFullscreenButton{
-    kFullscreenId, "Fullscreen", {744, 11, 785, 59}, {744, 11, 785, 59}, {743, 11, 787, 59}};
+    kFullscreenId, "Fullscreen", {744, 11, 785, 59}, {743, 11, 787, 59}};
 /// Quit button, bottom left. Its lit image is also the lit back button of
 /// every other page (kBackLitSource), so the button art is symmetric.
-inline constexpr MenuItem kQuitButton{
-    kQuitId, "Quit", {5, 550, 49, 598}, {7, 551, 48, 598}, {5, 550, 49, 598}};
+inline constexpr MenuItem kQuitButton{kQuitId, "Quit", {5, 550, 49, 598}, {5, 550, 49, 598}};
 
 /// "On" marks beside the music and sound-effects buttons.
 inline constexpr LayoutRect kOnMarkSource{489, 365, 524, 399};
@@ -86,8 +82,7 @@ inline constexpr LayoutPoint kBlinkAt{538, 70};
 // --- Pages ---------------------------------------------------------------
 
 /// Back button of the highscore, credits and peg-board pages.
-inline constexpr LayoutRect kBackHoverHit{752, 550, 793, 598};
-inline constexpr LayoutRect kBackClickHit{752, 551, 793, 598};
+inline constexpr LayoutRect kBackHit{752, 550, 793, 598};
 /// Back button of the instructions pages (hover and click).
 inline constexpr LayoutRect kInstructionsBackHit{752, 551, 793, 598};
 /// The lit back button: a cell of the highlights picture, drawn at

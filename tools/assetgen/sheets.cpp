@@ -179,6 +179,14 @@ Canvas symbolSheet() {
         glyph(cr, tiles::glyphSource(g),
               g < 26 ? std::string(1, static_cast<char>('A' + g)) : std::string(extra[g - 26]));
     }
+    at(cr, tiles::kEntryCursorSource, [&] {
+        cairo_rectangle(cr, 1, 0, 2, 13);
+        setColour(cr, kBlack, 0.6);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 0, 2, 12);
+        setColour(cr, ui::kGold);
+        cairo_fill(cr);
+    });
     for (int d = 0; d < 10; ++d) {
         glyph(cr, tiles::digitSource(d), std::string(1, static_cast<char>('0' + d)));
     }

@@ -6,6 +6,10 @@
 
 #include "engine/app/event_dispatcher.h"
 #include "game/frontend/highscores.h"
+#include "game/frontend/peg_board.h"
+#include "game/frontend/settings.h"
+#include "game/frontend/startup_settings.h"
+#include "game/frontend/title_menu.h"
 #include "platform/tick_source.h"
 #include "tests/game/app/stepped_application.h"
 #include "tests/support/scratch_folder.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plorix {
 namespace {
@@ -87,7 +92,187 @@ protected:
         app.frameAfter(kFrameMs);
         app.frameAfter(kFrameMs);
     }
+
+    /// Two of the ways the program ends: Escape outside a game, and the
+    /// quit request that closing the window or Ctrl-C sends.
+    enum class Ending { escape, quitRequest };
+
+    static const char* nameOf(Ending ending) {
+        return ending == Ending::escape ? "Escape" : "quit request";
+    }
+
+    /// Ends the program as `ending` does and runs the exit the frame loop
+    /// runs once it stops.
+    static void endProgram(SteppedApplication& app, Ending ending) {
+        if (ending == Ending::escape) {
+            key(app, SDL_SCANCODE_ESCAPE, true);
+        } else {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+        }
+        app.frameAfter(kFrameMs);
+        ASSERT_TRUE(app.isQuitRequested()) << nameOf(ending);
+        app.exit();
+    }
 };
+
+TEST_F(WholeGameTest, APressActsOnTheScreenItBeganOnUntilReleased) {
+    struct Case {
+        const char* what;
+        int fromX; // pressed here, on the title's main menu
+        int fromY;
+        int toX; // held and moved here, on the screen the press opened
+        int toY;
+        bool (*acted)(const GameWorld&);
+    };
+    const Case cases[] = {
+        {"start, then the close button", 398, 230, 770, 30,
+         [](const GameWorld& w) { return w.state.screenMode == kScreenModeTitle; }},
+        {"start, then the pause button", 398, 230, 130, 30,
+         [](const GameWorld& w) { return w.state.paused != 0; }},
+        {"the peg board's spot, then a peg", 640, 450, 355, 195,
+         [](const GameWorld& w) { return w.pegBoard.holdState == kHandHoldingPeg; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+
+        movePointer(*app, c.fromX, c.fromY);
+        app->frameAfter(kFrameMs);
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        ASSERT_NE(world->state.screenMode, kScreenModeTitle) << "the press opened its screen";
+        movePointer(*app, c.toX, c.toY);
+        for (int frame = 0; frame < 10; ++frame) {
+            app->frameAfter(kFrameMs);
+        }
+        EXPECT_FALSE(c.acted(*world)) << "the held press stays with the screen it began on";
+
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        EXPECT_FALSE(c.acted(*world));
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        EXPECT_TRUE(c.acted(*world)) << "a new press acts on the new screen";
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        app->exit();
+    }
+}
+
+TEST_F(WholeGameTest, ADoubleClickOnTheCloseButtonDoesNotReachTheFullscreenSwitchUnderIt) {
+    struct Case {
+        std::uint32_t gapMs; // from the first release to the second press
+        int x;               // where the second press lands
+        int y;
+        bool switches;
+    };
+    const Case cases[] = {
+        {96, 770, 30, false}, // a double click
+        {480, 770, 30, false},
+        {608, 770, 30, true}, // a second click of its own
+        {96, 746, 57, true},  // another spot of the fullscreen switch
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gapMs << " ms, at " << c.x << "," << c.y);
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        const std::int32_t fullScreen = readSettingInt(world->store, settings_key::kFullScreen, -1);
+        clickAt(*app, 398, 230); // Start
+        ASSERT_EQ(world->state.screenMode, kScreenModeGame);
+
+        movePointer(*app, 770, 30); // close, over the title's fullscreen switch
+        app->frameAfter(kFrameMs);
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        ASSERT_EQ(world->state.screenMode, kScreenModeTitle);
+        app->frameAfter(kFrameMs);
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        for (std::uint32_t waited = kFrameMs; waited < c.gapMs; waited += kFrameMs) {
+            app->frameAfter(kFrameMs);
+        }
+        movePointer(*app, c.x, c.y);
+        leftButton(*app, true);
+        app->frameAfter(kFrameMs);
+        leftButton(*app, false);
+        app->frameAfter(kFrameMs);
+        EXPECT_EQ(readSettingInt(world->store, settings_key::kFullScreen, -1) != fullScreen,
+                  c.switches);
+        app->exit();
+    }
+}
+
+TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
+    for (const Ending ending : {Ending::escape, Ending::quitRequest}) {
+        SCOPED_TRACE(nameOf(ending));
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        const std::int32_t volume = world->flow.musicVolumePercent;
+        ASSERT_GT(volume, 15);
+
+        clickAt(*app, 400, 505); // Options
+        ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
+        clickAt(*app, 120, 430); // volume down, twice
+        clickAt(*app, 120, 430);
+        ASSERT_EQ(world->flow.musicVolumePercent, volume - 10);
+
+        endProgram(*app, ending);
+        EXPECT_EQ(readSettingInt(world->store, settings_key::kMusicVolume, -1), volume - 10);
+    }
+}
+
+TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
+    struct Case {
+        Ending ending;
+        std::vector<SDL_Scancode> typed;
+        NameCode stored;
+    };
+    const Case cases[] = {
+        {Ending::quitRequest, {SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
+        {Ending::escape, {SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
+        {Ending::quitRequest, {}, layout::texts::playerName(kDefaultPlayerName)},
+        {Ending::escape, {}, layout::texts::playerName(kDefaultPlayerName)},
+        // Typed and taken back again: nothing typed.
+        {Ending::escape,
+         {SDL_SCANCODE_B, SDL_SCANCODE_BACKSPACE},
+         layout::texts::playerName(kDefaultPlayerName)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << nameOf(c.ending) << ", " << c.typed.size() << " typed");
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        GameState& s = world->state;
+
+        clickAt(*app, 398, 230); // Start
+        ASSERT_EQ(s.screenMode, kScreenModeGame);
+        s.gameScore = 20'000; // above every score of the first table
+        typeKey(*app, SDL_SCANCODE_ESCAPE);
+        ASSERT_EQ(s.screenMode, kScreenModeTitle);
+        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
+        for (const SDL_Scancode letter : c.typed) {
+            typeKey(*app, letter);
+        }
+
+        endProgram(*app, c.ending);
+        const HighscoreTable stored = loadHighscores(world->store);
+        EXPECT_EQ(stored.rows[0].score, 20'000);
+        EXPECT_EQ(stored.rows[0].name, c.stored);
+        EXPECT_EQ(stored.rows[0].modeLabel, modeLabelFor(0));
+        EXPECT_EQ(stored, world->highscores) << "the files and the table agree";
+    }
+}
 
 TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     const plorix_test::ScratchFolder save;

@@ -112,6 +112,7 @@ TEST_F(HighscoreDrawingTest, TheEntryPanelShowsTheFirstTenCharacters) {
     entry.entryName[3] = 255; // emptied by Backspace
     entry.entryName[9] = 30;  // last drawn place
     entry.entryName[10] = 4;  // typed, but beyond the ten shown
+    entry.entryLength = 10;   // full: no cursor over the places
     drawNameEntry(sprite_, sheet_, entry);
 
     EXPECT_THAT(pixel(201, 192), Near(kPanel));
@@ -124,6 +125,33 @@ TEST_F(HighscoreDrawingTest, TheEntryPanelShowsTheFirstTenCharacters) {
     EXPECT_THAT(cellAt(416, 295), Near(glyphColour(28)));
     EXPECT_THAT(cellAt(506, 295), Near(glyphColour(30)));
     EXPECT_THAT(cellAt(524, 295), Near(kPanel)) << "only ten characters are drawn";
+}
+
+TEST_F(HighscoreDrawingTest, TheCursorMarksThePlaceTheNextLetterGoesTo) {
+    constexpr int kCursorCell = 31; // right after the glyph strip
+    struct Case {
+        std::int32_t typed;
+        int cursorPlace; // -1: no cursor, the entry is full
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{9, 9}, Case{10, -1}}) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        NameEntry entry;
+        for (std::int32_t i = 0; i < c.typed; ++i) {
+            entry.entryName[static_cast<std::size_t>(i)] = 0; // A
+        }
+        entry.entryLength = c.typed;
+        entry.entryCursorX = 16 * c.typed;
+        drawNameEntry(sprite_, sheet_, entry);
+        for (int place = 0; place < 10; ++place) {
+            const Rgb expected = place == c.cursorPlace ? glyphColour(kCursorCell)
+                                 : place < c.typed      ? glyphColour(0)
+                                                        : glyphColour(28);
+            EXPECT_THAT(cellAt(344 + 18 * place, 295), Near(expected))
+                << c.typed << " typed, place " << place;
+        }
+        EXPECT_THAT(cellAt(524, 295), Near(kPanel)) << c.typed << " typed: nothing past ten";
+    }
 }
 
 TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabels) {

@@ -103,19 +103,30 @@ TEST(HighscoreRanking, ModeLabelsAreSpelledInTheCharacterCode) {
     EXPECT_EQ(modeLabelFor(-1), filled(30));
 }
 
-TEST(NameEntryTyping, LettersUpToTwentySevenThenNoMore) {
+TEST(NameEntryTyping, LettersUpToTheTenThePanelShowsThenNoMore) {
     NameEntry entry;
-    for (int i = 0; i < 27; ++i) {
-        type(entry, i % 26);
+    for (int i = 0; i < 10; ++i) {
+        type(entry, i);
     }
-    EXPECT_EQ(entry.entryLength, 27);
-    EXPECT_EQ(entry.entryCursorX, 432);
+    EXPECT_EQ(entry.entryLength, 10);
+    EXPECT_EQ(entry.entryCursorX, 160);
+    for (const std::int32_t more : {kZ, kA, kZ}) {
+        type(entry, more);
+    }
+    EXPECT_EQ(entry.entryLength, 10) << "an eleventh letter would be typed blind";
+    EXPECT_EQ(entry.entryCursorX, 160);
+    EXPECT_EQ(entry.entryName[9], 9) << "the tenth letter stays";
+    for (std::size_t i = 10; i < entry.entryName.size(); ++i) {
+        EXPECT_EQ(entry.entryName[i], 32) << i;
+    }
+
+    // Backspace makes room for exactly one more.
+    type(entry, kBackspaceKeyCode);
     type(entry, kZ);
-    EXPECT_EQ(entry.entryLength, 27) << "the 28th letter is ignored";
-    EXPECT_EQ(entry.entryCursorX, 432);
-    EXPECT_EQ(entry.entryName[26], 0) << "the 27th letter stays";
-    EXPECT_EQ(entry.entryName[27], 32);
-    EXPECT_EQ(entry.entryName[28], 32);
+    type(entry, kA);
+    EXPECT_EQ(entry.entryLength, 10);
+    EXPECT_EQ(entry.entryName[9], kZ);
+    EXPECT_EQ(entry.entryName[10], 32);
 }
 
 TEST(NameEntryTyping, BackspaceRemovesTheLastLetterAndNothingOnAnEmptyName) {

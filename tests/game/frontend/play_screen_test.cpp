@@ -296,8 +296,20 @@ TEST_F(PlayScreenTest, ScoreBoardShowsRowsOrMatchesAndMinutesOrSpeed) {
     s.matchesThisLevel = 12;
     s.rowsThisLevel = 40;
     EXPECT_EQ(differingPixels(screen(count), rows12), 0) << "matches count in mode 2";
-    s.gameMode = 1;
-    EXPECT_NE(differingPixels(screen(count), rows12), 0) << "rows count in mode 1";
+    // Every other mode counts its rows and shows them with their label.
+    const LayoutRect label =
+        placed(stones::labelSource(stones::kRowsLabel, 0), play::kCountLabelAt);
+    s.gameMode = 0;
+    const Area rowsLabel = screen(label);
+    s.rowsThisLevel = 12;
+    s.matchesThisLevel = 0;
+    for (const GameMode mode : {1, 3, 4}) {
+        s.gameMode = mode;
+        EXPECT_EQ(differingPixels(screen(count), rows12), 0) << "rows count in mode " << mode;
+        EXPECT_EQ(differingPixels(screen(label), rowsLabel), 0) << "rows label in mode " << mode;
+    }
+    s.gameMode = 2;
+    EXPECT_NE(differingPixels(screen(label), rowsLabel), 0) << "matches label in mode 2";
 
     s.timeLimit = 0;
     s.speedStage = 7;
@@ -509,19 +521,66 @@ TEST_F(PlayScreenTest, PointerAndSweepAreDrawnLast) {
     EXPECT_EQ(differingPixels(screen(pointer), expectedPointer), 0);
 }
 
+TEST_F(PlayScreenTest, PointerShowsOverTheTutorialCardAndItsButtons) {
+    GameState& s = state();
+    s.tutorialSkipped = 0;
+    s.tutorialPage = 0;
+    for (const LayoutPoint at :
+         {LayoutPoint{400, 300}, play::kTutorialNextAt, play::kTutorialSkipAt}) {
+        s.mouseX = kPointerParked.x;
+        s.mouseY = kPointerParked.y;
+        const LayoutRect pointer = placed(play::kPointerSource, at);
+        const Area expected =
+            screen(pointer, [&] { put(slots().screenText2, play::kPointerSource, at); });
+        s.mouseX = at.x;
+        s.mouseY = at.y;
+        EXPECT_EQ(differingPixels(screen(pointer), expected), 0) << at.x << "," << at.y;
+    }
+}
+
+TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
+    GameState& s = state();
+    world_.flow.pulseAlpha = 255; // the banner below the card, in the well's window
+    const LayoutRect belowCard{well::kBannerX, 2 * world_.flow.pulseAlpha,
+                               well::kBannerX + well::kBannerSource.width(), 564};
+    s.tutorialPage = kTutorialPageCount; // an empty well, nothing over it
+    const Area noBanner = screen(belowCard);
+    s.paused = 1;
+    const Area banner = screen(belowCard);
+    s.paused = 0;
+    ASSERT_NE(differingPixels(banner, noBanner), 0) << "the banner shows there";
+
+    s.tutorialSkipped = 0;
+    s.tutorialPage = 0;
+    struct Case {
+        std::int32_t paused;
+        std::int32_t gameOver;
+        bool banner;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}}) {
+        s.paused = c.paused;
+        s.gameOver = c.gameOver;
+        EXPECT_EQ(differingPixels(screen(belowCard), c.banner ? banner : noBanner), 0)
+            << "tutorial card up, paused " << c.paused << ", over " << c.gameOver;
+    }
+}
+
 TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     GameState& s = state();
     s.tutorialSkipped = 0;
     s.tutorialPage = 1;
     world_.flow.tutorialHover = 1;
-    world_.flow.pulseAlpha = 0; // the banner stays clear of the lowest row
     const LayoutRect r{200, 101, 601, 523};
-    s.paused = 1; // the same screen without the overlay: banner, no well
+    // The same screen without the overlay: paused (no well), and with the
+    // banner's picture held back, as no banner shows under the card.
+    s.paused = 1;
+    const Handle banner = std::exchange(slots().pausePicture, nullptr);
     const Area expected = screen(r, [&] {
         put(slots().tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
         put(slots().tilesPicture, tiles::kTutorialNextLitSource, play::kTutorialNextAt);
         put(slots().tilesPicture, tiles::kTutorialSkipSource, play::kTutorialSkipAt);
     });
+    slots().pausePicture = banner;
     s.paused = 0;
     s.well.at(21, 3) = 'A';
     s.currentPiece.setCell(1, 1, 'B');

@@ -95,6 +95,84 @@ TEST_F(TitleMenuTest, PointerLightsTheItemUnderItFirstListedOnSharedEdges) {
     }
 }
 
+TEST_F(TitleMenuTest, APressActsOnTheLitItemAlsoWhereButtonsMeet) {
+    // What a press on the main menu did, told by its effect.
+    const auto itemActedOn = [this](std::int32_t music, std::int32_t sound,
+                                    std::size_t fullscreenCalls) -> std::int32_t {
+        if (state().screenMode == kScreenModeGame) {
+            return title::kStartId;
+        }
+        switch (state().menuPage) {
+        case kMenuPageInstructions:
+            return title::kInstructionsId;
+        case kMenuPageHighscores:
+            return title::kHighscoresId;
+        case kMenuPageOptions:
+            return title::kOptionsId;
+        case kMenuPageCredits:
+            return title::kCreditsId;
+        default:
+            break;
+        }
+        if (state().playMusic != music) {
+            return title::kMusicId;
+        }
+        if (state().playSound != sound) {
+            return title::kSoundId;
+        }
+        if (world_.flow.runningFlag == 0) {
+            return title::kQuitId;
+        }
+        if (fullscreenRequests_.size() != fullscreenCalls) {
+            return title::kFullscreenId;
+        }
+        return 0;
+    };
+    struct Case {
+        int x;
+        int y;
+        std::int32_t item;
+    };
+    // The seams between the buttons, their outer edges, and the corners of
+    // the quit button that once lit without taking a press.
+    const Case cases[] = {
+        {400, 203, title::kStartId},
+        {400, 258, title::kStartId},
+        {400, 259, title::kInstructionsId},
+        {400, 313, title::kHighscoresId},
+        {400, 368, title::kHighscoresId},
+        {400, 369, title::kMusicId},
+        {400, 423, title::kMusicId},
+        {400, 424, title::kSoundId},
+        {400, 478, title::kOptionsId},
+        {400, 533, title::kOptionsId},
+        {400, 534, title::kCreditsId},
+        {400, 588, title::kCreditsId},
+        {310, 300, title::kInstructionsId},
+        {486, 300, title::kInstructionsId},
+        {5, 550, title::kQuitId},
+        {49, 598, title::kQuitId},
+        {744, 11, title::kFullscreenId},
+        {400, 589, 0},
+        {309, 300, 0},
+    };
+    for (const Case& c : cases) {
+        state().screenMode = kScreenModeTitle;
+        state().menuPage = kMenuPageMain;
+        world_.flow.runningFlag = 1;
+        const std::int32_t music = state().playMusic;
+        const std::int32_t sound = state().playSound;
+        const std::size_t fullscreenCalls = fullscreenRequests_.size();
+        pointAt(c.x, c.y);
+        EXPECT_EQ(state().hoverId, c.item) << "lit at " << c.x << "," << c.y;
+        state().mouseButton[0] = kMouseButtonPressed;
+        titleClickStep(world_);
+        state().mouseButton[0] = 0;
+        EXPECT_EQ(itemActedOn(music, sound, fullscreenCalls), c.item)
+            << "pressed at " << c.x << "," << c.y;
+    }
+}
+
 TEST_F(TitleMenuTest, WhileANameIsAwaitedNoMainMenuButtonReacts) {
     state().newHighscore = 1;
     const std::int32_t music = state().playMusic;
@@ -172,12 +250,13 @@ TEST_F(TitleMenuTest, PagesOpenWithTheirPictureAndTheirBackButtonReturns) {
         ASSERT_EQ(state().menuPage, c.page);
         EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), c.picture);
 
-        // The back button lights from y 550 but takes presses from 551.
-        click(760, 550);
-        EXPECT_EQ(state().hoverId, kBackHoverId);
+        // Outside the back button: lit nothing, and the press does nothing.
+        click(760, 549);
+        EXPECT_EQ(state().hoverId, 0);
         EXPECT_EQ(state().menuPage, c.page);
 
-        click(760, 551);
+        // Its top edge lights it, and a press there takes it.
+        click(760, 550);
         EXPECT_EQ(state().menuPage, kMenuPageMain) << c.picture;
         EXPECT_EQ(state().hoverId, 0);
         EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "titel_2_en.png");
@@ -193,12 +272,6 @@ TEST_F(TitleMenuTest, PagesOpenWithTheirPictureAndTheirBackButtonReturns) {
 }
 
 TEST_F(TitleMenuTest, OptionsButtonOpensItsPageWhereTheMenuLeavesTheHoverAlone) {
-    // The sound switch and the options button share an edge: a press there
-    // acts on the first of them only.
-    click(400, 478);
-    EXPECT_EQ(state().playSound, 1);
-    EXPECT_EQ(state().menuPage, kMenuPageMain);
-
     click(kOptionsAt.x, kOptionsAt.y);
     EXPECT_EQ(state().menuPage, kMenuPageOptions);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "interface_en.png");

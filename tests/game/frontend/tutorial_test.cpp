@@ -97,6 +97,26 @@ TEST_F(TutorialTest, ReadToTheEndOnceItIsStoredAndNeverShownAgain) {
     EXPECT_FALSE(tutorialShowing(state()));
 }
 
+TEST_F(TutorialTest, WhilePausedTheHiddenCardsButtonsDoNothing) {
+    startAGame();
+    state().paused = 1;
+    for (const layout::LayoutPoint at : {kNextAt, kSkipAt}) {
+        tutorialFrame(at, false);
+        tutorialFrame(at, true);
+        tutorialFrame(at, false);
+    }
+    EXPECT_EQ(state().tutorialPage, 0);
+    EXPECT_EQ(state().tutorialSkipped, 0);
+    EXPECT_EQ(card(), "tutorial_1_eng.png");
+    EXPECT_EQ(setting(settings_key::kTutorialSeen), 0);
+
+    // Once the game goes on, the card and its buttons are back.
+    state().paused = 0;
+    tutorialFrame(kNextAt, true);
+    EXPECT_EQ(world_.flow.tutorialHover, 1);
+    EXPECT_EQ(state().tutorialPage, 1);
+}
+
 TEST_F(TutorialTest, AMissingCardStillCountsItsPage) {
     ASSERT_TRUE(catalogue_->remove("tutorial_2_eng.png"));
     startAGame();
