@@ -78,6 +78,8 @@ struct ScreenFlow {
     std::int32_t pulseFalling = 0;
     /// 1 while the left button's press has been given to the click step.
     std::int32_t clickLatch = 0;
+    /// Setting "FullScreen" in memory: 0 window, otherwise fullscreen.
+    std::int32_t fullScreen = 1;
     /// Game key code that toggles pause (setting "pause").
     std::int32_t pauseKeyCode = 15;
     /// Setting "STB" in memory: column offset of the tile-set preview.
