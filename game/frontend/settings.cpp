@@ -160,7 +160,11 @@ bool keepDamagedCopy(const SaveStore& store, const std::string& text,
     const std::string copyPath = path + std::string(kDamagedSuffix);
     std::string copyNote = "the damaged file is kept as " + copyPath;
     if (store.service()->fileExists(copyPath)) {
-        copyNote = "the damaged file is not kept, as " + copyPath + " holds an earlier one";
+        std::string earlier;
+        store.service()->readTextFile(copyPath, earlier);
+        if (earlier != text) {
+            copyNote = "the damaged file is not kept, as " + copyPath + " holds an earlier one";
+        }
     } else if (std::error_code why; !store.service()->writeTextFile(copyPath, text, &why)) {
         store.reportFailedSave(kSettingsFileName, "it is damaged, and its copy " + copyPath +
                                                       " could not be made (" + why.message() + ")");
