@@ -1,6 +1,6 @@
 // Any bytes as the two highscore files and the settings holding the scores:
-// loading never reads past a file, and the table always writes back as two
-// files of exactly 150 bytes.
+// loading never reads past a file, the table always writes back as two
+// files of exactly 150 bytes, and a saved table loads as it was saved.
 
 #include "fuzz/save_folder_scratch.h"
 #include "fuzz/scratch_file.h"
@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)plorix::insertHighscore(table, best, name, plorix::modeLabelFor(0));
     if (plorix::highscoreFileBytes(table, false).size() != plorix::kHighscoreFileBytes ||
         plorix::highscoreFileBytes(table, true).size() != plorix::kHighscoreFileBytes) {
+        std::abort();
+    }
+    // A table that saves reads back whole.
+    if (plorix::saveHighscores(table, store) && !(plorix::loadHighscores(store) == table)) {
         std::abort();
     }
     return 0;

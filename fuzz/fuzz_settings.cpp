@@ -1,13 +1,61 @@
 // Any bytes as "P4.ini.yaml": every read gives a value or its default, and a
-// write afterwards always leaves a file that reads back what was written.
+// write afterwards always leaves a file that reads back what was written and
+// still gives every other value the damaged or whole file gave before.
 
 #include "fuzz/save_folder_scratch.h"
 #include "fuzz/scratch_file.h"
+#include "game/frontend/highscores.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace key = plorix::settings_key;
+
+// Every integer key the game reads, the one the write changes first.
+constexpr std::array<std::string_view, 19> kIntegerKeys{key::kPlaySound,
+                                                        key::kFullScreen,
+                                                        key::kPlayMusic,
+                                                        key::kMusicVolume,
+                                                        key::kFallStyle,
+                                                        key::kKeyRepeat,
+                                                        key::kTileStyle,
+                                                        key::kTilePreviewOffset,
+                                                        key::kControls,
+                                                        key::kTutorialSeen,
+                                                        key::kTurnKey,
+                                                        key::kDropKey,
+                                                        key::kMoveLeftKey,
+                                                        key::kMoveRightKey,
+                                                        key::kPauseKey,
+                                                        "H1",
+                                                        "H2",
+                                                        "H3",
+                                                        "H4"};
+
+struct Snapshot {
+    std::vector<std::int32_t> integers;
+    std::string musicFile;
+};
+
+Snapshot readAll(const plorix::SaveStore& store) {
+    constexpr std::int32_t kMissing = std::numeric_limits<std::int32_t>::min();
+    Snapshot snapshot;
+    for (const std::string_view name : kIntegerKeys) {
+        snapshot.integers.push_back(plorix::readSettingInt(store, name, kMissing));
+    }
+    snapshot.musicFile = plorix::readSettingText(store, key::kMusicFile, "<none>", 1024);
+    return snapshot;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const plorix::SaveStore& store = plorix::fuzz::scratchSaveStore("fuzz_settings");
@@ -21,12 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (music.musicVolume < 0 || music.musicVolume > plorix::kMusicVolumeMax) {
         std::abort();
     }
-    (void)plorix::readSettingText(store, plorix::settings_key::kMusicFile, "default", 1024);
+    (void)plorix::loadHighscores(store);
+    Snapshot before = readAll(store);
 
-    // A write replaces a damaged file by a mapping; a readable one keeps its
-    // other keys. Either way the written value reads back.
-    if (plorix::writeSettingInt(store, plorix::settings_key::kPlaySound, 7) &&
-        plorix::readSettingInt(store, plorix::settings_key::kPlaySound, -1) != 7) {
+    // A write keeps what the file gave, damaged or not; the written value
+    // reads back.
+    if (!plorix::writeSettingInt(store, key::kPlaySound, 7)) {
+        return 0;
+    }
+    before.integers[0] = 7;
+    const Snapshot after = readAll(store);
+    if (after.integers != before.integers || after.musicFile != before.musicFile) {
         std::abort();
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace VoZerada {
@@ -85,9 +86,11 @@ public:
     void readTextFile(const std::string& path, std::string& out) const;
     /// Atomic whole-file writes: a temporary file in the same folder, flushed
     /// and renamed over the old one. On failure the old file is intact and
-    /// false is returned.
-    bool writeTextFile(const std::string& path, const std::string& text) const;
-    bool writeBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
+    /// false is returned; `why`, when given, then holds the reason.
+    bool writeTextFile(const std::string& path, const std::string& text,
+                       std::error_code* why = nullptr) const;
+    bool writeBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::error_code* why = nullptr) const;
     /// The working directory followed by '/'.
     [[nodiscard]] std::string currentDirectoryPrefix() const;
     /// Appends names found on disk below `directory`, relative to it with

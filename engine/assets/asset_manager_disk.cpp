@@ -78,13 +78,15 @@ void ZuAssetManager::readTextFile(const std::string& path, std::string& out) con
     out = std::move(text);
 }
 
-bool ZuAssetManager::writeTextFile(const std::string& path, const std::string& text) const {
-    return replaceFileAtomically(path, text.data(), text.size());
+bool ZuAssetManager::writeTextFile(const std::string& path, const std::string& text,
+                                   std::error_code* why) const {
+    return replaceFileAtomically(path, text.data(), text.size(), why);
 }
 
 bool ZuAssetManager::writeBinaryFile(const std::string& path,
-                                     const std::vector<std::uint8_t>& bytes) const {
-    return replaceFileAtomically(path, bytes.data(), bytes.size());
+                                     const std::vector<std::uint8_t>& bytes,
+                                     std::error_code* why) const {
+    return replaceFileAtomically(path, bytes.data(), bytes.size(), why);
 }
 
 std::string ZuAssetManager::currentDirectoryPrefix() const {

@@ -4,16 +4,26 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace VoZerada {
 namespace {
 
 ZuFileWriteFunction writeFunction = nullptr;
+ZuFileRenameFunction renameFunction = nullptr;
 
 ssize_t writeBytes(int fd, const void* data, std::size_t sizeBytes) {
     return writeFunction != nullptr ? writeFunction(fd, data, sizeBytes)
                                     : ::write(fd, data, sizeBytes);
+}
+
+int renameFile(const char* from, const char* to) {
+    return renameFunction != nullptr ? renameFunction(from, to) : std::rename(from, to);
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
 /// Creates a fresh, exclusively opened temporary file beside `path`.
@@ -32,7 +42,7 @@ int createTemporaryBeside(const std::string& path, std::string& tempPath) {
     return -1;
 }
 
-bool writeAll(int fd, const void* data, std::size_t sizeBytes) {
+std::error_code writeAll(int fd, const void* data, std::size_t sizeBytes) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::size_t written = 0;
     while (written < sizeBytes) {
@@ -40,12 +50,16 @@ bool writeAll(int fd, const void* data, std::size_t sizeBytes) {
         if (result < 0 && errno == EINTR) {
             continue;
         }
-        if (result <= 0) {
-            return false;
+        if (result < 0) {
+            return lastError();
+        }
+        if (result == 0) {
+            // No progress and no error: the device takes no more.
+            return std::make_error_code(std::errc::no_space_on_device);
         }
         written += static_cast<std::size_t>(result);
     }
-    return true;
+    return {};
 }
 
 /// Makes the rename itself durable; a failure here loses nothing, so it is
@@ -60,29 +74,145 @@ void syncParentFolder(const std::string& path) {
     }
 }
 
+/// Writes the new content of `path` to a temporary file beside it, flushed
+/// to the disk; `tempPath` names it. Nothing is left behind on failure.
+std::error_code stage(const std::string& path, const void* data, std::size_t sizeBytes,
+                      std::string& tempPath) {
+    if (path.empty() || path.back() == '/') {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    const int fd = createTemporaryBeside(path, tempPath);
+    if (fd < 0) {
+        return lastError();
+    }
+    std::error_code error = writeAll(fd, data, sizeBytes);
+    if (!error && ::fsync(fd) != 0) {
+        error = lastError();
+    }
+    if (::close(fd) != 0 && !error) {
+        error = lastError();
+    }
+    if (error) {
+        ::unlink(tempPath.c_str());
+    }
+    return error;
+}
+
+/// Puts a staged file in place; on failure the temporary file is removed.
+std::error_code commit(const std::string& tempPath, const std::string& path) {
+    if (renameFile(tempPath.c_str(), path.c_str()) == 0) {
+        return {};
+    }
+    const std::error_code error = lastError();
+    ::unlink(tempPath.c_str());
+    return error;
+}
+
+/// What `path` holds now, or nothing when there is no file; false (and
+/// `error`) when a file is there that cannot be read.
+bool readPrevious(const std::string& path, std::optional<std::vector<std::uint8_t>>& previous,
+                  std::error_code& error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        if (errno == ENOENT) {
+            previous.reset();
+            return true;
+        }
+        error = lastError();
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    unsigned char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    if (failed) {
+        error = lastError();
+    }
+    std::fclose(file);
+    if (failed) {
+        return false;
+    }
+    previous = std::move(bytes);
+    return true;
+}
+
+/// Gives `path` back what it held before (or removes it when it held
+/// nothing). A failure here cannot be mended any further.
+void putBack(const std::string& path, const std::optional<std::vector<std::uint8_t>>& previous) {
+    if (!previous) {
+        ::unlink(path.c_str());
+        return;
+    }
+    (void)replaceFileAtomically(path, previous->data(), previous->size());
+}
+
 } // namespace
 
 void setFileWriteFunction(ZuFileWriteFunction function) {
     writeFunction = function;
 }
 
-bool replaceFileAtomically(const std::string& path, const void* data, std::size_t sizeBytes) {
-    if (path.empty() || path.back() == '/') {
-        return false;
-    }
+void setFileRenameFunction(ZuFileRenameFunction function) {
+    renameFunction = function;
+}
+
+bool replaceFileAtomically(const std::string& path, const void* data, std::size_t sizeBytes,
+                           std::error_code* why) {
     std::string tempPath;
-    const int fd = createTemporaryBeside(path, tempPath);
-    if (fd < 0) {
-        return false;
+    std::error_code error = stage(path, data, sizeBytes, tempPath);
+    if (!error) {
+        error = commit(tempPath, path);
     }
-    const bool complete = writeAll(fd, data, sizeBytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!complete || !closed || std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
+    if (error) {
+        if (why != nullptr) {
+            *why = error;
+        }
         return false;
     }
     syncParentFolder(path);
     return true;
+}
+
+ZuReplaceResult replaceFilesTogether(const std::vector<ZuFileReplacement>& files) {
+    ZuReplaceResult result;
+    std::vector<std::optional<std::vector<std::uint8_t>>> previous(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!readPrevious(files[i].path, previous[i], result.error)) {
+            result.failedPath = files[i].path;
+            return result;
+        }
+    }
+    std::vector<std::string> temps(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        result.error = stage(files[i].path, files[i].bytes.data(), files[i].bytes.size(), temps[i]);
+        if (result.error) {
+            result.failedPath = files[i].path;
+            for (std::size_t j = 0; j < i; ++j) {
+                ::unlink(temps[j].c_str());
+            }
+            return result;
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        result.error = commit(temps[i], files[i].path);
+        if (result.error) {
+            result.failedPath = files[i].path;
+            for (std::size_t j = i + 1; j < files.size(); ++j) {
+                ::unlink(temps[j].c_str());
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                putBack(files[j].path, previous[j]);
+            }
+            return result;
+        }
+    }
+    for (const ZuFileReplacement& file : files) {
+        syncParentFolder(file.path);
+    }
+    return result;
 }
 
 } // namespace VoZerada

@@ -1,13 +1,11 @@
 #include "game/frontend/highscores.h"
 
-#include "engine/assets/asset_manager.h"
+#include "engine/assets/atomic_file.h"
 #include "game/frontend/name_entry.h"
 #include "game/frontend/settings.h"
 #include "game/play/game_state.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 namespace plorix {
 namespace {
@@ -15,23 +13,15 @@ namespace {
 constexpr std::size_t kRowBytes = layout::texts::kNameBytes;
 constexpr std::uint8_t kNothingStored = layout::texts::kCodeEmpty;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Up to 150 bytes of a highscore file; what the file does not hold stays
-// 255. Opened for reading only, so a write-protected file loads too.
+// Up to 150 bytes of a highscore file (the archive's first-start copy when
+// the save folder has none); what the file does not hold stays 255. Only
+// read, so a write-protected file loads too.
 std::array<std::uint8_t, kHighscoreFileBytes> readHighscoreFile(const SaveStore& store,
                                                                 std::string_view fileName) {
     std::array<std::uint8_t, kHighscoreFileBytes> bytes{};
     bytes.fill(kNothingStored);
-    if (!store.hasService()) {
-        return bytes;
-    }
-    const std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(store.fullPath(fileName).c_str(), "rb"));
-    if (file) {
-        (void)std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (const std::optional<std::string> stored = store.readFile(fileName)) {
+        std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
     }
     return bytes;
 }
@@ -106,21 +96,36 @@ std::vector<std::uint8_t> highscoreFileBytes(const HighscoreTable& table, bool l
 }
 
 bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
-    if (!store.hasService()) {
+    std::array<SettingEntry, kHighscorePlaces> scores{};
+    for (std::size_t p = 0; p < scores.size(); ++p) {
+        scores[p] = {kHighscoreScoreKeys[p], table.rows[p].score};
+    }
+    const std::optional<std::string> settings = settingsTextWith(store, scores);
+    if (!settings) {
         return false;
     }
-    bool saved = true;
-    for (std::size_t p = 0; p < table.rows.size(); ++p) {
-        saved = writeSettingInt(store, kHighscoreScoreKeys[p], table.rows[p].score) && saved;
+    // Names, labels and scores are replaced together, the scores last: a
+    // failure leaves the whole old table, so names never move against
+    // their scores.
+    const std::array<std::string_view, 3> fileNames{kHighscoreNamesFileName,
+                                                    kHighscoreLabelsFileName, kSettingsFileName};
+    std::vector<VoZerada::ZuFileReplacement> files{
+        {store.fullPath(fileNames[0]), highscoreFileBytes(table, false)},
+        {store.fullPath(fileNames[1]), highscoreFileBytes(table, true)},
+        {store.fullPath(fileNames[2]),
+         std::vector<std::uint8_t>(settings->begin(), settings->end())},
+    };
+    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
+    if (result.ok()) {
+        return true;
     }
-    VoZerada::ZuAssetManager& files = *store.service();
-    saved = files.writeBinaryFile(store.fullPath(kHighscoreNamesFileName),
-                                  highscoreFileBytes(table, false)) &&
-            saved;
-    saved = files.writeBinaryFile(store.fullPath(kHighscoreLabelsFileName),
-                                  highscoreFileBytes(table, true)) &&
-            saved;
-    return saved;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].path == result.failedPath) {
+            store.reportFailedSave(fileNames[i], result.error.message() +
+                                                     "; the highscore table stays as it was");
+        }
+    }
+    return false;
 }
 
 bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,

@@ -60,7 +60,8 @@ struct HighscoreTable {
 };
 
 /// The table as stored: the scores "H1" to "H5" (defaults for missing or
-/// unreadable ones), the names from "hs.dat" and the labels from "hs1.dat".
+/// unreadable ones), the names from "hs.dat" and the labels from "hs1.dat"
+/// (the archive's first-start copies of the files the save folder lacks).
 /// A missing file, or the part of a file past its end, leaves its rows
 /// filled with 255 (nothing drawn). The files are only read.
 [[nodiscard]] HighscoreTable loadHighscores(const SaveStore& store);
@@ -88,9 +89,9 @@ std::optional<int> insertHighscore(HighscoreTable& table, std::int32_t score, co
 [[nodiscard]] std::vector<std::uint8_t> highscoreFileBytes(const HighscoreTable& table,
                                                            bool labels);
 
-/// Writes the scores to "H1" … "H5" and both files, each file replaced
-/// whole or not at all. False when anything was not written (the rest is
-/// still attempted).
+/// Writes the scores to "H1" … "H5" and both files together: afterwards
+/// all three hold the new table, or all three the old one. False when
+/// nothing was written; the player is told once why.
 bool saveHighscores(const HighscoreTable& table, const SaveStore& store);
 
 /// Return on the title screen while a name is awaited: the typed name (its

@@ -1,10 +1,15 @@
 #pragma once
 // The per-user save folder as the front end uses it: the service that reads
 // and writes its files, the folder prefix that file names are completed
-// with, and the first-start copies of the default files.
+// with, the first-start copies of the default files, and what the player is
+// told when saving fails.
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VoZerada {
 class ZuAssetManager;
@@ -18,13 +23,17 @@ inline constexpr std::string_view kSettingsFileName = "P4.ini.yaml";
 inline constexpr std::string_view kHighscoreNamesFileName = "hs.dat";
 inline constexpr std::string_view kHighscoreLabelsFileName = "hs1.dat";
 
+/// Takes one finished line for the player (no line break at its end).
+using SaveMessageSink = std::function<void(const std::string&)>;
+
 /// Where the front end's files live and what reads and writes them. Cheap
-/// to copy; it does not own the service.
+/// to copy; it does not own the service. Copies share what has been said
+/// in this run, so each message is given once however many copies there are.
 class SaveStore {
 public:
     /// No service: the game runs without its application object. Every
     /// read then gives its default and nothing is written.
-    SaveStore() = default;
+    SaveStore();
     /// `assets` (not owned, may be null) must outlive every use of the
     /// store. The prefix is the service's save folder, fetched once here.
     explicit SaveStore(VoZerada::ZuAssetManager* assets);
@@ -39,10 +48,40 @@ public:
     /// The save folder followed by `fileName`, whatever their lengths.
     [[nodiscard]] std::string fullPath(std::string_view fileName) const;
 
+    /// True when files may be written: there is a service and the save
+    /// folder was not found unusable.
+    [[nodiscard]] bool canWrite() const;
+    /// From now on nothing is written; the player is told once why.
+    void markFolderUnusable(const std::string& why) const;
+
+    /// The save folder's copy of `fileName`, or the archive's first-start
+    /// copy when the save folder has none. Nothing when neither can be
+    /// read (a save-folder file that is there but unreadable gives nothing
+    /// too: the archive's copy is not what the player saved).
+    [[nodiscard]] std::optional<std::string> readFile(std::string_view fileName) const;
+
+    /// Tells the player that `fileName` was not saved and `why`; once per
+    /// file and run.
+    void reportFailedSave(std::string_view fileName, const std::string& why) const;
+    /// Tells the player `message` unless something was said under `topic`
+    /// in this run already.
+    void sayOnce(const std::string& topic, const std::string& message) const;
+    /// Where the messages go; standard error unless replaced.
+    void setMessageSink(SaveMessageSink sink) const;
+
 private:
+    struct RunNotes;
     VoZerada::ZuAssetManager* assets_ = nullptr;
     std::string folderPrefix_;
+    std::shared_ptr<RunNotes> notes_;
 };
+
+/// The store of this run: the service's save folder, made with its missing
+/// parents when it is not there. When it cannot be made the store keeps
+/// running without it: reads give the archive's first-start files, nothing
+/// is written, and the player is told once why (on `sink`, or standard
+/// error when it is empty).
+[[nodiscard]] SaveStore openSaveFolder(VoZerada::ZuAssetManager* assets, SaveMessageSink sink = {});
 
 /// First start: copies "P4.ini.yaml", "hs.dat" and "hs1.dat", in this
 /// order, from the archive into the save folder, each only when the save

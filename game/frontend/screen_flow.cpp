@@ -73,6 +73,7 @@ void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     applyStartupSettings(settings, world.state);
     world.flow.pauseKeyCode = settings.pauseKeyCode;
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
+    world.flow.fullScreen = settings.fullScreen;
     if (services.setFullscreen) {
         services.setFullscreen(settings.fullScreen != 0);
     }
@@ -323,7 +324,7 @@ GameWorld::~GameWorld() = default;
 
 bool startGame(GameWorld& world, const StartServices& services) {
     setInitialState(world);
-    world.store = SaveStore(services.resources.assets);
+    world.store = openSaveFolder(services.resources.assets);
     (void)seedSaveFolder(world.store);
     platform::seedRandom(platform::tickCountMs());
     WindowsLayer::SetBaseDirectory(world.store.folderPrefix());

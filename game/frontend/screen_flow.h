@@ -101,6 +101,8 @@ struct ScreenFlow {
     /// second press of its double click is spent too.
     std::optional<PressSpot> leftPressBegan;
     std::optional<PressSpot> spentPressReleased;
+    /// Setting "FullScreen" in memory: 0 window, otherwise fullscreen.
+    std::int32_t fullScreen = 1;
     /// Game key code that toggles pause (setting "pause").
     std::int32_t pauseKeyCode = 15;
     /// Setting "STB" in memory: column offset of the tile-set preview.

@@ -2,58 +2,99 @@
 
 #include "engine/assets/asset_manager.h"
 
-#include <optional>
+#include <set>
+#include <system_error>
+#include <vector>
 #include <yaml-cpp/yaml.h>
 
 namespace plorix {
 namespace {
 
-// The whole settings file, or nothing when it is missing or unreadable.
-// `readTextFile` leaves its output alone when the read fails, so a text
-// that is still the marker tells a failed read from an empty file.
-std::optional<std::string> readSettingsText(const SaveStore& store) {
-    if (!store.hasService()) {
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
+/// The settings as a mapping. `damaged` when the text has content that
+/// does not read as one mapping; the mapping then holds what its lines
+/// still give, and `recoveredKeys` names those entries in their order.
+struct SettingsDocument {
+    YAML::Node mapping{YAML::NodeType::Map};
+    bool damaged = false;
+    std::vector<std::string> recoveredKeys;
+};
+
+// One line read on its own as `Key: value` with a scalar key and value;
+// blanks and tabs before the key are left out, so a line indented too far
+// or by a tab still counts. Nothing when the line is anything else.
+std::optional<std::pair<YAML::Node, YAML::Node>> readEntryLine(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line[start] == '#') {
         return std::nullopt;
     }
-    const std::string path = store.fullPath(kSettingsFileName);
-    if (!store.service()->fileExists(path)) {
+    try {
+        const YAML::Node node = YAML::Load(std::string(line.substr(start)));
+        if (!node.IsMap() || node.size() != 1) {
+            return std::nullopt;
+        }
+        const auto entry = *node.begin();
+        if (!entry.first.IsScalar() || !entry.second.IsScalar()) {
+            return std::nullopt;
+        }
+        return std::make_pair(entry.first, entry.second);
+    } catch (const YAML::Exception&) {
         return std::nullopt;
     }
-    static const std::string kReadFailed = "__<internal-error>__";
-    std::string text = kReadFailed;
-    store.service()->readTextFile(path, text);
-    if (text == kReadFailed) {
-        return std::nullopt;
-    }
-    return text;
 }
 
-// The root mapping of `text`, or nothing when the text does not parse or
-// its root is anything but a mapping.
-std::optional<YAML::Node> parseRootMapping(const std::string& text) {
+// The entries of a damaged text, line by line; the first of a key counts,
+// as it does in a mapping that reads.
+void recoverLines(const std::string& text, SettingsDocument& document) {
+    std::set<std::string> seen;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string_view line(text.data() + begin, end - begin);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (const auto entry = readEntryLine(line);
+            entry && seen.insert(entry->first.Scalar()).second) {
+            document.mapping[entry->first.Scalar()] = entry->second;
+            document.recoveredKeys.push_back(entry->first.Scalar());
+        }
+        begin = end + 1;
+    }
+}
+
+SettingsDocument parseSettings(const std::string& text) {
+    SettingsDocument document;
     try {
-        YAML::Node root = YAML::Load(text);
-        if (root.IsDefined() && root.IsMap()) {
-            return root;
+        const YAML::Node root = YAML::Load(text);
+        if (!root.IsDefined() || root.IsNull()) {
+            return document; // empty, or comments only
+        }
+        if (root.IsMap()) {
+            document.mapping = root;
+            return document;
         }
     } catch (const YAML::Exception&) {
-        // A malformed file reads like a missing one.
+        // Read line by line below.
     }
-    return std::nullopt;
+    document.damaged = true;
+    recoverLines(text, document);
+    return document;
 }
 
 // The scalar under `key` of the settings file, or nothing.
 std::optional<YAML::Node> readSettingScalar(const SaveStore& store, std::string_view key) {
-    const std::optional<std::string> text = readSettingsText(store);
+    const std::optional<std::string> text = store.readFile(kSettingsFileName);
     if (!text) {
         return std::nullopt;
     }
-    const std::optional<YAML::Node> root = parseRootMapping(*text);
-    if (!root) {
-        return std::nullopt;
-    }
+    const SettingsDocument document = parseSettings(*text);
     try {
-        const YAML::Node& mapping = *root;
+        const YAML::Node& mapping = document.mapping;
         const YAML::Node value = mapping[std::string(key)];
         if (value.IsDefined() && value.IsScalar()) {
             return value;
@@ -64,33 +105,79 @@ std::optional<YAML::Node> readSettingScalar(const SaveStore& store, std::string_
     return std::nullopt;
 }
 
-bool isKey(const YAML::Node& node, std::string_view key) {
-    return node.IsScalar() && node.Scalar() == key;
-}
-
-// A new mapping with the entries of `old` in their order, the entry `key`
-// (wherever it stood) holding `valueText`. Building a new mapping leaves
-// nodes that other keys share through YAML aliases untouched.
-YAML::Node withEntry(const std::optional<YAML::Node>& old, std::string_view key,
-                     const std::string& valueText) {
-    YAML::Node updated(YAML::NodeType::Map);
-    bool placed = false;
-    if (old) {
-        for (const auto& entry : *old) {
-            if (isKey(entry.first, key)) {
-                if (!placed) {
-                    updated[std::string(key)] = valueText;
-                    placed = true;
-                }
-                continue;
-            }
-            updated[entry.first] = entry.second;
+const SettingEntry* entryFor(const YAML::Node& key, std::span<const SettingEntry> entries) {
+    if (!key.IsScalar()) {
+        return nullptr;
+    }
+    for (const SettingEntry& entry : entries) {
+        if (key.Scalar() == entry.key) {
+            return &entry;
         }
     }
-    if (!placed) {
-        updated[std::string(key)] = valueText;
+    return nullptr;
+}
+
+// A new mapping with the entries of `old` in their order, the first of each
+// key kept, every entry of `entries` set (in its old place, or after the
+// others). Building a new mapping leaves nodes that other keys share
+// through YAML aliases untouched.
+YAML::Node withEntries(const YAML::Node& old, std::span<const SettingEntry> entries) {
+    YAML::Node updated(YAML::NodeType::Map);
+    std::set<std::string> placed;
+    for (const auto& item : old) {
+        const bool scalarKey = item.first.IsScalar();
+        if (scalarKey && !placed.insert(item.first.Scalar()).second) {
+            continue;
+        }
+        if (const SettingEntry* entry = entryFor(item.first, entries)) {
+            updated[std::string(entry->key)] = std::to_string(entry->value);
+        } else {
+            updated[item.first] = item.second;
+        }
+    }
+    for (const SettingEntry& entry : entries) {
+        if (placed.insert(std::string(entry.key)).second) {
+            updated[std::string(entry.key)] = std::to_string(entry.value);
+        }
     }
     return updated;
+}
+
+std::string keyList(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& key : keys) {
+        list += list.empty() ? key : ", " + key;
+    }
+    return list;
+}
+
+// Keeps the damaged file beside it before it is replaced by what it still
+// gives, and tells the player once. False when the copy could not be made:
+// the damaged file must then stay as it is.
+bool keepDamagedCopy(const SaveStore& store, const std::string& text,
+                     const SettingsDocument& document) {
+    const std::string path = store.fullPath(kSettingsFileName);
+    const std::string copyPath = path + std::string(kDamagedSuffix);
+    std::string copyNote = "the damaged file is kept as " + copyPath;
+    if (store.service()->fileExists(copyPath)) {
+        std::string earlier;
+        store.service()->readTextFile(copyPath, earlier);
+        if (earlier != text) {
+            copyNote = "the damaged file is not kept, as " + copyPath + " holds an earlier one";
+        }
+    } else if (std::error_code why; !store.service()->writeTextFile(copyPath, text, &why)) {
+        store.reportFailedSave(kSettingsFileName, "it is damaged, and its copy " + copyPath +
+                                                      " could not be made (" + why.message() + ")");
+        return false;
+    }
+    const std::string kept = document.recoveredKeys.empty()
+                                 ? "no setting could be kept"
+                                 : "the " + std::to_string(document.recoveredKeys.size()) +
+                                       " settings that still read are kept (" +
+                                       keyList(document.recoveredKeys) + ")";
+    store.sayOnce("damaged: " + path,
+                  "Plorix Blocks found " + path + " damaged: " + kept + "; " + copyNote + ".");
+    return true;
 }
 
 } // namespace
@@ -118,33 +205,50 @@ std::string readSettingText(const SaveStore& store, std::string_view key,
     return value->Scalar();
 }
 
-bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t value) {
-    if (!store.hasService()) {
-        return false;
+std::optional<std::string> settingsTextWith(const SaveStore& store,
+                                            std::span<const SettingEntry> entries) {
+    if (!store.canWrite()) {
+        return std::nullopt;
     }
-    const std::string path = store.fullPath(kSettingsFileName);
-    std::string text;
-    if (store.service()->fileExists(path)) {
-        const std::optional<std::string> current = readSettingsText(store);
-        if (!current) {
-            // Rewriting a file that could not be read would lose it.
-            return false;
-        }
-        text = *current;
+    const bool inSaveFolder = store.service()->fileExists(store.fullPath(kSettingsFileName));
+    const std::optional<std::string> current = store.readFile(kSettingsFileName);
+    if (!current && inSaveFolder) {
+        // Rewriting a file that could not be read would lose it.
+        store.reportFailedSave(kSettingsFileName, "the file there cannot be read, so it is left");
+        return std::nullopt;
+    }
+    const SettingsDocument document = parseSettings(current.value_or(std::string()));
+    if (document.damaged && inSaveFolder && !keepDamagedCopy(store, *current, document)) {
+        return std::nullopt;
     }
     try {
-        const YAML::Node updated = withEntry(parseRootMapping(text), key, std::to_string(value));
         YAML::Emitter out;
-        out << updated;
+        out << withEntries(document.mapping, entries);
         if (!out.good()) {
-            return false;
+            store.reportFailedSave(kSettingsFileName, out.GetLastError());
+            return std::nullopt;
         }
         std::string emitted = out.c_str();
         emitted += '\n';
-        return store.service()->writeTextFile(path, emitted);
-    } catch (const YAML::Exception&) {
+        return emitted;
+    } catch (const YAML::Exception& error) {
+        store.reportFailedSave(kSettingsFileName, error.what());
+        return std::nullopt;
+    }
+}
+
+bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t value) {
+    const SettingEntry entry{key, value};
+    const std::optional<std::string> text = settingsTextWith(store, {&entry, 1});
+    if (!text) {
         return false;
     }
+    std::error_code why;
+    if (!store.service()->writeTextFile(store.fullPath(kSettingsFileName), *text, &why)) {
+        store.reportFailedSave(kSettingsFileName, why.message());
+        return false;
+    }
+    return true;
 }
 
 } // namespace plorix

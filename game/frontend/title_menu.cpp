@@ -201,13 +201,13 @@ RowOutcome fullscreenRow(GameWorld& world) {
         return RowOutcome::notHere;
     }
     s.hoverId = 0;
-    const StartupSettings defaults;
-    const std::int32_t fullScreen =
-        readSettingInt(world.store, settings_key::kFullScreen, defaults.fullScreen) != 0 ? 0 : 1;
+    // The value in memory flips, so the switch works even when the file
+    // cannot be written.
+    world.flow.fullScreen = world.flow.fullScreen != 0 ? 0 : 1;
     if (world.services.setFullscreen) {
-        world.services.setFullscreen(fullScreen != 0);
+        world.services.setFullscreen(world.flow.fullScreen != 0);
     }
-    (void)writeSettingInt(world.store, settings_key::kFullScreen, fullScreen);
+    (void)writeSettingInt(world.store, settings_key::kFullScreen, world.flow.fullScreen);
     return RowOutcome::acted;
 }
 

@@ -119,9 +119,12 @@ changed_box() {
 # --- Start-up ---------------------------------------------------------------
 
 # Starts the game, clicks the intro film away, waits for the window and for
-# the title after the splash; leaves screenshots "splash" and "title".
+# the title after the splash; leaves screenshots "splash" and "title". An
+# argument names a later run: its output goes to stdout-NAME.txt and
+# stderr-NAME.txt, its title to the screenshot "title-NAME".
 start_game_to_title() {
-  (cd "$data" && exec "$game") >"$out/stdout.txt" 2>"$out/stderr.txt" &
+  local run=${1:+-$1}
+  (cd "$data" && exec "$game") >"$out/stdout$run.txt" 2>"$out/stderr$run.txt" &
   game_pid=$!
 
   for _ in $(seq 120); do
@@ -147,8 +150,8 @@ start_game_to_title() {
     shot probe
     if [[ $(differing splash probe 310 203 486 588) -gt 2000 ]]; then
       sleep 0.5
-      shot title
-      [[ $(differing probe title 310 203 486 588) -eq 0 ]] && { title_ready=1; break; }
+      shot "title$run"
+      [[ $(differing probe "title$run" 310 203 486 588) -eq 0 ]] && { title_ready=1; break; }
     fi
   done
   [[ $title_ready -eq 1 ]] || fail "the title did not appear after the splash"

@@ -4,11 +4,12 @@
 # Start begins a game with the tutorial, which is skipped, the arrow keys
 # move the piece, P pauses, Escape returns to the title and the quit button
 # ends the program with status 0, leaving the settings file in the save
-# folder. Then, with the archive missing or cut to its first third, the
-# program must fail with status 1 and say why on standard error (for the cut
-# archive: the file and its first bad entry), and Ctrl-C during the intro
-# film ends the program with status 0 before any game window. Screenshots
-# are kept in OUT_DIR.
+# folder. With a file in the save folder's place the title still shows, the
+# program says once that nothing will be saved and writes nothing. Then,
+# with the archive missing or cut to its first third, the program must fail
+# with status 1 and say why on standard error (for the cut archive: the file
+# and its first bad entry), and Ctrl-C during the intro film ends the program
+# with status 0 before any game window. Screenshots are kept in OUT_DIR.
 #
 # usage: run_game_e2e.sh GAME_BINARY DATA_DIR OUT_DIR
 set -euo pipefail
@@ -82,6 +83,22 @@ click_at 27 575
 expect_exit_status 0
 [[ -f "$save_folder/P4.ini.yaml" ]] || fail "no settings file in $save_folder"
 log "quit with status 0; settings kept in the save folder"
+
+# --- A save folder that cannot be made ----------------------------------------------
+
+blocked_home="$work/blocked"
+mkdir -p "$blocked_home"
+printf 'not a folder\n' >"$blocked_home/PlorixBlocks"
+XDG_DATA_HOME="$blocked_home" start_game_to_title blocked
+brightness=$(convert "$out/title-blocked.png" -colorspace Gray -format '%[fx:int(mean*1000)]' info:)
+[[ $brightness -gt 50 ]] || fail "the title is black without a save folder (brightness $brightness)"
+click_at 27 575
+expect_exit_status 0
+[[ $(grep -c "Nothing will be saved" "$out/stderr-blocked.txt") -eq 1 ]] ||
+  fail "standard error did not say once that nothing will be saved"
+[[ $(cat "$blocked_home/PlorixBlocks") == "not a folder" && $(ls -A "$blocked_home" | wc -l) -eq 1 ]] ||
+  fail "something was written without a save folder"
+log "no save folder: the title shows, nothing is saved and that is said once"
 
 # --- Missing game data --------------------------------------------------------------
 

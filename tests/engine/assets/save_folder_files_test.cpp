@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -187,6 +188,72 @@ TEST_F(SaveFolderTest, WriteFailingPartWayKeepsTheOldFileAndLeavesNoTemporary) {
 
     EXPECT_TRUE(assets.writeTextFile(settings, "new settings\n")) << "works again";
     EXPECT_EQ(readFile(settings), "new settings\n");
+}
+
+// Lets every call through but the one numbered `gFailingCall` (from 0).
+int gCallsSoFar = 0;
+int gFailingCall = -1;
+
+ssize_t failOneWrite(int fd, const void* data, std::size_t sizeBytes) {
+    if (gCallsSoFar++ == gFailingCall) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, sizeBytes);
+}
+
+int failOneRename(const char* from, const char* to) {
+    if (gCallsSoFar++ == gFailingCall) {
+        errno = EBUSY;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+TEST_F(SaveFolderTest, FilesReplacedTogetherAllChangeOrNoneDoes) {
+    const std::string a = folder.at("a.dat");
+    const std::string b = folder.at("b.dat");
+    const std::string fresh = folder.at("fresh.yaml");
+    writeFile(a, "old a");
+    writeFile(b, "old b");
+    const std::vector<ZuFileReplacement> files{
+        {a, bytesOf("new a")}, {fresh, bytesOf("new file")}, {b, bytesOf("new b")}};
+
+    struct Case {
+        bool renames;
+        int failingCall;
+        std::string failedPath;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {false, 0, a, ENOSPC}, {false, 1, fresh, ENOSPC}, {false, 2, b, ENOSPC},
+        {true, 0, a, EBUSY},   {true, 1, fresh, EBUSY},   {true, 2, b, EBUSY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.renames ? "rename " : "write ") + std::to_string(c.failingCall));
+        gCallsSoFar = 0;
+        gFailingCall = c.failingCall;
+        if (c.renames) {
+            setFileRenameFunction(&failOneRename);
+        } else {
+            setFileWriteFunction(&failOneWrite);
+        }
+        const ZuReplaceResult result = replaceFilesTogether(files);
+        setFileRenameFunction(nullptr);
+        setFileWriteFunction(nullptr);
+
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.failedPath, c.failedPath);
+        EXPECT_EQ(result.error.value(), c.error);
+        EXPECT_EQ(readFile(a), "old a");
+        EXPECT_EQ(readFile(b), "old b");
+        EXPECT_EQ(filesIn(folder.path()), (Names{"a.dat", "b.dat"}))
+            << "a file that was not there is gone again; no temporary is left";
+    }
+    ASSERT_TRUE(replaceFilesTogether(files).ok());
+    EXPECT_EQ(readFile(a), "new a");
+    EXPECT_EQ(readFile(fresh), "new file");
+    EXPECT_EQ(readFile(b), "new b");
 }
 
 TEST_F(SaveFolderTest, DiskListings) {

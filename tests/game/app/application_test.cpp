@@ -7,9 +7,12 @@
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_manager.h"
 #include "game/app/plorix4_application.h"
+#include "game/frontend/highscores.h"
+#include "game/frontend/settings.h"
 #include "game/frontend/sound_table.h"
 #include "platform/tick_source.h"
 #include "tests/game/app/stepped_application.h"
+#include "tests/support/scratch_folder.h"
 
 #include <SDL_mixer.h>
 #include <cstdlib>
@@ -122,6 +125,45 @@ TEST_F(ApplicationTest, UnfocusedWindowIsStillDrawnButEscapeWaits) {
     EXPECT_TRUE(app.isQuitRequested()) << "Escape on the title ends the program";
     app.exit();
 }
+
+TEST_F(ApplicationTest, ASaveFolderThatCannotBeMadeRunsOnTheFirstStartSettings) {
+    const plorix_test::ScratchFolder home;
+    const fs::path blocked = home.path() / "PlorixBlocks";
+    plorix_test::writeFile(blocked, "a file, not a folder");
+    const plorix_test::ScopedEnv dataHome("XDG_DATA_HOME", home.path().string());
+
+    ::testing::internal::CaptureStderr();
+    {
+        SteppedApplication app(world_, &gameFrames_);
+        app.init();
+        ASSERT_FALSE(app.startFailed());
+        EXPECT_EQ(world_.flow.fullScreen, 0) << "a window";
+        EXPECT_EQ(SDL_GetWindowFlags(app.window()) & SDL_WINDOW_FULLSCREEN, 0U);
+        EXPECT_EQ(world_.state.playSound, 1) << "effects on";
+        EXPECT_EQ(world_.flow.musicVolumePercent, 80);
+        EXPECT_EQ(world_.state.controls, 2) << "both controls";
+        app.resetFrameClock();
+        for (int frame = 0; frame < 50; ++frame) {
+            app.frameAfter(100);
+        }
+        EXPECT_GT(gameFrames_, 0) << "the title runs";
+        EXPECT_FALSE(app.isQuitRequested());
+        EXPECT_FALSE(writeSettingInt(world_.store, "PlaySound", 0));
+        EXPECT_FALSE(saveHighscores(world_.highscores, world_.store));
+        EXPECT_EQ(world_.state.playSound, 1) << "the settings stay in memory";
+        app.exit();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    const std::string notice = "Nothing will be saved";
+    const std::size_t first = said.find(notice);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said once: " << said;
+    EXPECT_NE(said.find(blocked.string() + " is a file"), std::string::npos) << said;
+    EXPECT_EQ(plorix_test::readFile(blocked), "a file, not a folder");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1) << "nothing written";
+}
+
 
 /// The generated archive's first `lengthBytes` bytes.
 std::string archivePrefix(std::size_t lengthBytes) {

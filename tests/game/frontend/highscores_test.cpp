@@ -10,6 +10,8 @@
 #include "save_folder_fixture.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -339,6 +341,105 @@ TEST_F(ConfirmationTest, AFailedWriteKeepsTheOldFiles) {
     EXPECT_FALSE(fs::exists(this->saved("hs1.dat")));
     EXPECT_EQ(state.newHighscore, 0) << "the entry closes all the same";
     EXPECT_EQ(table.rows[2].score, 5000);
+}
+
+// Lets every call through but the one numbered `failingCall` (from 0).
+int gCallsSoFar = 0;
+int gFailingCall = -1;
+
+bool failsNow() {
+    return gCallsSoFar++ == gFailingCall;
+}
+
+ssize_t failOneWrite(int fd, const void* data, std::size_t sizeBytes) {
+    if (failsNow()) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, sizeBytes);
+}
+
+int failOneRename(const char* from, const char* to) {
+    if (failsNow()) {
+        errno = EACCES;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+TEST_F(HighscoreFilesTest, ASaveThatFailsMidwayLeavesTheWholeOldTable) {
+    writeSettingsFile("PlaySound: 1\n");
+    const HighscoreTable old = sampleTable();
+    ASSERT_TRUE(saveHighscores(old, store));
+    HighscoreTable next = old;
+    ASSERT_EQ(insertHighscore(next, 9000, filled(kZ), modeLabelFor(4)), 1);
+
+    struct Case {
+        const char* what;
+        bool renames;
+        int failingCall;
+    };
+    // Three files are written, then put in place: names, labels, scores.
+    const std::vector<Case> cases{
+        {"the names cannot be written", false, 0},
+        {"the labels cannot be written", false, 1},
+        {"the scores cannot be written", false, 2},
+        {"the names cannot be put in place", true, 0},
+        {"the labels cannot be put in place", true, 1},
+        {"the scores cannot be put in place", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gCallsSoFar = 0;
+        gFailingCall = c.failingCall;
+        if (c.renames) {
+            VoZerada::setFileRenameFunction(&failOneRename);
+        } else {
+            VoZerada::setFileWriteFunction(&failOneWrite);
+        }
+        const bool saved = saveHighscores(next, store);
+        VoZerada::setFileRenameFunction(nullptr);
+        VoZerada::setFileWriteFunction(nullptr);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(loadHighscores(store), old) << "names, labels and scores stay together";
+        EXPECT_EQ(readSettingInt(store, "PlaySound", 0), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(assets.saveDirectory()), {}), 3)
+            << "no temporary file is left";
+    }
+    ASSERT_TRUE(saveHighscores(next, store));
+    EXPECT_EQ(loadHighscores(store), next);
+}
+
+TEST_F(HighscoreFilesTest, ADamagedSettingsFileKeepsItsScoresThroughANewHighscore) {
+    writeSettingsFile("H1: 30000\nH2: 20000\nrunter: [27\nH3: 10000\nH4: 5000\nH5: 2500\n"
+                      "PlaySound: 1\n");
+    HighscoreTable table = loadHighscores(store);
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{30000, 20000, 10000, 5000, 2500}));
+
+    (void)insertHighscore(table, 12000, filled(kA), modeLabelFor(0));
+    ASSERT_TRUE(saveHighscores(table, store));
+    EXPECT_EQ(loadHighscores(store), table);
+    EXPECT_EQ(scoresOf(loadHighscores(store)),
+              (std::vector<std::int32_t>{30000, 20000, 12000, 10000, 5000}));
+    EXPECT_EQ(readSettingInt(store, "PlaySound", 0), 1) << "every recovered key is kept";
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")).substr(0, 9), "H1: 30000");
+}
+
+TEST_F(HighscoreFilesTest, AFailedSaveIsToldOnceNamingTheFile) {
+    std::vector<std::string> said;
+    store.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(saveHighscores(sampleTable(), store));
+    EXPECT_FALSE(saveHighscores(sampleTable(), store));
+    VoZerada::setFileWriteFunction(nullptr);
+
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find(saved("hs.dat").string()), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(std::strerror(EIO)), std::string::npos) << said[0];
 }
 
 TEST(HighscoreDisplay, ScoresAreRightAlignedInSixCells) {

@@ -4,12 +4,14 @@
 
 #include "engine/assets/archive_writer.h"
 #include "engine/assets/atomic_file.h"
+#include "game/frontend/highscores.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 #include "game/play/game_state.h"
 #include "save_folder_fixture.h"
 
 #include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -107,7 +109,6 @@ TEST_F(SettingsTest, AFileThatIsNoMappingGivesTheDefaults) {
         "",                                      // empty file
         "~\n",                                   // null document
         "PlaySound: [1\n",                       // malformed
-        "PlaySound: 1\n  bad: indent: 2\n",      // malformed
         std::string(3000, '[') + "PlaySound: 1", // nesting deeper than the parser allows
         std::string("PlaySound: 1\0\xff\xfe", 16),
     };
@@ -244,6 +245,150 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(readFile(saved("P4.ini.yaml")), "PlaySound: 1\nUnknown: keep\n");
 }
 
+// Hand-edited files with one typo each, and what still reads around it.
+struct DamagedFile {
+    const char* typo;
+    std::string text;
+    std::vector<std::pair<std::string, std::int32_t>> kept;
+};
+
+const std::vector<DamagedFile>& damagedFiles() {
+    static const std::vector<DamagedFile> files{
+        {"an unclosed list",
+         "FullScreen: 0\nPlaySound: 1\nlinks: [29\nrechts: 4\nH1: 20000\n",
+         {{"FullScreen", 0}, {"PlaySound", 1}, {"rechts", 4}, {"H1", 20000}}},
+        {"a line indented too far",
+         "FullScreen: 0\nPlaySound: 1\n   links: 3\nrechts: 4\nH1: 20000\n",
+         {{"FullScreen", 0}, {"PlaySound", 1}, {"links", 3}, {"rechts", 4}, {"H1", 20000}}},
+        {"a tab before a key",
+         "FullScreen: 0\r\nPlaySound: 1\r\n\tlinks: 3\r\nrechts: 4\r\nH1: 20000",
+         {{"FullScreen", 0}, {"PlaySound", 1}, {"links", 3}, {"rechts", 4}, {"H1", 20000}}},
+        {"two keys on one line",
+         "# my keys\nPlaySound: 1\n  bad: indent: 2\nPlaySound: 0\n",
+         {{"PlaySound", 1}}},
+    };
+    return files;
+}
+
+std::vector<std::string> keysOf(const YAML::Node& mapping) {
+    std::vector<std::string> keys;
+    for (const auto& entry : mapping) {
+        keys.push_back(entry.first.as<std::string>());
+    }
+    return keys;
+}
+
+/// Collects what the store tells the player.
+struct Messages {
+    explicit Messages(const SaveStore& store) {
+        store.setMessageSink([this](const std::string& line) { said.push_back(line); });
+    }
+    std::vector<std::string> said;
+};
+
+bool mentions(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(SettingsTest, ADamagedFileStillGivesEveryLineThatReads) {
+    for (const DamagedFile& file : damagedFiles()) {
+        SCOPED_TRACE(file.typo);
+        writeSettingsFile(file.text);
+        for (const auto& [key, value] : file.kept) {
+            EXPECT_EQ(readSettingInt(store, key, -1), value) << key;
+        }
+        EXPECT_EQ(readSettingInt(store, "bad", -1), -1);
+        EXPECT_EQ(readSettingInt(store, "MusicVolume", -1), -1);
+    }
+    writeSettingsFile("FullScreen: 0\nlinks: [29\n");
+    EXPECT_EQ(readStartupSettings(store).moveLeftKeyCode, 29) << "the broken line: its default";
+    EXPECT_EQ(readStartupSettings(store).fullScreen, 0);
+}
+
+TEST_F(SettingsTest, AWriteToADamagedFileKeepsWhatReadsAndTheDamagedFile) {
+    const fs::path copy = saved("P4.ini.yaml.damaged");
+    for (const DamagedFile& file : damagedFiles()) {
+        SCOPED_TRACE(file.typo);
+        const SaveStore run(&assets);
+        const Messages messages(run);
+        fs::remove(copy);
+        writeSettingsFile(file.text);
+
+        ASSERT_TRUE(writeSettingInt(run, "KPU", 0));
+        const YAML::Node root = YAML::LoadFile(saved("P4.ini.yaml").string());
+        std::vector<std::string> expectedKeys;
+        for (const auto& [key, value] : file.kept) {
+            expectedKeys.push_back(key);
+            EXPECT_EQ(root[key].as<std::int32_t>(), value) << key;
+        }
+        expectedKeys.emplace_back("KPU");
+        EXPECT_EQ(keysOf(root), expectedKeys) << "every key that read, and nothing else";
+        EXPECT_EQ(readFile(copy), file.text) << "the damaged file is kept beside it";
+
+        ASSERT_EQ(messages.said.size(), 1U);
+        EXPECT_TRUE(mentions(messages.said[0], copy.string())) << messages.said[0];
+        for (const auto& [key, value] : file.kept) {
+            EXPECT_TRUE(mentions(messages.said[0], key)) << messages.said[0];
+        }
+        ASSERT_TRUE(writeSettingInt(run, "KPU", 1));
+        EXPECT_EQ(messages.said.size(), 1U) << "said once";
+    }
+}
+
+TEST_F(SettingsTest, ALaterDamageNeverReplacesTheKeptCopy) {
+    const std::string first = "PlaySound: 1\nlinks: [29\n";
+    writeSettingsFile(first);
+    ASSERT_TRUE(writeSettingInt(store, "KPU", 0));
+
+    const SaveStore nextRun(&assets);
+    const Messages messages(nextRun);
+    writeSettingsFile("PlaySound: 0\n\tKPU: 1\nSCO: {\n");
+    ASSERT_TRUE(writeSettingInt(nextRun, "CONTROLS", 2));
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")), first);
+    EXPECT_EQ(readFile(saved("P4.ini.yaml")), "PlaySound: 0\nKPU: 1\nCONTROLS: 2\n");
+    ASSERT_EQ(messages.said.size(), 1U);
+    EXPECT_TRUE(mentions(messages.said[0], "earlier")) << messages.said[0];
+}
+
+TEST_F(SettingsTest, ADamagedFileWhoseCopyCannotBeKeptIsLeftAsItIs) {
+    const std::string text = "PlaySound: 1\nlinks: [29\n";
+    writeSettingsFile(text);
+    const Messages messages(store);
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    const bool written = writeSettingInt(store, "KPU", 0);
+    VoZerada::setFileWriteFunction(nullptr);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(saved("P4.ini.yaml")), text);
+    EXPECT_FALSE(fs::exists(saved("P4.ini.yaml.damaged")));
+    ASSERT_EQ(messages.said.size(), 1U);
+    EXPECT_TRUE(mentions(messages.said[0], saved("P4.ini.yaml").string())) << messages.said[0];
+}
+
+TEST_F(SettingsTest, EveryFailedWriteIsToldOncePerRun) {
+    writeSettingsFile("PlaySound: 0\n");
+    const Messages messages(store);
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    const bool first = writeSettingInt(store, "PlaySound", 1);
+    const bool second = writeSettingInt(SaveStore(store), "KPU", 0);
+    VoZerada::setFileWriteFunction(nullptr);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    ASSERT_EQ(messages.said.size(), 1U) << "copies of the store share what was said";
+    EXPECT_TRUE(mentions(messages.said[0], saved("P4.ini.yaml").string())) << messages.said[0];
+    EXPECT_TRUE(mentions(messages.said[0], std::strerror(ENOSPC))) << messages.said[0];
+
+    EXPECT_TRUE(writeSettingInt(store, "PlaySound", 1)) << "the game goes on saving";
+    EXPECT_EQ(messages.said.size(), 1U);
+}
+
 // An archive with the default files in a folder of its own.
 class SeedingTest : public SaveFolderTest {
 protected:
@@ -283,6 +428,93 @@ TEST_F(SeedingTest, AFileTheArchiveLacksIsNotCreated) {
     EXPECT_FALSE(fs::exists(saved("hs.dat")));
     EXPECT_FALSE(fs::exists(saved("hs1.dat")));
     EXPECT_EQ(seedSaveFolder(SaveStore{}), 0);
+}
+
+// The first-start files the game ships: a window, effects on, music at 80,
+// both controls, and five named rows.
+std::vector<VoZerada::ZuPackEntry> firstStartFiles() {
+    std::string names(150, '\0');
+    names[0] = 15; // "P"
+    return {{"P4.ini.yaml", bytesOf("FullScreen: 0\nPlaySound: 1\nMusicVolume: 80\nCONTROLS: 2\n"
+                                    "H1: 30000\n")},
+            {"hs.dat", bytesOf(names)},
+            {"hs1.dat", bytesOf(std::string(150, '\x1e'))}};
+}
+
+void expectFirstStartSettings(const SaveStore& store) {
+    const StartupSettings s = readStartupSettings(store);
+    EXPECT_EQ(s.fullScreen, 0) << "a window";
+    EXPECT_EQ(s.playSound, 1);
+    EXPECT_EQ(s.controls, 2);
+    EXPECT_EQ(readMusicSettings(store).musicVolume, 80);
+    EXPECT_EQ(s.pauseKeyCode, 15) << "what the file lacks has its default";
+    const HighscoreTable table = loadHighscores(store);
+    EXPECT_EQ(table.rows[0].score, 30000);
+    EXPECT_EQ(table.rows[0].name[0], 15);
+    EXPECT_EQ(table.rows[0].modeLabel[0], 30);
+}
+
+TEST_F(SeedingTest, ReadsFallBackToTheFirstStartFilesTheSaveFolderLacks) {
+    openArchiveWith(firstStartFiles());
+    expectFirstStartSettings(store);
+
+    ASSERT_TRUE(writeSettingInt(store, "KPU", 0));
+    const YAML::Node root = YAML::LoadFile(saved("P4.ini.yaml").string());
+    EXPECT_EQ(keysOf(root), (std::vector<std::string>{"FullScreen", "PlaySound", "MusicVolume",
+                                                      "CONTROLS", "H1", "KPU"}))
+        << "a write starts from the first-start file, not from nothing";
+    EXPECT_EQ(readStartupSettings(store).fullScreen, 0);
+}
+
+// The save folder's place taken by a file: the game's own folder, or the
+// data folder it lies in.
+class UnusableSaveFolderTest : public SeedingTest {
+protected:
+    void putFileAt(const fs::path& place) {
+        fs::remove_all(home.path() / "data");
+        writeFile(place, "not a folder");
+    }
+};
+
+TEST_F(UnusableSaveFolderTest, TheGameRunsOnTheFirstStartFilesSaysSoOnceAndWritesNothing) {
+    openArchiveWith(firstStartFiles());
+    for (const fs::path& place : {home.path() / "data" / "PlorixBlocks", home.path() / "data"}) {
+        SCOPED_TRACE(place.string());
+        putFileAt(place);
+        const auto besideBefore = std::distance(fs::directory_iterator(place.parent_path()), {});
+        std::vector<std::string> said;
+        const SaveStore run =
+            openSaveFolder(&assets, [&said](const std::string& line) { said.push_back(line); });
+
+        EXPECT_FALSE(run.canWrite());
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_TRUE(mentions(said[0], place.string() + " is a file")) << said[0];
+        EXPECT_TRUE(mentions(said[0], "Nothing will be saved")) << said[0];
+
+        EXPECT_EQ(seedSaveFolder(run), 0);
+        expectFirstStartSettings(run);
+        EXPECT_FALSE(writeSettingInt(run, "PlaySound", 0));
+        HighscoreTable table = loadHighscores(run);
+        (void)insertHighscore(table, 50000, table.rows[1].name, table.rows[1].modeLabel);
+        EXPECT_FALSE(saveHighscores(table, run));
+        EXPECT_EQ(said.size(), 1U) << "nothing more is said";
+        EXPECT_EQ(readFile(place), "not a folder");
+        EXPECT_EQ(std::distance(fs::directory_iterator(place.parent_path()), {}), besideBefore)
+            << "nothing written beside it";
+    }
+}
+
+TEST_F(UnusableSaveFolderTest, AFolderThatIsThereSaysNothing) {
+    std::vector<std::string> said;
+    const SaveStore run =
+        openSaveFolder(&assets, [&said](const std::string& line) { said.push_back(line); });
+    EXPECT_TRUE(run.canWrite());
+    EXPECT_TRUE(said.empty());
+
+    fs::remove_all(home.path() / "data");
+    const SaveStore made = openSaveFolder(&assets);
+    EXPECT_TRUE(made.canWrite());
+    EXPECT_TRUE(fs::is_directory(assets.saveDirectory())) << "made with its parents";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The title menu on the generated game data: what the pointer lights, what
 // a press does on each page, and what the title screen draws.
 
+#include "engine/assets/atomic_file.h"
 #include "game/frontend/startup_settings.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
 #include "title_screen_fixture.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace plorix::testing {
@@ -325,6 +327,35 @@ TEST_F(TitleMenuTest, FullscreenSwitchFlipsAppliesAndStores) {
     EXPECT_EQ(setting(settings_key::kFullScreen), before != 0 ? 1 : 0);
     ASSERT_EQ(fullscreenRequests_.size(), calls + 2);
     EXPECT_EQ(fullscreenRequests_.back(), before != 0);
+}
+
+TEST_F(TitleMenuTest, FullscreenSwitchFlipsEachClickWhenTheSettingsCannotBeWritten) {
+    const std::int32_t stored = setting(settings_key::kFullScreen);
+    ASSERT_NE(stored, -1);
+    std::vector<std::string> said;
+    world_.store.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+    const std::size_t calls = fullscreenRequests_.size();
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = EROFS;
+        return -1;
+    });
+    for (int i = 0; i < 2; ++i) {
+        click(kFullscreenAt.x, kFullscreenAt.y);
+    }
+    VoZerada::setFileWriteFunction(nullptr);
+
+    const std::vector<bool> flips{stored == 0, stored != 0};
+    EXPECT_EQ(std::vector<bool>(fullscreenRequests_.begin() + static_cast<std::ptrdiff_t>(calls),
+                                fullscreenRequests_.end()),
+              flips)
+        << "each click applies the other state";
+    EXPECT_EQ(setting(settings_key::kFullScreen), stored) << "the file could not change";
+    EXPECT_EQ(said.size(), 1U) << "the failed write is told once";
+
+    click(kFullscreenAt.x, kFullscreenAt.y);
+    EXPECT_EQ(fullscreenRequests_.back(), stored == 0);
+    EXPECT_EQ(setting(settings_key::kFullScreen), stored != 0 ? 0 : 1)
+        << "written as soon as it can be";
 }
 
 TEST_F(TitleMenuTest, QuitEndsTheProgramAndOnlyOnTheTitle) {
