@@ -164,7 +164,6 @@ TEST_F(ApplicationTest, ASaveFolderThatCannotBeMadeRunsOnTheFirstStartSettings) 
     EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1) << "nothing written";
 }
 
-
 /// The generated archive's first `lengthBytes` bytes.
 std::string archivePrefix(std::size_t lengthBytes) {
     std::ifstream in(fs::path(PLORIX_GAME_DATA_DIR) / "data.gob", std::ios::binary);
