@@ -103,7 +103,9 @@ void fallStep(GameState& state) {
     if (state.stepPhase == kRowStartPhase) {
         --state.pieceY;
         state.stepPhase = kBetweenRowsPhase;
-        if (state.keyRepeat == 1) {
+        // A held drop keeps its key, so that it falls a row every frame in
+        // both key settings.
+        if (state.keyRepeat == 1 && state.dropHeld == 0) {
             state.currentKeyCode = -1;
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/app/input_events.h"
 #include "frontend_render_fixture.h"
 #include "game/frontend/screen_flow.h"
+#include "game/frontend/startup_settings.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
 #include "platform/tick_source.h"
@@ -194,6 +195,42 @@ TEST_F(ScreenFlowTest, LeavingAGameDuringASmoothDropKeepsTheSmoothFallStyle) {
     EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
     EXPECT_EQ(world_.state.fallMode, kFallModeSmooth) << "the next game falls at its own speed";
     EXPECT_EQ(world_.state.dropHeld, 0);
+}
+
+TEST_F(ScreenFlowTest, HeldDropKeyFallsARowEveryFrameAndEarnsEveryRow) {
+    struct Case {
+        std::int32_t keyRepeat;
+        std::int32_t fallMode;
+    };
+    const Case cases[] = {
+        {1, kFallModeRowByRow}, {1, kFallModeSmooth}, {0, kFallModeRowByRow}, {0, kFallModeSmooth}};
+    // The first piece is the upright bar; on an empty well it lands with
+    // its box at row 18.
+    std::vector<std::int32_t> expectedRows;
+    for (std::int32_t row = 1; row <= 18; ++row) {
+        expectedRows.push_back(row);
+    }
+    expectedRows.push_back(0); // landed: the next piece waits at the top
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "keyRepeat " << c.keyRepeat << ", fallMode " << c.fallMode);
+        world_.state.keyRepeat = c.keyRepeat;
+        world_.state.fallMode = c.fallMode;
+        world_.state.controls = kControlsKeyboard;
+        startPlaying();
+        ASSERT_EQ(world_.state.pieceY, 0);
+        setKey(ZuKeyCode::Down, true);
+        ASSERT_TRUE(runFor(16)); // the key is taken at the end of this frame
+        std::vector<std::int32_t> rows;
+        for (std::size_t frame = 0; frame < expectedRows.size(); ++frame) {
+            ASSERT_TRUE(runFor(16));
+            rows.push_back(world_.state.pieceY);
+        }
+        EXPECT_EQ(rows, expectedRows) << "one row per frame, top to floor";
+        EXPECT_EQ(world_.state.gameScore, 18) << "the drop bonus counts every row";
+        setKey(ZuKeyCode::Down, false);
+        ASSERT_TRUE(runFor(32));
+    }
 }
 
 TEST_F(ScreenFlowTest, LeavingAGameWithoutTheTitlePictureEndsTheProgram) {
