@@ -76,7 +76,7 @@ void land(GameState& state) {
     }
     state.turnArmed = 0;
     stampPiece(state);
-    if (const std::optional<SoundEffect> sound = landingSound(state.tileStyle)) {
+    if (const std::optional<SoundEffect> sound = landingSound(tileStyleInPlay(state))) {
         playSound(state, *sound);
     }
     scoreLanding(state);

@@ -11,6 +11,7 @@
 #include "game/play/play_conditions.h"
 #include "platform/tick_source.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -150,6 +151,7 @@ TEST_F(ScreenFlowTest, EscapeEndsTheProgramOutsideAGame) {
 
 TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
     openArchive(flowPictures());
+    world_.state.tileStyle = 198; // the player's tile set
     for (const bool closeButton : {false, true}) {
         startPlaying();
         world_.state.paused = 1;
@@ -169,7 +171,7 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
         EXPECT_EQ(world_.state.paused, 0) << "the next game must not begin paused";
         EXPECT_EQ(world_.state.newHighscore, 1) << "the score beats place 5";
         EXPECT_EQ(world_.state.tileExtra, 0);
-        EXPECT_EQ(world_.state.tileStyle, 0);
+        EXPECT_EQ(world_.state.tileStyle, 198) << "the player's tile set stays";
         EXPECT_NE(world_.resources.textures.screenPicture, nullptr);
         // Still held: the title screen does not take it as a second Escape.
         EXPECT_TRUE(runFor(100));
@@ -230,6 +232,48 @@ TEST_F(ScreenFlowTest, HeldDropKeyFallsARowEveryFrameAndEarnsEveryRow) {
         EXPECT_EQ(world_.state.gameScore, 18) << "the drop bonus counts every row";
         setKey(ZuKeyCode::Down, false);
         ASSERT_TRUE(runFor(32));
+    }
+}
+
+TEST_F(ScreenFlowTest, ATimedGameCountsOnlyTheMinutesItRuns) {
+    openArchive(flowPictures());
+    struct Case {
+        const char* what;
+        std::function<void(bool standStill)> hold;
+    };
+    const Case cases[] = {
+        {"paused with the pause key",
+         [this](bool) {
+             setKey(ZuKeyCode::P, true);
+             ASSERT_TRUE(runFor(32));
+             setKey(ZuKeyCode::P, false);
+             ASSERT_TRUE(runFor(16));
+         }},
+        {"the tutorial card showing",
+         [this](bool standStill) {
+             world_.state.tutorialPage = standStill ? 0 : kTutorialPageCount;
+         }},
+        {"the window in the background", [this](bool standStill) { hasFocus_ = !standStill; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gNowMs += 70'000; // a while on the title since the clock last ran
+        world_.state.timeLimit = 1;
+        world_.state.fallMode = kFallModeRowByRow;
+        startPlaying();
+        world_.state.fallInterval = world_.state.baseInterval = 10'000'000; // no piece falls
+        ASSERT_EQ(world_.state.minutesLeft, 5);
+
+        ASSERT_TRUE(runFor(1000));
+        EXPECT_EQ(world_.state.minutesLeft, 5) << "the first second of a five-minute game";
+        c.hold(true);
+        ASSERT_TRUE(runFor(30'000));
+        c.hold(false);
+        ASSERT_EQ(world_.state.paused, 0);
+        ASSERT_TRUE(runFor(58'000));
+        EXPECT_EQ(world_.state.minutesLeft, 5) << "59 s of play, 30 s standing still";
+        ASSERT_TRUE(runFor(2'000));
+        EXPECT_EQ(world_.state.minutesLeft, 4) << "61 s of play";
     }
 }
 
