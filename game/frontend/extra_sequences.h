@@ -27,8 +27,6 @@ inline constexpr std::array<std::string_view, kExtraSequenceCount> kExtraSequenc
 inline constexpr std::int32_t kExtraSequencePoints = 500;
 /// The third sequence raises the level only below this one.
 inline constexpr std::int32_t kExtraSequenceLevelLimit = 2;
-/// Tile style (column offset) of the tile extra.
-inline constexpr std::int32_t kTileExtraStyle = 33;
 
 /// One frame's step during a game: advances each sequence whose next
 /// letter is down in `keys` (null: every key up), and applies the bonus of

@@ -43,13 +43,11 @@ constexpr std::int32_t kLastStepperChoice = 5;
 constexpr std::int32_t kLastTimeLimit = 2;
 /// Each level-code selector shows a symbol 0 to kLastLevelSymbol.
 constexpr std::int32_t kLastLevelSymbol = tiles::kLevelSymbolCount - 1;
-/// Tile set: "STEINB" and "STB" move together in these steps; the last set
-/// starts above kLastTileStyleThreshold.
+/// Tile sets 0 to kLastTileSet: set k lies k steps along both grids,
+/// "STEINB" and "STB".
 constexpr std::int32_t kTileStyleStepPx = 66;
 constexpr std::int32_t kTilePreviewStepPx = tiles::kTileSetPreviewPx;
-constexpr std::int32_t kLastTileStylePx = 264;
-constexpr std::int32_t kLastTilePreviewPx = 296;
-constexpr std::int32_t kLastTileStyleThreshold = kLastTileStylePx - 1;
+constexpr std::int32_t kLastTileSet = 4;
 
 // --- Shared pieces -----------------------------------------------------------
 
@@ -220,7 +218,9 @@ void flipShowNext(GameWorld& world) {
     playSwitchSound(world);
 }
 
-void storeTileSet(GameWorld& world, std::int32_t stylePx, std::int32_t previewPx) {
+void storeTileSet(GameWorld& world, std::int32_t tileSet) {
+    const std::int32_t stylePx = tileSet * kTileStyleStepPx;
+    const std::int32_t previewPx = tileSet * kTilePreviewStepPx;
     world.state.tileStyle = stylePx;
     world.flow.tilePreviewOffset = previewPx;
     writeSetting(world, settings_key::kTileStyle, stylePx);
@@ -228,22 +228,20 @@ void storeTileSet(GameWorld& world, std::int32_t stylePx, std::int32_t previewPx
     playSwitchSound(world);
 }
 
+// The steps go from set to set, both ways round. A "STEINB" off the grid
+// (edited by hand) steps to the nearest set in the step's direction, so
+// only sets are ever stored.
 void tileSetUp(GameWorld& world) {
-    if (world.state.tileStyle > kLastTileStyleThreshold) {
-        storeTileSet(world, 0, 0);
-    } else {
-        storeTileSet(world, world.state.tileStyle + kTileStyleStepPx,
-                     world.flow.tilePreviewOffset + kTilePreviewStepPx);
-    }
+    const std::int32_t stylePx = world.state.tileStyle;
+    const std::int32_t above = stylePx < 0 ? 0 : stylePx / kTileStyleStepPx + 1;
+    storeTileSet(world, above > kLastTileSet ? 0 : above);
 }
 
 void tileSetDown(GameWorld& world) {
-    if (world.state.tileStyle > 0) {
-        storeTileSet(world, world.state.tileStyle - kTileStyleStepPx,
-                     world.flow.tilePreviewOffset - kTilePreviewStepPx);
-    } else {
-        storeTileSet(world, kLastTileStylePx, kLastTilePreviewPx);
-    }
+    const std::int32_t stylePx = world.state.tileStyle;
+    const std::int32_t below =
+        stylePx <= 0 ? kLastTileSet : std::min((stylePx - 1) / kTileStyleStepPx, kLastTileSet);
+    storeTileSet(world, below);
 }
 
 void stepControls(GameWorld& world) {

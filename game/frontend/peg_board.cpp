@@ -74,7 +74,9 @@ void jump(PegBoard& board, PegCellPos landing, PegCellPos jumped) {
     board.undoLanding = landing;
     board.undoJumped = jumped;
     board.at(landing) = kPegCell;
+    // The peg is put down: the hand is empty, over the peg it just moved.
     board.holdState = kHandOverPeg;
+    board.pegHeld = 0;
     board.heldCell = landing;
 }
 

@@ -45,6 +45,9 @@ constexpr GameMode kMatchCountingMode = 2;
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
 constexpr double kFlightHeightPx = 600.0;
 
+static_assert(kTileExtraStyle == stones::kExtraStyleOffsetPx,
+              "the tile extra draws from the sheets' extra column");
+
 // --- What the screen shows -------------------------------------------------------
 
 /// Which parts of play show: `visible` when neither the pause nor the
@@ -102,7 +105,7 @@ template <typename DrawBlock> void forEachBlock(const PieceGrid& piece, DrawBloc
 /// The mini tiles of `piece` with box cell (0, 0) at `at`.
 void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, LayoutPoint at) {
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
-    const std::int32_t style = world.state.tileStyle;
+    const std::int32_t style = tileStyleInPlay(world.state);
     forEachBlock(piece, [&](char kind, int i, int j) {
         drawCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
                  {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
@@ -196,13 +199,13 @@ void drawWell(const GameWorld& world) {
     const GameState& s = world.state;
     const Handle blocks = tileSheet(world);
     const Handle flash = animatedSheet(world);
+    const std::int32_t style = tileStyleInPlay(s);
     for (int row = 0; row < well::kDrawnRows; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const LayoutPoint at = well::cellAt(row, column);
             const std::int32_t cell = s.well.at(row, column);
             if (cell >= kFirstKind && cell <= kVanishingKind) {
-                drawCell(sprite, blocks, stones::tileSource(s.tileStyle, static_cast<char>(cell)),
-                         at);
+                drawCell(sprite, blocks, stones::tileSource(style, static_cast<char>(cell)), at);
             }
             if (s.flashGrid.at(row, column) == 1) {
                 drawCell(sprite, flash, stones::flashSource(s.flashFrame), at);
@@ -211,16 +214,14 @@ void drawWell(const GameWorld& world) {
     }
 }
 
-void drawFallingPiece(GameWorld& world) {
-    GameState& s = world.state;
-    if (s.tileExtra == 1) {
-        s.tileStyle = stones::kExtraStyleOffsetPx;
-    }
+void drawFallingPiece(const GameWorld& world) {
+    const GameState& s = world.state;
+    const std::int32_t style = tileStyleInPlay(s);
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const Handle blocks = tileSheet(world);
     forEachBlock(s.currentPiece, [&](char kind, int i, int j) {
         const LayoutPoint cell = well::cellAt(s.pieceY + j, s.pieceX + 1 + i);
-        drawCell(sprite, blocks, stones::tileSource(s.tileStyle, kind),
+        drawCell(sprite, blocks, stones::tileSource(style, kind),
                  {cell.x, cell.y + s.subRowOffsetPx});
     });
 }

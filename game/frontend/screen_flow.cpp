@@ -7,6 +7,7 @@
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
 #include "game/layout/picture_names.h"
+#include "game/play/game_over.h"
 #include "game/play/pieces.h"
 #include "game/play/play_clock.h"
 #include "game/play/play_conditions.h"
@@ -86,23 +87,12 @@ void stampAllTimers(GameState& state, std::uint32_t nowMs) {
     state.timerStamps.fill(nowMs);
 }
 
-/// Notes a qualifying score, and leaves nothing of the game's pause, drop
-/// or keys behind: the next game does not begin paused, the title timers
-/// run again.
+/// Notes a qualifying score, and leaves nothing of the game behind (the
+/// clean-up every way out of a game shares): the next game does not begin
+/// paused or at drop speed, the title timers run again.
 void leaveGame(GameWorld& world) {
-    GameState& s = world.state;
-    noteGameEndForHighscore(world.highscores, s);
-    s.paused = 0;
-    s.pauseDebounce = 0;
-    // A drop held while the game is left is over: the next game starts at
-    // the chosen fall style, not at drop speed.
-    s.dropHeld = 0;
-    if (s.fallMode == kFallModeSmoothDrop) {
-        s.fallMode = kFallModeSmooth;
-    }
-    // A key taken in the game (an arrow still held) must not become the
-    // first letter of a highscore name; its latch stays until it is up.
-    s.currentKeyCode = kNoKeyCode;
+    noteGameEndForHighscore(world.highscores, world.state);
+    endGame(world.state);
 }
 
 void showMainMenu(GameState& state) {
@@ -232,6 +222,9 @@ void pauseKeyStep(GameWorld& world) {
 void timerStep(GameWorld& world, std::uint32_t nowMs) {
     GameState& s = world.state;
     if (s.paused != 0) {
+        if (s.screenMode == kScreenModeGame) {
+            holdPlayClock(s, nowMs);
+        }
         if (s.screenMode == kScreenModeGame &&
             timerFires(s, kPausedStepTimer, kPausedStepPeriodMs, nowMs)) {
             if (s.pauseDebounce > 0) {
@@ -245,7 +238,9 @@ void timerStep(GameWorld& world, std::uint32_t nowMs) {
     }
     if (s.screenMode == kScreenModeTitle) {
         advanceTitleTimers(world, nowMs);
-    } else if (s.screenMode == kScreenModeGame && !tutorialShowing(s)) {
+    } else if (s.screenMode == kScreenModeGame && tutorialShowing(s)) {
+        holdPlayClock(s, nowMs);
+    } else if (s.screenMode == kScreenModeGame) {
         advancePlayClock(s, nowMs);
     }
 }
@@ -265,11 +260,6 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
     world.flow.escapeLatch = 1;
     if (s.screenMode != kScreenModeGame) {
         return EscapeResult::endProgram;
-    }
-    if (s.tileExtra != 0) {
-        s.tileExtra = 0;
-        s.tileStyle = 0;
-        world.flow.tilePreviewOffset = 0;
     }
     leaveGame(world);
     if (!loadTitlePicture(world.resources)) {
@@ -430,6 +420,9 @@ bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds)
     spendPressOnScreenChange(world, screenBefore, leftHeld);
     drawStep(world, elapsedSeconds, nowMs);
     if (!input.hasFocus) {
+        if (s.screenMode == kScreenModeGame) {
+            holdPlayClock(s, nowMs);
+        }
         return true;
     }
     handlePlayInput(s);

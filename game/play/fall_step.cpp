@@ -76,7 +76,7 @@ void land(GameState& state) {
     }
     state.turnArmed = 0;
     stampPiece(state);
-    if (const std::optional<SoundEffect> sound = landingSound(state.tileStyle)) {
+    if (const std::optional<SoundEffect> sound = landingSound(tileStyleInPlay(state))) {
         playSound(state, *sound);
     }
     scoreLanding(state);
@@ -103,7 +103,9 @@ void fallStep(GameState& state) {
     if (state.stepPhase == kRowStartPhase) {
         --state.pieceY;
         state.stepPhase = kBetweenRowsPhase;
-        if (state.keyRepeat == 1) {
+        // A held drop keeps its key, so that it falls a row every frame in
+        // both key settings.
+        if (state.keyRepeat == 1 && state.dropHeld == 0) {
             state.currentKeyCode = -1;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The loss of a game, by top-out or time-out.
+// The loss of a game, by top-out or time-out, and what every way out of a
+// game clears.
 
 #include "game/play/game_state.h"
 
@@ -10,5 +11,12 @@ namespace plorix {
 /// "gameover1.png") into the pause picture slot. A picture that fails to
 /// load leaves the slot empty; the game ends all the same. No sound.
 void loseGame(GameState& state);
+
+/// Clears what a game may leave behind when it is left, whichever way
+/// (game over, the close button, Escape, a won mode-3 game): the pause and
+/// its debounce, a held or requested drop (the smooth fall returns from
+/// drop speed to its own interval), the tile extra and the game key. The
+/// screen to go to is the caller's.
+void endGame(GameState& state);
 
 } // namespace plorix

@@ -36,6 +36,8 @@ inline constexpr int kTimerStampCount = 32;
 inline constexpr std::int32_t kFallModeRowByRow = 0;
 inline constexpr std::int32_t kFallModeSmooth = 1;
 inline constexpr std::int32_t kFallModeSmoothDrop = 2;
+/// Tile style (column offset) of the tile extra's bonus tiles.
+inline constexpr std::int32_t kTileExtraStyle = 33;
 /// Six selectors, each 0 to 5, that pick a start level on the options page.
 using LevelCode = std::array<std::int32_t, 6>;
 
@@ -181,8 +183,9 @@ struct GameState {
     std::int32_t ambientAnimationsOption = 1;
     /// 1 when the tiles animate and cleared cells fly away visibly.
     std::int32_t animatedTilesOption = 0;
-    /// Setting "STEINB": column offset of the tile set, 0, 66, 132, 198 or
-    /// 264; also picks the landing sound.
+    /// Setting "STEINB": the player's tile set, column offset 0, 66, 132,
+    /// 198 or 264. A game never changes it; play draws and sounds with
+    /// tileStyleInPlay.
     std::int32_t tileStyle = 264;
     /// Setting "CONTROLS": which devices drive play, 0 mouse, 1 keyboard,
     /// 2 both.
@@ -234,6 +237,10 @@ struct GameState {
     /// Millisecond stamps of the periodic timers; the play clock uses the
     /// first kPlayClockTickCount of them (play_clock.h).
     std::array<std::uint32_t, kTimerStampCount> timerStamps{};
+    /// 1 while the running game stands still (paused, the tutorial card
+    /// up, the window in the background), since playClockHeldAtMs.
+    std::int32_t playClockHeld = 0;
+    std::uint32_t playClockHeldAtMs = 0;
 
     // --- Effects and services -------------------------------------------------
 
@@ -245,5 +252,11 @@ struct GameState {
     /// its use here.
     PlayServices* playServices = nullptr;
 };
+
+/// The tile style the game is drawn in and its landings sound by: the
+/// bonus tiles while the tile extra is on, else the player's tile set.
+[[nodiscard]] inline std::int32_t tileStyleInPlay(const GameState& state) {
+    return state.tileExtra == 1 ? kTileExtraStyle : state.tileStyle;
+}
 
 } // namespace plorix

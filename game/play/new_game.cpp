@@ -4,6 +4,7 @@
 #include "game/play/level_codes.h"
 #include "game/play/next_piece.h"
 #include "game/play/pieces.h"
+#include "game/play/play_clock.h"
 #include "game/play/play_services.h"
 
 #include <algorithm>
@@ -44,6 +45,26 @@ void restoreFloor(GameState& state) {
     }
 }
 
+// What the last game may have left in the fall and the controls: a
+// requested fall, a piece between two rows, an armed turn, a waiting
+// sideways move, and the mode-4 count (cleared before this game draws its
+// first preview).
+void resetFallAndCounters(GameState& state) {
+    state.piecesSinceClear = 0;
+    state.fallRequest = 0;
+    state.dropHeld = 0;
+    state.subRowOffsetPx = 0;
+    state.stepPhase = 0;
+    state.turnArmed = 0;
+    state.repeatDelay = 0;
+}
+
+// A timed game's first minute starts with the game.
+void restartPlayClock(GameState& state) {
+    restartTick(state, PlayClockTick::minute, playServices(state).nowMs());
+    state.playClockHeld = 0;
+}
+
 void resetScoreAndEnd(GameState& state) {
     state.gameScore = 0;
     state.rowsThisLevel = 0;
@@ -82,6 +103,8 @@ void newGame(GameState& state) {
     freeAllFlyAwaySlots(state.flyAwaySlots);
     state.jackpotPot = 0;
     resetExtras(state);
+    resetFallAndCounters(state);
+    restartPlayClock(state);
     promotePreviewToCurrent(state);
 
     emptyHeldSlot(state);

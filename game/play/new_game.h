@@ -9,8 +9,10 @@ namespace plorix {
 /// first. The level code selectors may pick a start level 1 to 9. The well
 /// and the flash grid are emptied, the hold slot too, the flying cells
 /// freed; mode 3 gets rubble (with marks) from the chosen depth down; score,
-/// counts and the end-of-game state start again, and a time limit gives 5 or
-/// 10 minutes. The pause picture of the theme and the level's background
+/// counts and the end-of-game state start again, nothing of the last game's
+/// fall (a requested step, a piece between rows, an armed turn, the mode-4
+/// count) carries over, and a time limit gives 5 or 10 minutes whose first
+/// starts now. The pause picture of the theme and the level's background
 /// are loaded, the game is marked running (screenMode 1, menuPage 99), and
 /// the first piece, always the single-kind bar, spawns as in
 /// nextPieceAfterPromotion.

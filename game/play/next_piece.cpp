@@ -1,6 +1,7 @@
 #include "game/play/next_piece.h"
 
 #include "game/play/fall_speed.h"
+#include "game/play/game_over.h"
 #include "game/play/level_codes.h"
 #include "game/play/pieces.h"
 #include "game/play/play_services.h"
@@ -37,8 +38,7 @@ void leaveWonGame(GameState& state) {
     state.screenMode = kScreenModeTitle;
     state.menuPage = kMenuPageMain;
     state.hoverId = 0;
-    // Leaving a game ends its pause, so the next game does not start paused.
-    state.paused = 0;
+    endGame(state);
 }
 
 void riseFloor(GameState& state) {

@@ -37,7 +37,18 @@ void restartTick(GameState& state, PlayClockTick tick, std::uint32_t nowMs) {
     tickStamp(state, tick) = nowMs;
 }
 
+void holdPlayClock(GameState& state, std::uint32_t nowMs) {
+    if (state.playClockHeld == 0) {
+        state.playClockHeld = 1;
+        state.playClockHeldAtMs = nowMs;
+    }
+}
+
 void advancePlayClock(GameState& state, std::uint32_t nowMs) {
+    if (state.playClockHeld != 0) {
+        tickStamp(state, PlayClockTick::minute) += nowMs - state.playClockHeldAtMs;
+        state.playClockHeld = 0;
+    }
     PlayServices& services = playServices(state);
     if (fires(state, PlayClockTick::flyAway, kFlyAwayPeriodMs, nowMs)) {
         moveFlyAwayCells(state.flyAwaySlots);

@@ -40,13 +40,20 @@ inline constexpr std::uint32_t kFortyMsPeriodMs = 40;
 /// Restarts `tick` at `nowMs`: its next firing is a full period later.
 void restartTick(GameState& state, PlayClockTick tick, std::uint32_t nowMs);
 
+/// Notes that the running game stands still at `nowMs` (paused, the
+/// tutorial card up, the window in the background); the first call of a
+/// standstill counts. The time until advancePlayClock next runs does not
+/// count toward a timed game's minute.
+void holdPlayClock(GameState& state, std::uint32_t nowMs);
+
 /// One call per frame while a game runs unpaused and the tutorial is not
-/// showing. In order: the flying cells move (1 ms); a fall is requested
+/// showing. A standstill noted by holdPlayClock ends here: the minute's
+/// stamp moves on by its length. In order: the flying cells move (1 ms); a fall is requested
 /// (fallInterval); pauseDebounce counts down and, with keyRepeat 1 and no
 /// drop held, the key latch opens so a held key comes again (250 ms); the
 /// play screen animates and the pulse gate re-arms (80 ms); the star frame
-/// and sweep advance (100 ms); a minute of a timed game passes (60 s, a stamp
-/// that survives from game to game); the sideways repeat delay counts down
+/// and sweep advance (100 ms); a minute of a timed game passes (60 s of
+/// play, counted from the start of the game); the sideways repeat delay counts down
 /// and the removal flash advances (40 ms).
 void advancePlayClock(GameState& state, std::uint32_t nowMs);
 

@@ -149,6 +149,31 @@ TEST_F(OptionsPageTest, TileSetWrapsBothWaysAndIsStoredAtOnce) {
     }
 }
 
+TEST_F(OptionsPageTest, TileSetOffTheGridStepsToTheNearestSetInTheStepsDirection) {
+    struct Case {
+        std::int32_t from;
+        const opt::Control* button;
+        std::int32_t style;
+        std::int32_t preview;
+    };
+    const Case cases[] = {
+        {-33, &opt::kTileSetDown, 264, 296}, {-33, &opt::kTileSetUp, 0, 0},
+        {100, &opt::kTileSetUp, 132, 148},   {100, &opt::kTileSetDown, 66, 74},
+        {263, &opt::kTileSetUp, 264, 296},   {300, &opt::kTileSetDown, 264, 296},
+        {300, &opt::kTileSetUp, 0, 0},       {9999, &opt::kTileSetDown, 264, 296},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from);
+        state().tileStyle = c.from;
+        world_.flow.tilePreviewOffset = c.from + 7; // off its grid too
+        press(*c.button);
+        EXPECT_EQ(state().tileStyle, c.style);
+        EXPECT_EQ(world_.flow.tilePreviewOffset, c.preview);
+        EXPECT_EQ(setting(settings_key::kTileStyle), c.style);
+        EXPECT_EQ(setting(settings_key::kTilePreviewOffset), c.preview);
+    }
+}
+
 TEST_F(OptionsPageTest, LeavingLoadsTheChosenThemesBonusPictureAndTheTitle) {
     press(opt::kThemeDown);
     EXPECT_EQ(state().backgroundTheme, 0) << "no theme below 0";

@@ -120,6 +120,21 @@ TEST_F(PegBoardTest, LeavingTheBoardWhileHoldingPutsThePegBack) {
     EXPECT_FALSE(board_.hoverCell.valid());
 }
 
+TEST_F(PegBoardTest, AJumpEmptiesTheHandSoNoPegComesBackFromIt) {
+    clickCell(board_, 3, 1);
+    clickCell(board_, 3, 3); // over (3, 2) into the centre
+    EXPECT_EQ(board_.pegHeld, 0);
+    const PegPointer undo{pegs::kUndoHit.left + 5, pegs::kUndoHit.top + 5, true, false};
+    pegBoardStep(board_, undo);
+    pegBoardStep(board_, PegPointer{undo.x, undo.y, false, false});
+    ASSERT_EQ(board_.at({3, 3}), kPegEmptyHole) << "the undo emptied the landing hole";
+
+    pegBoardStep(board_, over(2, 3)); // hover a peg, then leave the board
+    pegBoardStep(board_, PegPointer{100, 100, false, false});
+    EXPECT_EQ(board_.at({3, 3}), kPegEmptyHole);
+    EXPECT_EQ(pegCount(board_), 32);
+}
+
 TEST_F(PegBoardTest, AHeldButtonActsOnce) {
     pegBoardStep(board_, over(3, 1, true));
     ASSERT_EQ(board_.holdState, kHandHoldingPeg);

@@ -6,10 +6,12 @@
 #include "engine/app/input_events.h"
 #include "frontend_render_fixture.h"
 #include "game/frontend/screen_flow.h"
+#include "game/frontend/startup_settings.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
 #include "platform/tick_source.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -149,6 +151,7 @@ TEST_F(ScreenFlowTest, EscapeEndsTheProgramOutsideAGame) {
 
 TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
     openArchive(flowPictures());
+    world_.state.tileStyle = 198; // the player's tile set
     for (const bool closeButton : {false, true}) {
         startPlaying();
         world_.state.paused = 1;
@@ -168,7 +171,7 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
         EXPECT_EQ(world_.state.paused, 0) << "the next game must not begin paused";
         EXPECT_EQ(world_.state.newHighscore, 1) << "the score beats place 5";
         EXPECT_EQ(world_.state.tileExtra, 0);
-        EXPECT_EQ(world_.state.tileStyle, 0);
+        EXPECT_EQ(world_.state.tileStyle, 198) << "the player's tile set stays";
         EXPECT_NE(world_.resources.textures.screenPicture, nullptr);
         // Still held: the title screen does not take it as a second Escape.
         EXPECT_TRUE(runFor(100));
@@ -194,6 +197,84 @@ TEST_F(ScreenFlowTest, LeavingAGameDuringASmoothDropKeepsTheSmoothFallStyle) {
     EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
     EXPECT_EQ(world_.state.fallMode, kFallModeSmooth) << "the next game falls at its own speed";
     EXPECT_EQ(world_.state.dropHeld, 0);
+}
+
+TEST_F(ScreenFlowTest, HeldDropKeyFallsARowEveryFrameAndEarnsEveryRow) {
+    struct Case {
+        std::int32_t keyRepeat;
+        std::int32_t fallMode;
+    };
+    const Case cases[] = {
+        {1, kFallModeRowByRow}, {1, kFallModeSmooth}, {0, kFallModeRowByRow}, {0, kFallModeSmooth}};
+    // The first piece is the upright bar; on an empty well it lands with
+    // its box at row 18.
+    std::vector<std::int32_t> expectedRows;
+    for (std::int32_t row = 1; row <= 18; ++row) {
+        expectedRows.push_back(row);
+    }
+    expectedRows.push_back(0); // landed: the next piece waits at the top
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "keyRepeat " << c.keyRepeat << ", fallMode " << c.fallMode);
+        world_.state.keyRepeat = c.keyRepeat;
+        world_.state.fallMode = c.fallMode;
+        world_.state.controls = kControlsKeyboard;
+        startPlaying();
+        ASSERT_EQ(world_.state.pieceY, 0);
+        setKey(ZuKeyCode::Down, true);
+        ASSERT_TRUE(runFor(16)); // the key is taken at the end of this frame
+        std::vector<std::int32_t> rows;
+        for (std::size_t frame = 0; frame < expectedRows.size(); ++frame) {
+            ASSERT_TRUE(runFor(16));
+            rows.push_back(world_.state.pieceY);
+        }
+        EXPECT_EQ(rows, expectedRows) << "one row per frame, top to floor";
+        EXPECT_EQ(world_.state.gameScore, 18) << "the drop bonus counts every row";
+        setKey(ZuKeyCode::Down, false);
+        ASSERT_TRUE(runFor(32));
+    }
+}
+
+TEST_F(ScreenFlowTest, ATimedGameCountsOnlyTheMinutesItRuns) {
+    openArchive(flowPictures());
+    struct Case {
+        const char* what;
+        std::function<void(bool standStill)> hold;
+    };
+    const Case cases[] = {
+        {"paused with the pause key",
+         [this](bool) {
+             setKey(ZuKeyCode::P, true);
+             ASSERT_TRUE(runFor(32));
+             setKey(ZuKeyCode::P, false);
+             ASSERT_TRUE(runFor(16));
+         }},
+        {"the tutorial card showing",
+         [this](bool standStill) {
+             world_.state.tutorialPage = standStill ? 0 : kTutorialPageCount;
+         }},
+        {"the window in the background", [this](bool standStill) { hasFocus_ = !standStill; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gNowMs += 70'000; // a while on the title since the clock last ran
+        world_.state.timeLimit = 1;
+        world_.state.fallMode = kFallModeRowByRow;
+        startPlaying();
+        world_.state.fallInterval = world_.state.baseInterval = 10'000'000; // no piece falls
+        ASSERT_EQ(world_.state.minutesLeft, 5);
+
+        ASSERT_TRUE(runFor(1000));
+        EXPECT_EQ(world_.state.minutesLeft, 5) << "the first second of a five-minute game";
+        c.hold(true);
+        ASSERT_TRUE(runFor(30'000));
+        c.hold(false);
+        ASSERT_EQ(world_.state.paused, 0);
+        ASSERT_TRUE(runFor(58'000));
+        EXPECT_EQ(world_.state.minutesLeft, 5) << "59 s of play, 30 s standing still";
+        ASSERT_TRUE(runFor(2'000));
+        EXPECT_EQ(world_.state.minutesLeft, 4) << "61 s of play";
+    }
 }
 
 TEST_F(ScreenFlowTest, LeavingAGameWithoutTheTitlePictureEndsTheProgram) {

@@ -4,6 +4,7 @@
 #include "game/play/new_game.h"
 #include "game/play/next_piece.h"
 #include "game/play/pieces.h"
+#include "game/play/play_clock.h"
 #include "play_test_support.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,31 @@ TEST_F(NewGame, FallSpeedOfTheFirstPiece) {
     EXPECT_EQ(state.fallInterval, 18);
     EXPECT_EQ(state.baseInterval, 18);
     EXPECT_EQ(state.speedStage, 0);
+}
+
+TEST_F(NewGame, InheritsNoCounterOfTheGameBefore) {
+    // A smooth mode-4 game left between two rows, a drop requested, a turn
+    // armed, a sideways move waiting, and the minute clock long since run.
+    start(4, kFallModeSmooth);
+    state.piecesSinceClear = 9;
+    state.fallRequest = 1;
+    state.subRowOffsetPx = 10;
+    state.stepPhase = 2;
+    state.turnArmed = 1;
+    state.repeatDelay = 3;
+    tickStamp(state, PlayClockTick::minute) = 1234;
+    services.now = 90'000;
+
+    state.risePaceChoice = 1; // lifts the floor after 9 previews
+    start(4, kFallModeRowByRow);
+    EXPECT_EQ(state.piecesSinceClear, 1) << "the one preview of this game";
+    EXPECT_TRUE(test::rowsEmpty(state.well, 4, kLastPlayRow)) << "no rise on the first spawn";
+    EXPECT_EQ(state.fallRequest, 0);
+    EXPECT_EQ(state.subRowOffsetPx, 0);
+    EXPECT_EQ(state.stepPhase, 0);
+    EXPECT_EQ(state.turnArmed, 0);
+    EXPECT_EQ(state.repeatDelay, 0);
+    EXPECT_EQ(tickStamp(state, PlayClockTick::minute), 90'000U) << "the first minute starts now";
 }
 
 // ------------------------------------------------------------ level codes
@@ -385,9 +411,19 @@ TEST_F(NextPiece, ModeThreeIsWonWhenTheLastMarkIsCleared) {
         state.rubbleMarks.at(21, 12) = 0;
         state.rubbleMarks.at(0, 0) = 1; // walls do not count
         state.paused = 1;
+        // Won while the drop is held in smooth fall, with the tile extra on.
+        state.fallMode = kFallModeSmoothDrop;
+        state.dropHeld = 1;
+        state.fallRequest = 1;
+        state.tileExtra = 1;
         nextPiece(state);
 
         EXPECT_EQ(state.screenMode, kScreenModeTitle);
+        EXPECT_EQ(state.fallMode, kFallModeSmooth) << "the held drop ends with the game";
+        EXPECT_EQ(state.fallInterval, state.baseInterval);
+        EXPECT_EQ(state.dropHeld, 0);
+        EXPECT_EQ(state.fallRequest, 0);
+        EXPECT_EQ(state.tileExtra, 0);
         EXPECT_EQ(state.menuPage, kMenuPageMain);
         EXPECT_EQ(state.hoverId, 0);
         EXPECT_EQ(state.paused, 0);

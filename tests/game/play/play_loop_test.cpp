@@ -551,10 +551,23 @@ TEST_F(PlayLoop, TimeOutNeedsALimitAndARunningGameButNotAnUnpausedOne) {
     }
 }
 
-TEST_F(PlayLoop, MinuteStampSurvivesTheStartOfAGame) {
-    tickStamp(state, PlayClockTick::minute) = 1234;
-    start(0, 0);
-    EXPECT_EQ(tickStamp(state, PlayClockTick::minute), 1234U);
+TEST_F(PlayLoop, AStandstillDoesNotCountTowardTheMinute) {
+    state.timeLimit = 1;
+    startEmpty(0, 0);
+    state.fallInterval = kNeverMs;
+    std::uint32_t now = kStartMs + 20'000;
+    frame(now); // 20 s of play
+    for (int k = 0; k < 3; ++k) {
+        holdPlayClock(state, now + 1'000U * static_cast<std::uint32_t>(k)); // the first counts
+    }
+    now += 30'000; // standing still for 30 s
+    frame(now);
+    now += 40'000; // 60 s of play in all
+    frame(now);
+    EXPECT_EQ(state.minutesLeft, 5);
+    now += 2;
+    frame(now);
+    EXPECT_EQ(state.minutesLeft, 4);
 }
 
 // ------------------------------------------------------------ the clock
