@@ -7,6 +7,7 @@
 // the picture is dimmed while the window is in the background.
 
 #include "engine/app/application.h"
+#include "game/app/consumed_presses.h"
 #include "game/frontend/screen_flow.h"
 
 #include <cstdint>
@@ -74,7 +75,8 @@ private:
     void openArchiveAndSaveFolder();
     void setWindowIcon();
     void loadBranding();
-    /// True while the branding image still takes the frame.
+    /// True while the branding image still takes the frame. A key or a
+    /// click ends it at once; that press is then used up.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
     void dimPicture(SDL_Renderer* renderer) const;
 
@@ -85,6 +87,7 @@ private:
     VoZerada::ZuTextureCatalogue* brandingCatalogue_ = nullptr;
     double brandingSecondsLeft_ = -1.0;
     std::optional<std::uint32_t> lastTicksMs_;
+    ConsumedPresses consumedPresses_;
     bool startFailed_ = false;
 };
 
