@@ -15,6 +15,7 @@
 
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <cstdio>
 #include <cstdlib>
 
 namespace VoZerada {
@@ -37,6 +38,20 @@ ZuFrameClock sdlClock() {
 }
 
 } // namespace
+
+SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr) {
+        return renderer;
+    }
+    std::string failures = std::string("accelerated: ") + SDL_GetError();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        reason = failures + "; software: " + SDL_GetError();
+    }
+    return renderer;
+}
 
 ZuApplication::ZuApplication() : clock_(sdlClock()) {
     plorix::platform::seedRandomFromClock();
@@ -69,9 +84,10 @@ void ZuApplication::createWindowAndRenderer() {
     }
     fitWindowToDesktop();
 
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string reason;
+    renderer_ = createRendererWithFallback(window_, reason);
     if (renderer_ == nullptr) {
+        std::fprintf(stderr, "No renderer for the game window: %s\n", reason.c_str());
         exitOnInitFailure();
     }
     SDL_RenderSetLogicalSize(renderer_, desktop.w, desktop.h);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace VoZerada {
 
@@ -44,12 +45,18 @@ struct ZuFrameClock {
     std::function<void(std::uint32_t)> delayMs;
 };
 
+/// The window's renderer: an accelerated one synchronised to the display
+/// where the system has it, else SDL's software renderer. Null, with both
+/// failures in `reason`, when neither can be made.
+[[nodiscard]] SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason);
+
 /// Logical size modes of setLogicalSizeMode.
 enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
 
 /// Owns SDL and every engine service for the life of the process. Any failure
 /// to bring up SDL, the display mode, the window or the renderer ends the
-/// process with exit code -1 before the constructor returns.
+/// process with exit code -1 before the constructor returns; a renderer that
+/// cannot be made at all is also named on standard error.
 class ZuApplication {
 public:
     /// Frames last at least this long even without display synchronisation.

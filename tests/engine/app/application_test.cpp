@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace VoZerada {
@@ -293,6 +294,35 @@ TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     app.toggleFullscreen();
     EXPECT_FALSE(app.isFullscreen());
     EXPECT_EQ(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
+}
+
+// The dummy video driver has no accelerated renderer (the test main asks
+// for the software one by name; the child forgets that).
+TEST(ApplicationRendererDeathTest, WithoutAnAcceleratedRendererTheSoftwareOneDraws) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_RENDER_DRIVER");
+            RecordingApplication app;
+            SDL_RendererInfo info{};
+            const bool software = app.renderer() != nullptr &&
+                                  SDL_GetRendererInfo(app.renderer(), &info) == 0 &&
+                                  std::string(info.name) == "software";
+            app.resetFrameClock();
+            app.runFrame();
+            const bool drew = windowPixel(app.renderer(), 2, 2)[0] == 255;
+            std::exit(software && drew ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(ApplicationRenderer, NoRendererAtAllNamesBothFailures) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string reason;
+    EXPECT_EQ(createRendererWithFallback(nullptr, reason), nullptr);
+    const std::string invalid = "Parameter 'window' is invalid";
+    EXPECT_EQ(reason, "accelerated: " + invalid + "; software: " + invalid);
+    SDL_Quit();
 }
 
 TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {
