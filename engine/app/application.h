@@ -3,6 +3,7 @@
 // loop. A game derives from it and overrides the hooks.
 
 #include "engine/app/input_events.h"
+#include "engine/app/logical_size.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -99,9 +100,12 @@ public:
     /// logical size equal to the window and resizes the off-screen picture.
     void updateLogicalSize();
     /// Windowed: 90 % of the desktop at 5 % from its top-left corner.
-    /// Fullscreen: the whole desktop.
+    /// Fullscreen: the whole desktop. The window sizes are then taken from
+    /// what the window became.
     void fitWindowToDesktop();
-    /// Switches between windowed and desktop fullscreen.
+    /// Switches between windowed and desktop fullscreen. When the window
+    /// cannot be made to fill the desktop, it stays a window. Every size
+    /// follows the window's actual size.
     void toggleFullscreen();
     /// Makes the window fullscreen (`on`) or windowed; nothing if it is so.
     void setFullscreen(bool on);
@@ -143,6 +147,7 @@ private:
     void renderPass();
     void waitForFrameEnd();
     void writeSizesToRenderContext();
+    [[nodiscard]] bool fullscreenFillsDesktop(ZuPixelSize desktop);
     [[nodiscard]] SDL_DisplayMode desktopModeOrExit() const;
 
     SDL_Window* window_ = nullptr;

@@ -213,6 +213,44 @@ TEST(ApplicationSize, StartsWindowedAtNinetyPercentOfTheDesktop) {
     EXPECT_FALSE(app.isFullscreen());
 }
 
+// A window that does not take the size asked for (a window manager's
+// limit; here SDL's maximum size) sets every size: the picture is made for
+// the window as it is, and fills it.
+TEST(ApplicationSize, SizesFollowTheWindowNotTheDesktop) {
+    RecordingApplication app;
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(800, 600);
+    SDL_SetWindowMaximumSize(app.window(), 700, 500);
+    app.resetFrameClock();
+    for (const bool fullscreen : {false, true}) {
+        if (fullscreen) {
+            app.setFullscreen(true);
+            if (!app.isFullscreen()) {
+                continue; // this video driver has no fullscreen
+            }
+        } else {
+            app.fitWindowToDesktop();
+            EXPECT_EQ(app.windowWidth(), 700) << "what the window took, not what was asked";
+            EXPECT_EQ(app.windowHeight(), 500);
+        }
+        app.runFrame(); // the size-change events, if any
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(app.window(), &width, &height);
+        EXPECT_EQ(app.windowWidth(), width) << fullscreen;
+        EXPECT_EQ(app.windowHeight(), height) << fullscreen;
+        EXPECT_EQ(app.renderContext().windowWidth, width) << fullscreen;
+        EXPECT_EQ(app.renderContext().windowHeight, height) << fullscreen;
+        int rendererWidth = 0;
+        int rendererHeight = 0;
+        SDL_RenderGetLogicalSize(app.renderer(), &rendererWidth, &rendererHeight);
+        EXPECT_EQ(rendererWidth, width) << fullscreen;
+        EXPECT_EQ(rendererHeight, height) << fullscreen;
+        EXPECT_EQ(windowPixel(app.renderer(), width - 3, height - 3)[2], 255)
+            << fullscreen << ": the picture reaches the window's far corner";
+    }
+}
+
 TEST(ApplicationSize, ResizeEventFollowsInAutomaticMode) {
     RecordingApplication app;
     app.resetFrameClock();
