@@ -2,6 +2,7 @@
 
 #include "engine/app/event_dispatcher.h"
 #include "engine/app/logical_size.h"
+#include "engine/app/native_window.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_manager.h"
@@ -15,6 +16,7 @@
 
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <cstdio>
 #include <cstdlib>
 
 namespace VoZerada {
@@ -24,6 +26,9 @@ constexpr Uint32 kFullscreenMask = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN
 constexpr int kAudioFrequencyHz = 22050;
 constexpr int kAudioChunkSamples = 1024;
 constexpr int kMixChannels = 16;
+/// How long a window manager gets to carry out a fullscreen request.
+constexpr Uint32 kFullscreenSettleMs = 250;
+constexpr Uint32 kFullscreenPollMs = 10;
 
 /// Initialisation failures end the process at once, without a message: the
 /// game cannot run without SDL, a display mode, a window and a renderer.
@@ -37,6 +42,20 @@ ZuFrameClock sdlClock() {
 }
 
 } // namespace
+
+SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer != nullptr) {
+        return renderer;
+    }
+    std::string failures = std::string("accelerated: ") + SDL_GetError();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        reason = failures + "; software: " + SDL_GetError();
+    }
+    return renderer;
+}
 
 ZuApplication::ZuApplication() : clock_(sdlClock()) {
     plorix::platform::seedRandomFromClock();
@@ -69,12 +88,13 @@ void ZuApplication::createWindowAndRenderer() {
     }
     fitWindowToDesktop();
 
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string reason;
+    renderer_ = createRendererWithFallback(window_, reason);
     if (renderer_ == nullptr) {
+        std::fprintf(stderr, "No renderer for the game window: %s\n", reason.c_str());
         exitOnInitFailure();
     }
-    SDL_RenderSetLogicalSize(renderer_, desktop.w, desktop.h);
+    SDL_RenderSetLogicalSize(renderer_, windowWidth_, windowHeight_);
 }
 
 void ZuApplication::createServices() {
@@ -280,17 +300,14 @@ void ZuApplication::fitWindowToDesktop() {
     if (isFullscreen()) {
         SDL_SetWindowSize(window_, desktop.w, desktop.h);
         SDL_SetWindowPosition(window_, 0, 0);
-        windowWidth_ = desktop.w;
-        windowHeight_ = desktop.h;
-        return;
+    } else {
+        SDL_SetWindowSize(window_, static_cast<int>(desktop.w * 0.9),
+                          static_cast<int>(desktop.h * 0.9));
+        SDL_SetWindowPosition(window_, static_cast<int>(desktop.w * 0.05),
+                              static_cast<int>(desktop.h * 0.05));
     }
-    const int width = static_cast<int>(desktop.w * 0.9);
-    const int height = static_cast<int>(desktop.h * 0.9);
-    SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, static_cast<int>(desktop.w * 0.05),
-                          static_cast<int>(desktop.h * 0.05));
-    windowWidth_ = width;
-    windowHeight_ = height;
+    // What the window became, which need not be what was asked for.
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
 }
 
 bool ZuApplication::isFullscreen() const {
@@ -302,6 +319,36 @@ void ZuApplication::toggleFullscreen() {
     SDL_SetWindowDisplayMode(window_, &desktop);
     SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     fitWindowToDesktop();
+    if (isFullscreen() && !fullscreenFillsDesktop({desktop.w, desktop.h})) {
+        // Drawing for a size the window does not have would crop the
+        // picture and shift the pointer: stay a window.
+        SDL_SetWindowFullscreen(window_, 0);
+        fitWindowToDesktop();
+    }
+    // No size-change event follows when the size stayed as it was.
+    handleResize(windowWidth_, windowHeight_);
+}
+
+// SDL records a fullscreen request as carried out at once. The window
+// manager gets a moment to do it; without one, the window is placed over
+// the desktop directly.
+bool ZuApplication::fullscreenFillsDesktop(ZuPixelSize desktop) {
+    const auto reaches = [this, desktop] {
+        for (Uint32 waitedMs = 0;; waitedMs += kFullscreenPollMs) {
+            const std::optional<ZuPixelSize> size = nativeWindowSize(window_);
+            if (!size.has_value() || *size == desktop) {
+                return true; // done, or SDL's record is all there is to go by
+            }
+            if (waitedMs >= kFullscreenSettleMs) {
+                return false;
+            }
+            SDL_Delay(kFullscreenPollMs);
+        }
+    };
+    if (reaches()) {
+        return true;
+    }
+    return placeNativeWindow(window_, 0, 0, desktop) && reaches();
 }
 
 void ZuApplication::setFullscreen(bool on) {

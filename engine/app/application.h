@@ -3,11 +3,13 @@
 // loop. A game derives from it and overrides the hooks.
 
 #include "engine/app/input_events.h"
+#include "engine/app/logical_size.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace VoZerada {
 
@@ -44,12 +46,18 @@ struct ZuFrameClock {
     std::function<void(std::uint32_t)> delayMs;
 };
 
+/// The window's renderer: an accelerated one synchronised to the display
+/// where the system has it, else SDL's software renderer. Null, with both
+/// failures in `reason`, when neither can be made.
+[[nodiscard]] SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason);
+
 /// Logical size modes of setLogicalSizeMode.
 enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
 
 /// Owns SDL and every engine service for the life of the process. Any failure
 /// to bring up SDL, the display mode, the window or the renderer ends the
-/// process with exit code -1 before the constructor returns.
+/// process with exit code -1 before the constructor returns; a renderer that
+/// cannot be made at all is also named on standard error.
 class ZuApplication {
 public:
     /// Frames last at least this long even without display synchronisation.
@@ -92,9 +100,12 @@ public:
     /// logical size equal to the window and resizes the off-screen picture.
     void updateLogicalSize();
     /// Windowed: 90 % of the desktop at 5 % from its top-left corner.
-    /// Fullscreen: the whole desktop.
+    /// Fullscreen: the whole desktop. The window sizes are then taken from
+    /// what the window became.
     void fitWindowToDesktop();
-    /// Switches between windowed and desktop fullscreen.
+    /// Switches between windowed and desktop fullscreen. When the window
+    /// cannot be made to fill the desktop, it stays a window. Every size
+    /// follows the window's actual size.
     void toggleFullscreen();
     /// Makes the window fullscreen (`on`) or windowed; nothing if it is so.
     void setFullscreen(bool on);
@@ -136,6 +147,7 @@ private:
     void renderPass();
     void waitForFrameEnd();
     void writeSizesToRenderContext();
+    [[nodiscard]] bool fullscreenFillsDesktop(ZuPixelSize desktop);
     [[nodiscard]] SDL_DisplayMode desktopModeOrExit() const;
 
     SDL_Window* window_ = nullptr;

@@ -102,6 +102,7 @@ void ZuEventDispatcher::pollEvents() {
 }
 
 void ZuEventDispatcher::startFrame() {
+    releaseDeferredPresses();
     mouseState_.dx = 0;
     mouseState_.dy = 0;
     mouseState_.fdx = 0.0;
@@ -109,6 +110,21 @@ void ZuEventDispatcher::startFrame() {
     mouseState_.down[ZuMouseButton::WheelUp] = false;
     mouseState_.down[ZuMouseButton::WheelDown] = false;
     fingerState_ = ZuFingerState{};
+}
+
+void ZuEventDispatcher::releaseDeferredPresses() {
+    for (std::size_t code = 0; code < quickKeys_.releaseDeferred.size(); ++code) {
+        if (quickKeys_.releaseDeferred.test(code)) {
+            keyState_.keys[code].down = false;
+        }
+    }
+    for (std::size_t button = 0; button < quickButtons_.releaseDeferred.size(); ++button) {
+        if (quickButtons_.releaseDeferred.test(button)) {
+            mouseState_.down[button] = false;
+        }
+    }
+    quickKeys_ = {};
+    quickButtons_ = {};
 }
 
 void ZuEventDispatcher::handleEvent(const SDL_Event& event) {
@@ -187,7 +203,15 @@ void ZuEventDispatcher::handleKey(const SDL_KeyboardEvent& event) {
     if (code == ZuKeyCode::Unmapped) {
         return;
     }
-    keyState_[toInt(code)].down = event.state == SDL_PRESSED;
+    const auto index = static_cast<std::size_t>(toInt(code));
+    if (event.state == SDL_PRESSED) {
+        keyState_.keys[index].down = true;
+        if (event.repeat == 0) { // a held key's repeats are no new press
+            quickKeys_.press(index);
+        }
+    } else if (!quickKeys_.deferRelease(index)) {
+        keyState_.keys[index].down = false;
+    }
     keySignal(ZuKeyEvent{toInt(code), event.type == SDL_KEYDOWN}, keyState_);
 }
 
@@ -207,7 +231,13 @@ void ZuEventDispatcher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
 void ZuEventDispatcher::handleMouseButton(const SDL_MouseButtonEvent& event) {
     const int button = engineButton(event.button);
     if (button != ZuMouseButton::None) {
-        mouseState_.down[static_cast<std::size_t>(button)] = event.state == SDL_PRESSED;
+        const auto index = static_cast<std::size_t>(button);
+        if (event.state == SDL_PRESSED) {
+            mouseState_.down[index] = true;
+            quickButtons_.press(index);
+        } else if (!quickButtons_.deferRelease(index)) {
+            mouseState_.down[index] = false;
+        }
     }
     const int action =
         event.type == SDL_MOUSEBUTTONDOWN ? ZuMouseAction::ButtonDown : ZuMouseAction::ButtonUp;

@@ -6,7 +6,9 @@
 #include "engine/app/input_events.h"
 
 #include <SDL.h>
+#include <bitset>
 #include <boost/signals2.hpp>
+#include <cstddef>
 
 namespace VoZerada {
 
@@ -20,6 +22,11 @@ namespace VoZerada {
 /// Signals keep their slots in connection order and call them all; a signal
 /// with a bool result returns the last slot's result (or no value when
 /// nothing is connected). The dispatcher itself ignores those results.
+///
+/// A key or mouse button that is pressed and released within one poll (a
+/// quick tap, a touchpad tap-to-click) still reads as down for that frame
+/// and as up from the next poll on, so a game that polls the state once per
+/// frame never misses it. Its signals are emitted in order all the same.
 class ZuEventDispatcher {
 public:
     /// `window` is the application window; only its window events are
@@ -32,8 +39,9 @@ public:
     ZuEventDispatcher(const ZuEventDispatcher&) = delete;
     ZuEventDispatcher& operator=(const ZuEventDispatcher&) = delete;
 
-    /// Starts a new frame (clears mouse motion and wheel) and handles every
-    /// pending SDL event. Called once per frame by the application.
+    /// Starts a new frame (clears mouse motion and wheel, lets go of the quick
+    /// presses the previous poll kept down) and handles every pending SDL
+    /// event. Called once per frame by the application.
     void pollEvents();
 
     /// The logical picture size in pixels that mouse positions are scaled to.
@@ -79,7 +87,28 @@ public:
         audioFocusSignal;
 
 private:
+    /// Presses seen in the current poll, and which of them were released in
+    /// it too: those stay down until the next poll starts.
+    template <std::size_t N> struct QuickPresses {
+        std::bitset<N> pressed;
+        std::bitset<N> releaseDeferred;
+
+        void press(std::size_t index) {
+            pressed.set(index);
+            releaseDeferred.reset(index);
+        }
+        /// True when the release of `index` waits for the next poll.
+        [[nodiscard]] bool deferRelease(std::size_t index) {
+            if (!pressed.test(index)) {
+                return false;
+            }
+            releaseDeferred.set(index);
+            return true;
+        }
+    };
+
     void startFrame();
+    void releaseDeferredPresses();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
@@ -98,6 +127,8 @@ private:
     ZuFingerState fingerState_;
     ZuTextState textState_;
     ZuAudioFocusState audioFocusState_;
+    QuickPresses<kZuKeyCodeCount> quickKeys_;
+    QuickPresses<ZuMouseButton::Middle + 1> quickButtons_;
 };
 
 } // namespace VoZerada

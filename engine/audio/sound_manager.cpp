@@ -48,7 +48,9 @@ bool ZuSoundManager::loadSound(const std::string& name, const std::string& path)
     if (stream == nullptr) {
         return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1); // closes the stream
+    // Closed here: the mixer leaves the stream open on some of its failures.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 0);
+    SDL_RWclose(stream);
     if (chunk == nullptr) {
         return false;
     }

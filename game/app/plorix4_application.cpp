@@ -187,9 +187,10 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
     if (brandingFrame(context, elapsedSeconds)) {
         return;
     }
+    consumedPresses_.filter(eventDispatcher()->keyState(), eventDispatcher()->mouseState());
     FrameInput input;
-    input.keys = &eventDispatcher()->keyState();
-    input.mouse = &eventDispatcher()->mouseState();
+    input.keys = &consumedPresses_.keys();
+    input.mouse = &consumedPresses_.mouse();
     input.hasFocus = hasFocus_;
     if (!gameFrame(world_, input, elapsedSeconds)) {
         requestQuit();
@@ -201,6 +202,14 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
 
 bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds) {
     if (brandingSecondsLeft_ <= 0.0) {
+        return false;
+    }
+    const VoZerada::ZuKeyState& keys = eventDispatcher()->keyState();
+    const VoZerada::ZuMouseState& mouse = eventDispatcher()->mouseState();
+    if (anyPressDown(keys, mouse)) {
+        consumedPresses_.consumeAllDown(keys, mouse);
+        brandingSecondsLeft_ = -1.0;
+        brandingCatalogue_->unloadAll();
         return false;
     }
     brandingSecondsLeft_ -= elapsedSeconds;

@@ -7,6 +7,7 @@
 // the picture is dimmed while the window is in the background.
 
 #include "engine/app/application.h"
+#include "game/app/consumed_presses.h"
 #include "game/frontend/screen_flow.h"
 
 #include <cstdint>
@@ -81,7 +82,8 @@ private:
     /// Fails start-up when the archive holds an entry past its end.
     [[nodiscard]] bool archiveIsWhole();
     void failStart(std::string reason);
-    /// True while the branding image still takes the frame.
+    /// True while the branding image still takes the frame. A key or a
+    /// click ends it at once; that press is then used up.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
     void dimPicture(SDL_Renderer* renderer) const;
 
@@ -92,6 +94,7 @@ private:
     VoZerada::ZuTextureCatalogue* brandingCatalogue_ = nullptr;
     double brandingSecondsLeft_ = -1.0;
     std::optional<std::uint32_t> lastTicksMs_;
+    ConsumedPresses consumedPresses_;
     bool startFailed_ = false;
     std::string startFailureReason_;
 };

@@ -80,6 +80,14 @@ click_at() {
   sleep 0.2
 }
 
+# A tap: press and release sent at once, as a touchpad's tap-to-click does.
+tap_at() {
+  pointer_to "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.4
+}
+
 press_key() {
   xdotool keydown "$1"
   sleep 0.15

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game under a virtual X server: the intro is clicked away,
 # the splash passes, the title shows and lights a button under the pointer,
-# Start begins a game with the tutorial, which is skipped, the arrow keys
+# a tap opens the options page and another leaves it, the fullscreen switch
+# fills the screen without a window manager and the pointer still lights
+# the button under it, Start begins a game with the tutorial, which is skipped, the arrow keys
 # move the piece, P pauses, Escape returns to the title and the quit button
 # ends the program with status 0, leaving the settings file in the save
 # folder. With a file in the save folder's place the title still shows, the
@@ -34,6 +36,45 @@ shot title-hover
 [[ $(differing title title-hover 310 313 486 588) -eq 0 ]] ||
   fail "the other buttons changed when the pointer reached start"
 log "start button lit under the pointer"
+
+# --- Taps: the press and the release arrive in the same frame ---------------------
+
+tap_at 398 505
+pointer_to 20 590
+sleep 0.5
+shot tapped-options
+[[ $(differing title tapped-options 0 0 800 600) -gt 100000 ]] || fail "a tap on Options did nothing"
+tap_at 772 572
+pointer_to 600 150
+sleep 0.5
+shot tapped-back
+[[ $(differing title tapped-back 310 203 486 588) -eq 0 ]] || fail "a tap on Back did nothing"
+log "taps open and leave the options page"
+
+# --- Fullscreen with no window manager -------------------------------------------------
+
+windowed_w=$win_w
+windowed_h=$win_h
+tap_at 764 35
+read_geometry
+[[ $win_w -eq 1024 && $win_h -eq 768 ]] ||
+  fail "fullscreen left the window at ${win_w}x${win_h}, not the screen's 1024x768"
+pointer_to 600 150
+sleep 0.5
+shot fullscreen
+pointer_to 398 505
+sleep 0.5
+shot fullscreen-hover
+# Drawn for the window it has: the button under the pointer lights, no other.
+[[ $(differing fullscreen fullscreen-hover 310 478 486 533) -gt 500 ]] ||
+  fail "in fullscreen the pointer on Options does not light it"
+[[ $(differing fullscreen fullscreen-hover 310 203 486 423) -eq 0 ]] ||
+  fail "in fullscreen the pointer lit another button"
+tap_at 764 35
+read_geometry
+[[ $win_w -eq $windowed_w && $win_h -eq $windowed_h ]] ||
+  fail "back from fullscreen the window is ${win_w}x${win_h}"
+log "fullscreen filled the screen and the pointer kept its place"
 
 # --- A game: tutorial, moves, pause, back to the title ----------------------------
 

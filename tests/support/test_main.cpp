@@ -10,7 +10,9 @@
 #endif
 
 // Leaks inside system libraries that SDL loads (X11, Mesa, D-Bus, ALSA,
-// fontconfig); our own code is not suppressed.
+// fontconfig), matched by their own library. SDL itself is not listed: every
+// surface, stream or texture it allocates for us is ours to free, and a
+// forgotten one must be reported.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libX11.so\n"
            "leak:libxcb.so\n"
@@ -19,8 +21,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libasound.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:libEGL_mesa.so\n"
-           "leak:dri.so\n"
-           "leak:libSDL2-2.0.so\n";
+           "leak:dri.so\n";
 }
 
 extern "C" const char* __ubsan_default_options() {

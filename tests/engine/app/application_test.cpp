@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace VoZerada {
@@ -212,6 +213,44 @@ TEST(ApplicationSize, StartsWindowedAtNinetyPercentOfTheDesktop) {
     EXPECT_FALSE(app.isFullscreen());
 }
 
+// A window that does not take the size asked for (a window manager's
+// limit; here SDL's maximum size) sets every size: the picture is made for
+// the window as it is, and fills it.
+TEST(ApplicationSize, SizesFollowTheWindowNotTheDesktop) {
+    RecordingApplication app;
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(800, 600);
+    SDL_SetWindowMaximumSize(app.window(), 700, 500);
+    app.resetFrameClock();
+    for (const bool fullscreen : {false, true}) {
+        if (fullscreen) {
+            app.setFullscreen(true);
+            if (!app.isFullscreen()) {
+                continue; // this video driver has no fullscreen
+            }
+        } else {
+            app.fitWindowToDesktop();
+            EXPECT_EQ(app.windowWidth(), 700) << "what the window took, not what was asked";
+            EXPECT_EQ(app.windowHeight(), 500);
+        }
+        app.runFrame(); // the size-change events, if any
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(app.window(), &width, &height);
+        EXPECT_EQ(app.windowWidth(), width) << fullscreen;
+        EXPECT_EQ(app.windowHeight(), height) << fullscreen;
+        EXPECT_EQ(app.renderContext().windowWidth, width) << fullscreen;
+        EXPECT_EQ(app.renderContext().windowHeight, height) << fullscreen;
+        int rendererWidth = 0;
+        int rendererHeight = 0;
+        SDL_RenderGetLogicalSize(app.renderer(), &rendererWidth, &rendererHeight);
+        EXPECT_EQ(rendererWidth, width) << fullscreen;
+        EXPECT_EQ(rendererHeight, height) << fullscreen;
+        EXPECT_EQ(windowPixel(app.renderer(), width - 3, height - 3)[2], 255)
+            << fullscreen << ": the picture reaches the window's far corner";
+    }
+}
+
 TEST(ApplicationSize, ResizeEventFollowsInAutomaticMode) {
     RecordingApplication app;
     app.resetFrameClock();
@@ -293,6 +332,35 @@ TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     app.toggleFullscreen();
     EXPECT_FALSE(app.isFullscreen());
     EXPECT_EQ(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
+}
+
+// The dummy video driver has no accelerated renderer (the test main asks
+// for the software one by name; the child forgets that).
+TEST(ApplicationRendererDeathTest, WithoutAnAcceleratedRendererTheSoftwareOneDraws) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_RENDER_DRIVER");
+            RecordingApplication app;
+            SDL_RendererInfo info{};
+            const bool software = app.renderer() != nullptr &&
+                                  SDL_GetRendererInfo(app.renderer(), &info) == 0 &&
+                                  std::string(info.name) == "software";
+            app.resetFrameClock();
+            app.runFrame();
+            const bool drew = windowPixel(app.renderer(), 2, 2)[0] == 255;
+            std::exit(software && drew ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(ApplicationRenderer, NoRendererAtAllNamesBothFailures) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string reason;
+    EXPECT_EQ(createRendererWithFallback(nullptr, reason), nullptr);
+    const std::string invalid = "Parameter 'window' is invalid";
+    EXPECT_EQ(reason, "accelerated: " + invalid + "; software: " + invalid);
+    SDL_Quit();
 }
 
 TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -186,14 +187,75 @@ TEST_F(EventDispatcherTest, KeyStaysDownAcrossFramesUntilReleased) {
     EXPECT_TRUE(dispatcher_->isKeyUp(ZuKeyCode::Left));
 }
 
-TEST_F(EventDispatcherTest, PressAndReleaseInOneFrameLeavesKeyUp) {
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE);
-    pushKey(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE);
+// A press that is also released within one poll counts as down for that
+// frame and as up from the next poll on; a longer hold is unchanged.
+TEST_F(EventDispatcherTest, PressReleasedWithinOnePollIsDownForThatFrame) {
+    struct Case {
+        const char* name;
+        bool heldBefore;          // pressed in an earlier poll
+        std::vector<bool> events; // true press, false release, all in one poll
+        bool downThisFrame;
+        bool downNextFrame;
+    };
+    const Case cases[] = {
+        {"tap", false, {true, false}, true, false},
+        {"tap, then pressed again", false, {true, false, true}, true, true},
+        {"two taps", false, {true, false, true, false}, true, false},
+        {"held, released", true, {false}, false, false},
+        {"held, released, tapped", true, {false, true, false}, true, false},
+    };
+    for (const bool mouseButton : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(mouseButton ? "button: " : "key: ") + c.name;
+            auto send = [&](bool press) {
+                if (mouseButton) {
+                    pushButton(press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+                } else {
+                    pushKey(press ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE);
+                }
+            };
+            auto down = [&] {
+                return mouseButton ? mouse().down[ZuMouseButton::Left]
+                                   : dispatcher_->isKeyDown(ZuKeyCode::Space);
+            };
+            if (c.heldBefore) {
+                send(true);
+                dispatcher_->pollEvents();
+            }
+            keys_.clear();
+            mice_.clear();
+            for (const bool press : c.events) {
+                send(press);
+            }
+            dispatcher_->pollEvents();
+            EXPECT_EQ(down(), c.downThisFrame) << what;
+            dispatcher_->pollEvents();
+            EXPECT_EQ(down(), c.downNextFrame) << what;
+
+            // Every event is still signalled, in order.
+            std::vector<bool> signalled;
+            for (const RecordedKey& k : keys_) {
+                signalled.push_back(k.event.pressed);
+            }
+            for (const RecordedMouse& m : mice_) {
+                signalled.push_back(m.event.action == ZuMouseAction::ButtonDown);
+            }
+            EXPECT_EQ(signalled, c.events) << what;
+
+            send(false); // up for the next case
+            dispatcher_->pollEvents();
+            ASSERT_FALSE(down()) << what;
+        }
+    }
+}
+
+TEST_F(EventDispatcherTest, RepeatsOfAHeldKeyAreNoNewPress) {
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT);
     dispatcher_->pollEvents();
-    EXPECT_FALSE(dispatcher_->isKeyDown(ZuKeyCode::Space));
-    ASSERT_EQ(keys_.size(), 2U);
-    EXPECT_TRUE(keys_[0].downInState);
-    EXPECT_FALSE(keys_[1].downInState);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT, 1);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT);
+    dispatcher_->pollEvents();
+    EXPECT_FALSE(dispatcher_->isKeyDown(ZuKeyCode::Left)) << "released at once";
 }
 
 TEST_F(EventDispatcherTest, ScancodeDecidesFirstThenSymbol) {

@@ -60,6 +60,83 @@ TEST_F(ApplicationTest, BrandingShowsForFourSecondsThenTheGameRuns) {
     app.exit();
 }
 
+void pushEscape(SteppedApplication& app, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.windowID = SDL_GetWindowID(app.window());
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+/// The pointer onto the title's quit button and the left button pressed or
+/// released there.
+void pushQuitButton(SteppedApplication& app, bool down) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(app.window(), &width, &height);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(app.window());
+    motion.motion.x = 27 * width / 800;
+    motion.motion.y = 575 * height / 600;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = motion.motion.windowID;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&button), 1);
+}
+
+// Escape and the quit button both end the program on the title: the press
+// that skips the branding image must not reach it.
+TEST_F(ApplicationTest, AKeyOrAClickSkipsTheBrandingAndIsUsedUp) {
+    struct Case {
+        const char* name;
+        void (*press)(SteppedApplication&, bool);
+        int heldFrames; // 0: pressed and released in the same frame
+    };
+    for (const Case c : {Case{"Escape tapped", pushEscape, 0}, Case{"Escape held", pushEscape, 20},
+                         Case{"quit clicked", pushQuitButton, 3}}) {
+        GameWorld world;
+        int gameFrames = 0;
+        SteppedApplication app(world, &gameFrames);
+        app.init();
+        ASSERT_FALSE(app.startFailed());
+        app.resetFrameClock();
+        app.frameAfter(0);
+        app.frameAfter(500);
+        ASSERT_GT(app.brandingSecondsLeft(), 0.0);
+
+        c.press(app, true);
+        if (c.heldFrames == 0) {
+            c.press(app, false);
+        }
+        app.frameAfter(16);
+        EXPECT_LT(app.brandingSecondsLeft(), 0.0) << c.name;
+        EXPECT_EQ(gameFrames, 1) << c.name << ": the title shows at once";
+        for (int frame = 1; frame < c.heldFrames; ++frame) {
+            app.frameAfter(16);
+        }
+        if (c.heldFrames != 0) {
+            c.press(app, false);
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            app.frameAfter(16);
+        }
+        EXPECT_FALSE(app.isQuitRequested()) << c.name << ": the skipping press acted on the title";
+
+        c.press(app, true); // a new press acts again
+        app.frameAfter(16);
+        c.press(app, false);
+        app.frameAfter(16);
+        EXPECT_TRUE(app.isQuitRequested()) << c.name;
+        app.exit();
+    }
+}
+
 TEST_F(ApplicationTest, FocusLossPausesPlayingMusicOnceAndStopsSoundEffects) {
     SteppedApplication app(world_, &gameFrames_);
     app.init();

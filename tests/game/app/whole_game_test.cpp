@@ -84,6 +84,27 @@ protected:
         app.frameAfter(kFrameMs);
     }
 
+    /// A tap: the press and the release reach the same frame.
+    static void quickClickAt(SteppedApplication& app, int x, int y) {
+        movePointer(app, x, y);
+        app.frameAfter(kFrameMs);
+        leftButton(app, true);
+        leftButton(app, false);
+        app.frameAfter(kFrameMs);
+    }
+
+    static void quickKey(SteppedApplication& app, SDL_Scancode scancode) {
+        key(app, scancode, true);
+        key(app, scancode, false);
+        app.frameAfter(kFrameMs);
+    }
+
+    static void frames(SteppedApplication& app, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            app.frameAfter(kFrameMs);
+        }
+    }
+
     static void typeKey(SteppedApplication& app, SDL_Scancode scancode) {
         key(app, scancode, true);
         app.frameAfter(kFrameMs);
@@ -356,6 +377,47 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     EXPECT_EQ(restarted->highscores, played) << "the same five rows after a restart";
     EXPECT_EQ(restarted->state.tutorialPage, 0) << "skipped, so it shows again";
     again->exit();
+}
+
+// Taps (touchpad tap-to-click, xdotool click) deliver the press and the
+// release in one frame: each must act, and only once.
+TEST_F(WholeGameTest, TapsActExactlyOnce) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    GameState& s = world->state;
+    ASSERT_EQ(s.playMusic, 1);
+
+    quickClickAt(*app, 398, 395); // Music
+    frames(*app, 5);
+    EXPECT_EQ(s.playMusic, 0) << "one tap, one toggle";
+
+    quickClickAt(*app, 398, 505); // Options
+    frames(*app, 5);
+    EXPECT_EQ(s.menuPage, kMenuPageOptions);
+    clickAt(*app, 772, 572); // back to the main menu
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
+
+    quickClickAt(*app, 398, 230); // Start
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    quickClickAt(*app, 221, 499); // skip the tutorial
+    ASSERT_EQ(s.tutorialSkipped, 1);
+    movePointer(*app, 600, 590); // off the well
+    frames(*app, 2);
+
+    struct Case {
+        SDL_Scancode key;
+        int columns;
+    };
+    for (const Case c : {Case{SDL_SCANCODE_LEFT, -1}, Case{SDL_SCANCODE_RIGHT, 1}}) {
+        const std::int32_t column = s.pieceX;
+        quickKey(*app, c.key);
+        frames(*app, 5);
+        EXPECT_EQ(s.pieceX, column + c.columns) << SDL_GetScancodeName(c.key);
+        frames(*app, 20); // past the move repeat delay
+    }
+    app->exit();
 }
 
 } // namespace
