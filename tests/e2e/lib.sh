@@ -113,6 +113,9 @@ differing() {
     awk '{ print int($1) }' || true
 }
 
+# Mean brightness of a screenshot, 0 (black) to 1000 (white).
+brightness() { convert "$out/$1.png" -colorspace Gray -format '%[fx:int(mean*1000)]' info:; }
+
 # The bounding box "W H X Y" (window pixels) of what changed between two
 # screenshots inside a logical rectangle; "0 0 0 0" when nothing did.
 changed_box() {
@@ -149,7 +152,13 @@ start_game_to_title() {
   log "game window $wid, ${win_w}x${win_h}"
   pointer_to 600 150
   sleep 1
-  shot splash
+  # On a loaded machine the window may show before its first picture: the
+  # splash is the first shot that is not black.
+  for _ in $(seq 40); do
+    shot splash
+    [[ $(brightness splash) -gt 50 ]] && break
+    sleep 0.25
+  done
 
   # The splash shows for four seconds; then the title stays put.
   title_ready=0

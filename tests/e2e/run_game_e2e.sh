@@ -131,8 +131,8 @@ blocked_home="$work/blocked"
 mkdir -p "$blocked_home"
 printf 'not a folder\n' >"$blocked_home/PlorixBlocks"
 XDG_DATA_HOME="$blocked_home" start_game_to_title blocked
-brightness=$(convert "$out/title-blocked.png" -colorspace Gray -format '%[fx:int(mean*1000)]' info:)
-[[ $brightness -gt 50 ]] || fail "the title is black without a save folder (brightness $brightness)"
+level=$(brightness title-blocked)
+[[ $level -gt 50 ]] || fail "the title is black without a save folder (brightness $level)"
 click_at 27 575
 expect_exit_status 0
 [[ $(grep -c "Nothing will be saved" "$out/stderr-blocked.txt") -eq 1 ]] ||
