@@ -13,6 +13,7 @@
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_holder.h"
 #include "platform/random.h"
+#include "platform/video_driver.h"
 
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -30,8 +31,8 @@ constexpr int kMixChannels = 16;
 constexpr Uint32 kFullscreenSettleMs = 250;
 constexpr Uint32 kFullscreenPollMs = 10;
 
-/// Initialisation failures end the process at once, without a message: the
-/// game cannot run without SDL, a display mode, a window and a renderer.
+/// Initialisation failures end the process at once: the game cannot run
+/// without SDL, a display, a window and a renderer.
 [[noreturn]] void exitOnInitFailure() {
     std::exit(-1);
 }
@@ -71,6 +72,12 @@ void ZuApplication::initialiseSdl() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_Init(SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
+        exitOnInitFailure();
+    }
+    if (plorix::platform::videoFellBackToNoDisplay(SDL_GetCurrentVideoDriver(),
+                                                   SDL_getenv("SDL_VIDEODRIVER"))) {
+        std::fprintf(stderr, "No display to open the game window on (DISPLAY and "
+                             "WAYLAND_DISPLAY name none that answers).\n");
         exitOnInitFailure();
     }
     // Without these the game simply runs silent.

@@ -3,6 +3,7 @@
 #include "platform/intro/film_screen.h"
 #include "platform/intro/film_sound.h"
 #include "platform/intro/film_source.h"
+#include "platform/video_driver.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -261,7 +262,8 @@ IntroReport playIntroVideo(const std::string& fileName, const IntroOptions& opti
         return {};
     }
     SdlSession sdl;
-    if (!sdl.start(SDL_INIT_VIDEO)) {
+    if (!sdl.start(SDL_INIT_VIDEO) ||
+        videoFellBackToNoDisplay(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
         return {};
     }
     FilmScreen screen;

@@ -1,6 +1,7 @@
 #include "platform/random.h"
 #include "platform/save_folder.h"
 #include "platform/tick_source.h"
+#include "platform/video_driver.h"
 #include "tests/support/scratch_folder.h"
 
 #include <cstdlib>
@@ -81,6 +82,26 @@ TEST(Random, SameSeedSameSequence) {
     seedRandom(1234);
     for (int value : first) {
         EXPECT_EQ(nextRandom(), value);
+    }
+}
+
+// SDL picks "offscreen" or "dummy" on its own only when no display answers;
+// the tests ask for "dummy" by name, and that must keep working.
+TEST(VideoDriver, OnlyAnUnseenDriverNobodyAskedForIsAFallBack) {
+    struct Case {
+        const char* current;
+        const char* requested;
+        bool fellBack;
+    };
+    const Case cases[] = {
+        {"x11", nullptr, false},    {"wayland", nullptr, false}, {"offscreen", nullptr, true},
+        {"dummy", nullptr, true},   {"dummy", "dummy", false},   {"offscreen", "offscreen", false},
+        {"offscreen", "x11", true}, {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(videoFellBackToNoDisplay(c.current, c.requested), c.fellBack)
+            << (c.current ? c.current : "(none)") << " asked "
+            << (c.requested ? c.requested : "(none)");
     }
 }
 

@@ -373,5 +373,19 @@ TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {
         testing::ExitedWithCode(255), "");
 }
 
+/// With no display to reach, SDL falls back to a driver that shows nothing;
+/// the game must say so and end rather than run unseen.
+TEST(ApplicationDeathTest, NoDisplayEndsTheProcessWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_VIDEODRIVER");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("DISPLAY", ":no-such-display", 1);
+            ZuApplication app;
+        },
+        testing::ExitedWithCode(255), "No display to open the game window on");
+}
+
 } // namespace
 } // namespace VoZerada
