@@ -69,7 +69,7 @@ Plorix4Application* Plorix4Application::instance() {
 
 void Plorix4Application::configure() {
     SDL_SetWindowTitle(window(), kApplicationName);
-    openArchiveAndSaveFolder();
+    openArchive();
     textureCatalogue_ =
         new VoZerada::ZuTextureCatalogue(assetManager(), renderer(), kTextureDescription, "");
     WindowsLayer::SetTextureCatalogue(textureCatalogue_);
@@ -92,15 +92,12 @@ void Plorix4Application::configure() {
     loadBranding();
 }
 
-void Plorix4Application::openArchiveAndSaveFolder() {
+void Plorix4Application::openArchive() {
     VoZerada::ZuAssetManager* assets = assetManager();
     assets->setAppName(kApplicationName);
     // A missing archive is found out by start-up, whose loads then fail.
+    // The save folder is made (or found unusable) by start-up too.
     (void)assets->openArchive(kArchiveFile);
-    const std::string saveFolder = assets->saveDirectory();
-    if (!assets->isDirectoryOnDisk(saveFolder)) {
-        (void)assets->createDirectory(saveFolder);
-    }
 }
 
 void Plorix4Application::setWindowIcon() {

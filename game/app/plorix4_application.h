@@ -76,7 +76,7 @@ protected:
 
 private:
     void configure();
-    void openArchiveAndSaveFolder();
+    void openArchive();
     void setWindowIcon();
     void loadBranding();
     /// Fails start-up when the archive holds an entry past its end.
