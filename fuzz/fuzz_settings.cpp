@@ -55,6 +55,31 @@ Snapshot readAll(const plorix::SaveStore& store) {
     return snapshot;
 }
 
+// The settings file is written as UTF-8: a text value holding bytes that are
+// not UTF-8 comes back with U+FFFD in their place, so only a UTF-8 text is
+// expected to read back unchanged.
+bool isUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -79,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     before.integers[0] = 7;
     const Snapshot after = readAll(store);
-    if (after.integers != before.integers || after.musicFile != before.musicFile) {
+    if (after.integers != before.integers ||
+        (isUtf8(before.musicFile) && after.musicFile != before.musicFile)) {
         std::abort();
     }
     return 0;
