@@ -14,4 +14,8 @@ bool videoFellBackToNoDisplay(const char* currentDriver, const char* requestedDr
     return unseen && !asked;
 }
 
+bool windowTakesPixelsDirectly(const char* currentDriver) {
+    return currentDriver != nullptr && std::string_view(currentDriver) == "x11";
+}
+
 } // namespace plorix::platform

@@ -1,5 +1,6 @@
 #pragma once
-// Whether SDL's video came up somewhere nobody can see it.
+// Facts about SDL's chosen video driver: whether it came up somewhere
+// nobody can see it, and how its windows best take pixels.
 
 namespace plorix::platform {
 
@@ -9,5 +10,12 @@ namespace plorix::platform {
 /// back to such a driver when no display can be opened, and a game there
 /// would run, and play its film, unseen.
 [[nodiscard]] bool videoFellBackToNoDisplay(const char* currentDriver, const char* requestedDriver);
+
+/// True when windows of `currentDriver` (may be null) take changed pixels
+/// straight from memory (X11's shared-memory images). There SDL is to be
+/// told not to send window pixels through a graphics-card renderer, which
+/// repaints the whole window for each change and, without a card, does so
+/// in software; elsewhere (Wayland) that renderer is the only way.
+[[nodiscard]] bool windowTakesPixelsDirectly(const char* currentDriver);
 
 } // namespace plorix::platform

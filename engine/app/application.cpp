@@ -3,6 +3,7 @@
 #include "engine/app/event_dispatcher.h"
 #include "engine/app/logical_size.h"
 #include "engine/app/native_window.h"
+#include "engine/app/window_presenter.h"
 #include "engine/assets/asset_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_manager.h"
@@ -44,20 +45,6 @@ ZuFrameClock sdlClock() {
 
 } // namespace
 
-SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer != nullptr) {
-        return renderer;
-    }
-    std::string failures = std::string("accelerated: ") + SDL_GetError();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) {
-        reason = failures + "; software: " + SDL_GetError();
-    }
-    return renderer;
-}
-
 ZuApplication::ZuApplication() : clock_(sdlClock()) {
     plorix::platform::seedRandomFromClock();
     initialiseSdl();
@@ -80,6 +67,9 @@ void ZuApplication::initialiseSdl() {
                              "WAYLAND_DISPLAY name none that answers).\n");
         exitOnInitFailure();
     }
+    if (plorix::platform::windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // Without these the game simply runs silent.
     (void)Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     (void)Mix_OpenAudio(kAudioFrequencyHz, AUDIO_S16LSB, 1, kAudioChunkSamples);
@@ -95,13 +85,16 @@ void ZuApplication::createWindowAndRenderer() {
     }
     fitWindowToDesktop();
 
-    std::string reason;
-    renderer_ = createRendererWithFallback(window_, reason);
+    // The picture is drawn in memory and only its changes are sent to the
+    // window: cheaper than a graphics-card renderer that has to fill and send
+    // the whole window every frame, which without a card is done in software.
+    pictureBase_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = pictureBase_ != nullptr ? SDL_CreateSoftwareRenderer(pictureBase_) : nullptr;
     if (renderer_ == nullptr) {
-        std::fprintf(stderr, "No renderer for the game window: %s\n", reason.c_str());
+        std::fprintf(stderr, "No renderer for the game picture: %s\n", SDL_GetError());
         exitOnInitFailure();
     }
-    SDL_RenderSetLogicalSize(renderer_, windowWidth_, windowHeight_);
+    presenter_ = new ZuWindowPresenter(window_);
 }
 
 void ZuApplication::createServices() {
@@ -155,12 +148,14 @@ ZuApplication::~ZuApplication() {
     delete drawState_;
     delete spriteRenderer_;
     delete renderTarget_;
+    delete presenter_;
     delete fonts_; // closes its fonts before TTF_Quit
     delete eventDispatcher_;
     delete assetManager_; // closes the archive
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
+    SDL_FreeSurface(pictureBase_);
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
     }
@@ -206,17 +201,33 @@ void ZuApplication::runFrame() {
     waitForFrameEnd();
 }
 
-// Everything the game draws goes into the off-screen picture, which is then
-// stretched over the whole window with the sprite state reset.
+// Everything the game draws goes into the off-screen picture; the presenter
+// shows what changed of it, stretched over the whole window. The sprite
+// state is reset for the next frame.
 void ZuApplication::renderPass() {
-    spriteRenderer_->clear(0.0, 0.0, 0.0);
     renderTarget_->beginCapture();
     onRender(renderContext_);
+    const bool pictureRead = readPicture();
     renderTarget_->endCapture();
     spriteRenderer_->begin();
-    renderTarget_->drawTo(spriteRenderer_, nullptr);
     spriteRenderer_->end();
-    SDL_RenderPresent(renderer_);
+    if (pictureRead) {
+        (void)presenter_->present();
+    }
+}
+
+std::uint64_t ZuApplication::framesShown() const {
+    return presenter_->framesShown();
+}
+
+bool ZuApplication::readPicture() {
+    if (renderTarget_->widthPx() != logicalWidth_ || renderTarget_->heightPx() != logicalHeight_) {
+        return false;
+    }
+    const std::uint32_t format = presenter_->pictureFormat();
+    std::uint32_t* picture = presenter_->nextPicture(logicalWidth_, logicalHeight_);
+    return picture != nullptr &&
+           SDL_RenderReadPixels(renderer_, nullptr, format, picture, logicalWidth_ * 4) == 0;
 }
 
 // The reading taken before the delay is the next frame's reference, so time
@@ -260,6 +271,10 @@ void ZuApplication::handleActivity(ZuActivityEventType type) {
         break;
     case ZuActivityEventType::DidEnterForeground:
         suspended_ = false;
+        presenter_->invalidate();
+        break;
+    case ZuActivityEventType::Exposed:
+        presenter_->invalidate();
         break;
     default:
         break;
@@ -277,9 +292,9 @@ void ZuApplication::updateLogicalSize() {
         logicalHeight_ = size.height;
     }
     (void)desktopModeOrExit();
-    // The renderer's own logical size follows the window, so the final copy
-    // fills it without letterbox bars.
-    SDL_RenderSetLogicalSize(renderer_, windowWidth_, windowHeight_);
+    if (presenter_ != nullptr) {
+        presenter_->invalidate();
+    }
     if (eventDispatcher_ != nullptr) {
         eventDispatcher_->setLogicalSize(logicalWidth_, logicalHeight_);
     }

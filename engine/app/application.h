@@ -21,6 +21,7 @@ class ZuSDLRenderToTexture;
 class ZuSpriteRenderer;
 class ZuDrawState;
 class ZuTextureHolder;
+class ZuWindowPresenter;
 
 /// What the render hook is given each frame. The pointers are owned by the
 /// application and live as long as it does.
@@ -46,18 +47,14 @@ struct ZuFrameClock {
     std::function<void(std::uint32_t)> delayMs;
 };
 
-/// The window's renderer: an accelerated one synchronised to the display
-/// where the system has it, else SDL's software renderer. Null, with both
-/// failures in `reason`, when neither can be made.
-[[nodiscard]] SDL_Renderer* createRendererWithFallback(SDL_Window* window, std::string& reason);
-
 /// Logical size modes of setLogicalSizeMode.
 enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
 
 /// Owns SDL and every engine service for the life of the process. Any failure
 /// to bring up SDL, the display mode, the window or the renderer ends the
 /// process with exit code -1 before the constructor returns; a renderer that
-/// cannot be made at all is also named on standard error.
+/// cannot be made is also named on standard error. The renderer is SDL's
+/// software one, drawing the picture in memory; a ZuWindowPresenter shows it.
 class ZuApplication {
 public:
     /// Frames last at least this long even without display synchronisation.
@@ -76,8 +73,8 @@ public:
     void resetFrameClock();
 
     /// One iteration of the frame loop: events, text cache aging, onUpdate, the
-    /// render pass unless suspended, then the wait that makes the frame last
-    /// kMinFrameMs.
+    /// render pass unless suspended (the window receives only what changed),
+    /// then the wait that makes the frame last kMinFrameMs.
     void runFrame();
 
     void requestQuit() { quitRequested_ = true; }
@@ -93,7 +90,8 @@ public:
     /// The window's client area changed to `widthPx` by `heightPx`.
     void handleResize(int widthPx, int heightPx);
     /// Terminating and low memory quit; entering background suspends
-    /// drawing, re-entering the foreground resumes it.
+    /// drawing, re-entering the foreground resumes it. Re-entering the
+    /// foreground and exposure send the whole picture again.
     void handleActivity(ZuActivityEventType type);
 
     /// Recomputes the logical size (automatic mode), keeps the renderer's own
@@ -123,6 +121,8 @@ public:
     [[nodiscard]] ZuSoundManager* soundManager() const { return soundManager_; }
     [[nodiscard]] ZuSDLRenderToTexture* renderTarget() const { return renderTarget_; }
     [[nodiscard]] ZuSpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
+    /// Frames that sent anything to the window, since construction.
+    [[nodiscard]] std::uint64_t framesShown() const;
     [[nodiscard]] const ZuRenderContext& renderContext() const { return *renderContext_; }
     [[nodiscard]] int windowWidth() const { return windowWidth_; }
     [[nodiscard]] int windowHeight() const { return windowHeight_; }
@@ -145,6 +145,9 @@ private:
     void createWindowAndRenderer();
     void createServices();
     void renderPass();
+    /// Copies the finished picture out of the render target; false when it
+    /// cannot be read or does not have the logical size.
+    [[nodiscard]] bool readPicture();
     void waitForFrameEnd();
     void writeSizesToRenderContext();
     [[nodiscard]] bool fullscreenFillsDesktop(ZuPixelSize desktop);
@@ -161,6 +164,8 @@ private:
     ZuDrawState* drawState_ = nullptr;
     ZuTextureHolder* textureHolder_ = nullptr;
     ZuRenderContext* renderContext_ = nullptr;
+    SDL_Surface* pictureBase_ = nullptr; // the software renderer's own target
+    ZuWindowPresenter* presenter_ = nullptr;
 
     bool quitRequested_ = false;
     bool suspended_ = false;

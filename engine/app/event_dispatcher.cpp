@@ -187,6 +187,11 @@ void ZuEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         activitySignal(ZuActivityEventType::FocusGained);
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        activitySignal(ZuActivityEventType::Exposed);
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         activitySignal(ZuActivityEventType::FocusLost);
         break;

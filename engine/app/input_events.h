@@ -190,6 +190,8 @@ enum class ZuActivityEventType : int {
     LowMemory = 5,
     FocusGained = 6,
     FocusLost = 7,
+    /// The window must be drawn again: uncovered, or shown after hiding.
+    Exposed = 8,
 };
 
 /// Audio-focus flags, bits 0, 1 and 2 of an audio-focus user event's code.

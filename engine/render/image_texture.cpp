@@ -75,6 +75,26 @@ SDL_Surface* ZuImageTexture::decode() const {
     return IMG_Load(path_.c_str());
 }
 
+namespace {
+
+/// A texture in the byte order of the picture it is drawn into, so that
+/// drawing it copies or blends pixels without reordering their bytes on
+/// every frame. The texture keeps its own copy of the pixels.
+SDL_Texture* createTextureInPictureOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    SDL_Surface* reordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (reordered == nullptr) {
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, reordered);
+    SDL_FreeSurface(reordered);
+    return texture;
+}
+
+} // namespace
+
 void ZuImageTexture::load(bool requireKnownSize) {
     if (isLoaded() || (requireKnownSize && !hasKnownSize())) {
         return;
@@ -97,7 +117,7 @@ void ZuImageTexture::load(bool requireKnownSize) {
             return;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer(), surface);
+    SDL_Texture* texture = createTextureInPictureOrder(renderer(), surface);
     if (texture == nullptr) {
         SDL_FreeSurface(surface);
         return;

@@ -44,7 +44,8 @@ void ZuRenderTargetTexture::load(bool requireKnownSize) {
             return;
         }
     }
-    const Uint32 format = bitsPerPixel() == 24 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA8888;
+    // The byte order of most windows, so a finished picture is read out as it is.
+    const Uint32 format = bitsPerPixel() == 24 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer(), format, SDL_TEXTUREACCESS_TARGET, width(), height());
     if (texture == nullptr) {

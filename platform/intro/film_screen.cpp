@@ -1,6 +1,7 @@
 #include "platform/intro/film_screen.h"
 
 #include "platform/intro/fit_rect.h"
+#include "platform/video_driver.h"
 
 extern "C" {
 #include <libavutil/pixfmt.h>
@@ -39,8 +40,13 @@ bool FilmScreen::open() {
     if (window_ == nullptr) {
         return false;
     }
-    // Any renderer will do: the first accelerated one, else software.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // Software, as the game's own picture: scaling one film frame in memory
+    // costs less than a graphics-card renderer does without a card, and it
+    // keeps a software graphics library from taking tens of megabytes.
+    if (windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         return false;
     }

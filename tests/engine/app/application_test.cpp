@@ -7,6 +7,7 @@
 #include "engine/audio/sound_manager.h"
 #include "engine/render/render_to_texture.h"
 #include "engine/render/text_cache.h"
+#include "tests/support/window_pixels.h"
 
 #include <array>
 #include <cstdint>
@@ -96,14 +97,7 @@ void pushResize(SDL_Window* window, int width, int height) {
     SDL_PushEvent(&event);
 }
 
-std::array<Uint8, 4> windowPixel(SDL_Renderer* renderer, int x, int y) {
-    Uint32 pixel = 0;
-    SDL_Rect at{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA8888, &pixel, 4), 0)
-        << SDL_GetError();
-    return {static_cast<Uint8>(pixel >> 24), static_cast<Uint8>(pixel >> 16),
-            static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel)};
-}
+using plorix_test::windowPixel;
 
 TEST(ApplicationFrameRule, DelayOfOneFrameCountsTowardTheNext) {
     RecordingApplication app;
@@ -241,12 +235,7 @@ TEST(ApplicationSize, SizesFollowTheWindowNotTheDesktop) {
         EXPECT_EQ(app.windowHeight(), height) << fullscreen;
         EXPECT_EQ(app.renderContext().windowWidth, width) << fullscreen;
         EXPECT_EQ(app.renderContext().windowHeight, height) << fullscreen;
-        int rendererWidth = 0;
-        int rendererHeight = 0;
-        SDL_RenderGetLogicalSize(app.renderer(), &rendererWidth, &rendererHeight);
-        EXPECT_EQ(rendererWidth, width) << fullscreen;
-        EXPECT_EQ(rendererHeight, height) << fullscreen;
-        EXPECT_EQ(windowPixel(app.renderer(), width - 3, height - 3)[2], 255)
+        EXPECT_EQ(windowPixel(app.window(), width - 3, height - 3)[2], 255)
             << fullscreen << ": the picture reaches the window's far corner";
     }
 }
@@ -303,16 +292,60 @@ TEST(ApplicationRender, FixedPictureIsStretchedOverTheWholeWindow) {
     app.runFrame();
 
     // Left half red, right half blue across the full 1600 width: no bars.
-    const auto edgeLeft = windowPixel(app.renderer(), 2, 450);
-    const auto justLeft = windowPixel(app.renderer(), 780, 10);
-    const auto justRight = windowPixel(app.renderer(), 820, 890);
-    const auto edgeRight = windowPixel(app.renderer(), 1597, 450);
+    const auto edgeLeft = windowPixel(app.window(), 2, 450);
+    const auto justLeft = windowPixel(app.window(), 780, 10);
+    const auto justRight = windowPixel(app.window(), 820, 890);
+    const auto edgeRight = windowPixel(app.window(), 1597, 450);
     EXPECT_EQ(edgeLeft[0], 255);
     EXPECT_EQ(edgeLeft[2], 0);
     EXPECT_EQ(justLeft[0], 255);
     EXPECT_EQ(justRight[2], 255);
     EXPECT_EQ(justRight[0], 0);
     EXPECT_EQ(edgeRight[2], 255);
+}
+
+void pushWindowEvent(SDL_Window* window, Uint8 type) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window);
+    event.window.event = type;
+    SDL_PushEvent(&event);
+}
+
+// The window receives a picture only when it differs from the one it shows,
+// or when the window lost its contents or changed size.
+TEST(ApplicationRender, OnlyChangedPicturesReachTheWindow) {
+    RecordingApplication app;
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(800, 600);
+    SDL_SetWindowSize(app.window(), 1600, 900);
+    app.handleResize(1600, 900);
+    app.resetFrameClock();
+    app.runFrame();
+    ASSERT_EQ(app.framesShown(), 1U);
+    for (int frame = 0; frame < 5; ++frame) {
+        app.runFrame();
+    }
+    EXPECT_EQ(app.framesShown(), 1U) << "an unchanged picture is not sent again";
+    EXPECT_EQ(app.renders, 6) << "the game still draws every frame";
+
+    app.fillRight = {0, 255, 0, 255};
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 2U);
+    EXPECT_EQ(windowPixel(app.window(), 1200, 450), (std::array<Uint8, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(windowPixel(app.window(), 1597, 897), (std::array<Uint8, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(windowPixel(app.window(), 400, 450), (std::array<Uint8, 4>{255, 0, 0, 255}));
+
+    pushWindowEvent(app.window(), SDL_WINDOWEVENT_EXPOSED);
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 3U) << "an uncovered window gets the picture again";
+
+    SDL_SetWindowSize(app.window(), 1000, 700);
+    pushResize(app.window(), 1000, 700);
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 4U);
+    EXPECT_EQ(windowPixel(app.window(), 997, 697), (std::array<Uint8, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(windowPixel(app.window(), 2, 2), (std::array<Uint8, 4>{255, 0, 0, 255}));
 }
 
 TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
@@ -332,35 +365,6 @@ TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     app.toggleFullscreen();
     EXPECT_FALSE(app.isFullscreen());
     EXPECT_EQ(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
-}
-
-// The dummy video driver has no accelerated renderer (the test main asks
-// for the software one by name; the child forgets that).
-TEST(ApplicationRendererDeathTest, WithoutAnAcceleratedRendererTheSoftwareOneDraws) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            unsetenv("SDL_RENDER_DRIVER");
-            RecordingApplication app;
-            SDL_RendererInfo info{};
-            const bool software = app.renderer() != nullptr &&
-                                  SDL_GetRendererInfo(app.renderer(), &info) == 0 &&
-                                  std::string(info.name) == "software";
-            app.resetFrameClock();
-            app.runFrame();
-            const bool drew = windowPixel(app.renderer(), 2, 2)[0] == 255;
-            std::exit(software && drew ? 0 : 3);
-        },
-        testing::ExitedWithCode(0), "");
-}
-
-TEST(ApplicationRenderer, NoRendererAtAllNamesBothFailures) {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    std::string reason;
-    EXPECT_EQ(createRendererWithFallback(nullptr, reason), nullptr);
-    const std::string invalid = "Parameter 'window' is invalid";
-    EXPECT_EQ(reason, "accelerated: " + invalid + "; software: " + invalid);
-    SDL_Quit();
 }
 
 TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {

@@ -6,6 +6,7 @@
 #include "engine/render/image_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
+#include "tests/support/window_pixels.h"
 
 #include <fstream>
 
@@ -41,12 +42,9 @@ protected:
     }
 };
 
-Rgba windowPixel(SDL_Renderer* renderer, int x, int y) {
-    Uint32 pixel = 0;
-    const SDL_Rect at{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA8888, &pixel, 4), 0);
-    return {static_cast<Uint8>(pixel >> 24), static_cast<Uint8>(pixel >> 16),
-            static_cast<Uint8>(pixel >> 8), 255};
+Rgba windowPixel(SDL_Window* window, int x, int y) {
+    const auto rgba = plorix_test::windowPixel(window, x, y);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 TEST(ApplicationRenderPass, GameDrawingIsStretchedOverTheWindowWithTheStateReset) {
@@ -75,10 +73,10 @@ TEST(ApplicationRenderPass, GameDrawingIsStretchedOverTheWindowWithTheStateReset
 
     const int width = app.windowWidth();
     const int height = app.windowHeight();
-    EXPECT_EQ(windowPixel(app.renderer(), 1, 1), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(windowPixel(app.renderer(), width / 4, height / 2), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(windowPixel(app.renderer(), 3 * width / 4, height / 2), (Rgba{0, 0, 255, 255}));
-    EXPECT_EQ(windowPixel(app.renderer(), width - 2, height - 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(windowPixel(app.window(), 1, 1), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(windowPixel(app.window(), width / 4, height / 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(windowPixel(app.window(), 3 * width / 4, height / 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(windowPixel(app.window(), width - 2, height - 2), (Rgba{0, 0, 255, 255}));
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(TextureTest, RenderTargetLoadsOnlyWithAUsableSizeAndDepth) {
     EXPECT_EQ(withSurface.getSurface()->w, 16);
     EXPECT_EQ(withSurface.getSurface()->format->BitsPerPixel, 32);
     SDL_QueryTexture(withSurface.sdlTexture(), &format, nullptr, nullptr, nullptr);
-    EXPECT_EQ(format, SDL_PIXELFORMAT_RGBA8888);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
 
     ZuRenderTargetTexture oddDepth(nullptr, renderer_, "o", "", 16, 8, 16);
     oddDepth.load(true);

@@ -10,9 +10,11 @@
 #include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
+#include "game/layout/title_layout.h"
 #include "platform/tick_source.h"
 #include "tests/game/app/stepped_application.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/window_pixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -417,6 +419,61 @@ TEST_F(WholeGameTest, TapsActExactlyOnce) {
         EXPECT_EQ(s.pieceX, column + c.columns) << SDL_GetScancodeName(c.key);
         frames(*app, 20); // past the move repeat delay
     }
+    app->exit();
+}
+
+/// The window pixels the logical rectangle (left, top)-(right, bottom) of the
+/// 800 × 600 picture covers.
+SDL_Rect windowRect(SDL_Window* window, int left, int top, int right, int bottom) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int x = left * width / 800;
+    const int y = top * height / 600;
+    return {x, y, right * width / 800 - x, bottom * height / 600 - y};
+}
+
+// Every frame used to be sent to the window; at rest only the title's
+// animation, which steps every 50 ms, changes the picture.
+TEST_F(WholeGameTest, TheTitleAtRestReachesTheWindowOnlyWhenItChanges) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    movePointer(*app, 600, 150); // over nothing
+    frames(*app, 3);
+
+    const std::uint64_t shownBefore = app->framesShown();
+    frames(*app, 125); // two seconds
+    const std::uint64_t shownAtRest = app->framesShown() - shownBefore;
+    EXPECT_LE(shownAtRest, 45U) << "about 40 animation steps in 125 frames";
+    EXPECT_GE(shownAtRest, 20U) << "the animation still moves";
+
+    // A hover lights Start in the very next frame. The left end of the
+    // button is compared: the pointer is drawn right of and below its spot.
+    const SDL_Rect startLeftEnd = windowRect(app->window(), 312, 205, 360, 256);
+    const std::uint64_t unlit = plorix_test::windowChecksum(app->window(), startLeftEnd);
+    movePointer(*app, 430, 230);
+    app->frameAfter(kFrameMs);
+    ASSERT_EQ(world->state.hoverId, layout::title::kStartId);
+    EXPECT_NE(plorix_test::windowChecksum(app->window(), startLeftEnd), unlit);
+
+    // Animation steps reach the window in the frame their timer fires in
+    // (some steps show the same picture).
+    const SDL_Rect animation = windowRect(app->window(), 22, 360, 147, 540);
+    int stepsSeen = 0;
+    for (int step = 0; step < layout::title::kTitleFrames; ++step) {
+        const std::uint64_t before = plorix_test::windowChecksum(app->window(), animation);
+        const std::uint64_t shown = app->framesShown();
+        const std::int32_t titleFrame = world->flow.titleFrame;
+        app->frameAfter(kTitleFramePeriodMs + 1); // the timer fires after its period
+        ASSERT_NE(world->flow.titleFrame, titleFrame);
+        if (plorix_test::windowChecksum(app->window(), animation) != before) {
+            ++stepsSeen;
+            EXPECT_EQ(app->framesShown(), shown + 1);
+        }
+    }
+    EXPECT_GT(stepsSeen, 0);
     app->exit();
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// Shows the off-screen picture in the window: scaled over the whole client
+// area, and only the parts that changed since the picture shown before.
+// Sending a whole window every frame costs more than drawing the picture
+// does on machines without a graphics card, and nothing on most frames.
+
+#include "engine/render/picture_scaler.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <vector>
+
+namespace VoZerada {
+
+class ZuWindowPresenter {
+public:
+    /// `window` is not owned and must outlive the presenter.
+    explicit ZuWindowPresenter(SDL_Window* window);
+    ~ZuWindowPresenter();
+    ZuWindowPresenter(const ZuWindowPresenter&) = delete;
+    ZuWindowPresenter& operator=(const ZuWindowPresenter&) = delete;
+
+    /// The SDL pixel format the picture is to be written in: ARGB8888 where
+    /// the window's pixels have its byte order (X11's usual XRGB8888), the
+    /// window's own where it has another four-byte order, else ARGB8888.
+    [[nodiscard]] std::uint32_t pictureFormat();
+
+    /// Where the next picture is to be written: `widthPx` by `heightPx`
+    /// pixels in pictureFormat(), rows packed. Valid until the next call of
+    /// nextPicture or present. Null for sizes below 1.
+    [[nodiscard]] std::uint32_t* nextPicture(int widthPx, int heightPx);
+
+    /// Scales the parts of the next picture that differ from the last
+    /// picture shown into the window and sends them. True when anything was
+    /// sent; false when nothing changed, no picture was given, or the window
+    /// has no surface to draw on.
+    bool present();
+
+    /// The window lost what it showed, or changed size: the next present
+    /// sends the whole picture.
+    void invalidate() { wholeWindowDue_ = true; }
+
+    /// Presents that sent something, since construction.
+    [[nodiscard]] std::uint64_t framesShown() const { return framesShown_; }
+
+private:
+    /// The window's surface, made anew by SDL after a size change.
+    [[nodiscard]] SDL_Surface* windowSurface();
+    /// Where the scaler writes: the window's surface, or a four-byte copy
+    /// of it when the window has another pixel size.
+    [[nodiscard]] bool prepareTarget(SDL_Surface* surface);
+    void send(SDL_Surface* surface, const std::vector<SDL_Rect>& rects);
+
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr; // the window's; owned by SDL
+    SDL_Surface* fourByteCopy_ = nullptr;
+    int surfaceWidthPx_ = 0;
+    int surfaceHeightPx_ = 0;
+    bool wholeWindowDue_ = true;
+    std::uint64_t framesShown_ = 0;
+    ZuPictureScaler scaler_;
+    int scaledFromWidthPx_ = 0;
+    int scaledFromHeightPx_ = 0;
+    // The two pictures trade places once the next one is shown.
+    std::vector<std::uint32_t> next_;
+    int nextWidthPx_ = 0;
+    int nextHeightPx_ = 0;
+    std::vector<std::uint32_t> shown_;
+    int shownWidthPx_ = 0;
+    int shownHeightPx_ = 0;
+};
+
+} // namespace VoZerada
