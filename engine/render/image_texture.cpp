@@ -79,17 +79,29 @@ namespace {
 
 /// A texture in the byte order of the picture it is drawn into, so that
 /// drawing it copies or blends pixels without reordering their bytes on
-/// every frame. The texture keeps its own copy of the pixels.
+/// every frame. The pixels are reordered once, straight into the texture,
+/// which keeps its own copy of them.
 SDL_Texture* createTextureInPictureOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         return SDL_CreateTextureFromSurface(renderer, surface);
     }
-    SDL_Surface* reordered = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (reordered == nullptr) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
         return SDL_CreateTextureFromSurface(renderer, surface);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, reordered);
-    SDL_FreeSurface(reordered);
+    const int converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    if (converted != 0) {
+        SDL_DestroyTexture(texture);
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    (void)SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 
