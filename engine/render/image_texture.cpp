@@ -77,12 +77,30 @@ SDL_Surface* ZuImageTexture::decode() const {
 
 namespace {
 
+/// Whether every ARGB8888 pixel has full alpha.
+bool allOpaque(const void* pixels, int widthPx, int heightPx, int pitchBytes) {
+    for (int y = 0; y < heightPx; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitchBytes);
+        for (int x = 0; x < widthPx; ++x) {
+            if ((row[x] & 0xFF000000U) != 0xFF000000U) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// A texture in the byte order of the picture it is drawn into, so that
 /// drawing it copies or blends pixels without reordering their bytes on
 /// every frame. The pixels are reordered once, straight into the texture,
-/// which keeps its own copy of them.
-SDL_Texture* createTextureInPictureOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+/// which keeps its own copy of them. `opaque` tells whether every pixel has
+/// full alpha.
+SDL_Texture* createTextureInPictureOrder(SDL_Renderer* renderer, SDL_Surface* surface,
+                                         bool& opaque) {
+    opaque = false;
     if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        opaque = allOpaque(surface->pixels, surface->w, surface->h, surface->pitch);
         return SDL_CreateTextureFromSurface(renderer, surface);
     }
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -96,6 +114,7 @@ SDL_Texture* createTextureInPictureOrder(SDL_Renderer* renderer, SDL_Surface* su
     const int converted =
         SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                           surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch);
+    opaque = converted == 0 && allOpaque(pixels, surface->w, surface->h, pitch);
     SDL_UnlockTexture(texture);
     if (converted != 0) {
         SDL_DestroyTexture(texture);
@@ -129,12 +148,14 @@ void ZuImageTexture::load(bool requireKnownSize) {
             return;
         }
     }
-    SDL_Texture* texture = createTextureInPictureOrder(renderer(), surface);
+    bool opaque = false;
+    SDL_Texture* texture = createTextureInPictureOrder(renderer(), surface, opaque);
     if (texture == nullptr) {
         SDL_FreeSurface(surface);
         return;
     }
     adopt(texture, surface);
+    setOpaque(opaque);
 }
 
 } // namespace VoZerada

@@ -12,7 +12,11 @@ void ZuSDLSpriteRenderer::applyState(const ZuTexture* texture) {
     SDL_SetTextureColorMod(sdlTexture, toColourChannel(red()), toColourChannel(green()),
                            toColourChannel(blue()));
     SDL_SetTextureAlphaMod(sdlTexture, toColourChannel(alpha()));
-    SDL_SetTextureBlendMode(sdlTexture, static_cast<SDL_BlendMode>(blendMode()));
+    // Blending an opaque picture at full alpha gives the picture itself:
+    // copying it is the same and much cheaper.
+    const bool copies = blendMode() == SDL_BLENDMODE_BLEND && texture->isOpaque() && alpha() >= 1.0;
+    SDL_SetTextureBlendMode(sdlTexture,
+                            copies ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(blendMode()));
 }
 
 void ZuSDLSpriteRenderer::copy(const ZuTexture* texture, const SDL_Rect* src, const SDL_Rect* dst) {

@@ -33,6 +33,7 @@ void ZuTexture::unload() {
         surface_ = nullptr;
     }
     loaded_ = false;
+    opaque_ = false;
 }
 
 bool ZuTexture::isDrawable() const {

@@ -55,6 +55,9 @@ public:
     /// The alias the texture is registered under, empty if none.
     [[nodiscard]] const std::string& alias() const { return alias_; }
     void setAlias(std::string alias) { alias_ = std::move(alias); }
+    /// Every pixel fully opaque, as far as loading found: drawn with blending
+    /// at full alpha it is simply copied. False while unloaded.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     [[nodiscard]] bool keepsSurface() const { return keepSurface_; }
     /// Keep the decoded pixels after the next upload.
     void setKeepSurface(bool keep) { keepSurface_ = keep; }
@@ -64,6 +67,7 @@ public:
 protected:
     void setSize(int width, int height, int bitsPerPixel);
     void setBitsPerPixel(int bitsPerPixel) { bitsPerPixel_ = bitsPerPixel; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
     [[nodiscard]] bool hasKnownSize() const;
     /// Takes ownership of the GPU texture and the (possibly null) surface and
     /// marks the texture loaded; the surface is freed unless it is kept.
@@ -74,6 +78,7 @@ private:
     SDL_Renderer* renderer_;
     bool loaded_ = false;
     bool keepSurface_ = false;
+    bool opaque_ = false;
     SDL_Texture* sdlTexture_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     int width_ = -1;

@@ -48,6 +48,34 @@ TEST_F(TextureTest, PngFromTheArchiveIsSizedBeforeAndUploadedAtLoad) {
     EXPECT_TRUE(texture.isDrawable());
 }
 
+// A picture without a single see-through pixel is known as opaque, so that
+// blending it can be a plain copy; one such pixel, or unloading, says not.
+TEST_F(TextureTest, OpaquePicturesAreKnownAsSuch) {
+    TestArchive archive(
+        {{"opaque.png", testing::makeSolidPng(9, 5, {10, 20, 30, 255})},
+         {"hole.png",
+          testing::makePng(
+              9, 5,
+              [](int x, int y) {
+                  return Rgba{10, 20, 30, static_cast<Uint8>(x == 8 && y == 4 ? 254 : 255)};
+              })},
+         {"palette.png", testing::makePalettePng(4, 4)}});
+    struct Case {
+        const char* path;
+        bool opaque;
+    };
+    for (const Case c :
+         {Case{"opaque.png", true}, Case{"hole.png", false}, Case{"palette.png", true}}) {
+        ZuImageTexture texture(nullptr, &archive.assets(), renderer_, c.path, c.path, "");
+        EXPECT_FALSE(texture.isOpaque()) << c.path << " before loading";
+        texture.load(true);
+        ASSERT_TRUE(texture.isDrawable()) << c.path;
+        EXPECT_EQ(texture.isOpaque(), c.opaque) << c.path;
+        texture.unload();
+        EXPECT_FALSE(texture.isOpaque()) << c.path << " after unloading";
+    }
+}
+
 TEST_F(TextureTest, PaletteImageKeepsItsDecodedDepthButIsConvertedToRgba) {
     TestArchive archive({{"p.png", testing::makePalettePng(300, 200)}});
     ZuImageTexture texture(nullptr, &archive.assets(), renderer_, "p.png", "p.png", "");
