@@ -92,6 +92,9 @@ void fillWell(GameState& s) {
     }
 }
 
+/// One second of frames: the animated tiles cycle in under half of it.
+constexpr int kWarmUpFrames = 60;
+
 void keepTwoBursts(GameWorld& world) {
     plorix::ParticleSystem* particles = world.resources.particles.get();
     while (particles != nullptr && particles->spawners().size() < 2) {
@@ -123,11 +126,22 @@ void BM_BusiestPlayFrame(benchmark::State& bench) {
     s.pieceY = 0;
     s.fallInterval = 1'000'000; // the piece hangs at the top
     s.baseInterval = s.fallInterval;
-    for (auto& animation : world->playScreen.ambient) {
-        animation.countdownTicks = 1'000'000;
-        animation.active = 1;
-        animation.frame = 1;
+    const auto startAmbientAnimations = [&world] {
+        for (auto& animation : world->playScreen.ambient) {
+            animation.countdownTicks = 1'000'000;
+            animation.active = 1;
+            animation.frame = 1;
+        }
+    };
+    // A second of frames first, two cycles of the animated tiles: the play
+    // screen's pictures are decoded when first drawn, a one-off cost (see
+    // BM_BeginGameToFirstPlayFrame), not the cost of a frame.
+    startAmbientAnimations();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        keepTwoBursts(*world);
+        game.frameAfter(kFrameMs);
     }
+    startAmbientAnimations();
     for (auto _ : bench) {
         keepTwoBursts(*world);
         game.frameAfter(kFrameMs);
