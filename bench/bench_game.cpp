@@ -1,8 +1,9 @@
 // Whole frames of the real game on the generated data with the software
 // renderer at 800 × 600: the title screen, the busiest play screen (theme 0
 // at level 2 with its ambient animations and stars, a full well, animated
-// tiles, two live bursts), and the start-up from constructing the
-// application to its first game frame.
+// tiles, two live bursts), the start-up from constructing the
+// application to its first game frame, and the step from the title to the
+// first frame of a game.
 
 #include "bench/game_harness.h"
 #include "game/frontend/game_resources.h"
@@ -42,6 +43,28 @@ void BM_StartUpToFirstGameFrame(benchmark::State& bench) {
 }
 BENCHMARK(BM_StartUpToFirstGameFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+/// From the title to the first frame of a game: the game's own loads and
+/// the pictures the play screen decodes when it first draws them.
+void BM_BeginGameToFirstPlayFrame(benchmark::State& bench) {
+    prepareOnce();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto world = std::make_unique<GameWorld>();
+        auto game = std::make_unique<HeadlessGame>(*world);
+        game->start();
+        game->skipBranding();
+        bench.ResumeTiming();
+        plorix::bench::beginGame(*world);
+        game->frameAfter(kFrameMs);
+        benchmark::DoNotOptimize(world->state.screenMode);
+        bench.PauseTiming();
+        game.reset();
+        world.reset();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BeginGameToFirstPlayFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_TitleFrame(benchmark::State& bench) {
     prepareOnce();
     auto world = std::make_unique<GameWorld>();
@@ -68,6 +91,9 @@ void fillWell(GameState& s) {
         }
     }
 }
+
+/// One second of frames: the animated tiles cycle in under half of it.
+constexpr int kWarmUpFrames = 60;
 
 void keepTwoBursts(GameWorld& world) {
     plorix::ParticleSystem* particles = world.resources.particles.get();
@@ -100,11 +126,22 @@ void BM_BusiestPlayFrame(benchmark::State& bench) {
     s.pieceY = 0;
     s.fallInterval = 1'000'000; // the piece hangs at the top
     s.baseInterval = s.fallInterval;
-    for (auto& animation : world->playScreen.ambient) {
-        animation.countdownTicks = 1'000'000;
-        animation.active = 1;
-        animation.frame = 1;
+    const auto startAmbientAnimations = [&world] {
+        for (auto& animation : world->playScreen.ambient) {
+            animation.countdownTicks = 1'000'000;
+            animation.active = 1;
+            animation.frame = 1;
+        }
+    };
+    // A second of frames first, two cycles of the animated tiles: the play
+    // screen's pictures are decoded when first drawn, a one-off cost (see
+    // BM_BeginGameToFirstPlayFrame), not the cost of a frame.
+    startAmbientAnimations();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        keepTwoBursts(*world);
+        game.frameAfter(kFrameMs);
     }
+    startAmbientAnimations();
     for (auto _ : bench) {
         keepTwoBursts(*world);
         game.frameAfter(kFrameMs);

@@ -79,10 +79,11 @@ HRESULT _D3DXSPRITE::Draw(IDirect3DTexture9* texture, const RECT* srcRect,
     if (renderer == nullptr) {
         return E_FAIL;
     }
-    const auto* handle = dynamic_cast<const IVoZeradaDirect3DTexture9*>(texture);
+    auto* handle = dynamic_cast<IVoZeradaDirect3DTexture9*>(texture);
     if (handle == nullptr || handle->engineTexture() == nullptr) {
         return E_FAIL;
     }
+    handle->loadIfDeferred();
     const VoZerada::ZuTexture& engineTexture = *handle->engineTexture();
 
     VoZerada::ZuRect source(0.0F, 0.0F, static_cast<float>(engineTexture.width()),

@@ -5,6 +5,7 @@
 #include "windows_layer/facade_context.h"
 
 #include <string>
+#include <utility>
 
 namespace WindowsLayer {
 namespace {
@@ -45,6 +46,29 @@ IVoZeradaDirect3DTexture9::~IVoZeradaDirect3DTexture9() {
     texture_ = nullptr;
 }
 
+void IVoZeradaDirect3DTexture9::deferLoad(std::function<void()> onFailure) {
+    loadDeferred_ = true;
+    onDeferredFailure_ = std::move(onFailure);
+}
+
+void IVoZeradaDirect3DTexture9::loadIfDeferred() {
+    if (!loadDeferred_) {
+        return;
+    }
+    loadDeferred_ = false;
+    if (texture_ == nullptr || catalogue_ == nullptr || texture_->isLoaded()) {
+        return;
+    }
+    catalogue_->load(texture_->name());
+    if (!texture_->isDrawable()) {
+        catalogue_->unload(texture_->name());
+        if (onDeferredFailure_) {
+            onDeferredFailure_();
+        }
+    }
+    onDeferredFailure_ = nullptr;
+}
+
 std::int32_t CreateTextureFromFile(LPDIRECT3DDEVICE9 device, const char* fileName,
                                    D3DCOLOR colorKey, std::int32_t reserved,
                                    IDirect3DTexture9** outTexture, bool releaseFirst) {
@@ -72,6 +96,29 @@ std::int32_t CreateTextureFromFile(LPDIRECT3DDEVICE9 device, const char* fileNam
         return 0;
     }
     *outTexture = new IVoZeradaDirect3DTexture9(texture, catalogue);
+    return 1;
+}
+
+std::int32_t CreateDeferredTextureFromFile(const char* fileName, IDirect3DTexture9** outTexture,
+                                           std::function<void()> onFailure) {
+    VoZerada::ZuTextureCatalogue* catalogue = GetTextureCatalogue();
+    if (outTexture == nullptr || fileName == nullptr || catalogue == nullptr) {
+        return 0;
+    }
+    if (*outTexture != nullptr) {
+        (*outTexture)->Release();
+        *outTexture = nullptr;
+    }
+    VoZerada::ZuTexture* texture = catalogue->find(catalogueName(fileName));
+    // The size comes from the file's header, read when the catalogue was
+    // made: a file without one would never decode.
+    if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0 ||
+        texture->bitsPerPixel() < 0) {
+        return 0;
+    }
+    auto* handle = new IVoZeradaDirect3DTexture9(texture, catalogue);
+    handle->deferLoad(std::move(onFailure));
+    *outTexture = handle;
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "windows_layer/value_types.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace VoZerada {
 class ZuSpriteRenderer;
@@ -51,6 +52,13 @@ public:
     void setRemoveOnRelease(bool remove) { removeOnRelease_ = remove; }
     [[nodiscard]] bool removeOnRelease() const { return removeOnRelease_; }
 
+    /// Decoding deferred to the first draw: `onFailure` (may be empty) is
+    /// called once if that decode fails; the handle then draws nothing.
+    void deferLoad(std::function<void()> onFailure);
+    /// Before a draw: a deferred handle decodes its texture the first time.
+    /// Every other handle, and every later draw, leaves the texture as it is.
+    void loadIfDeferred();
+
 private:
     /// Unloads the texture (and removes it when asked to).
     ~IVoZeradaDirect3DTexture9() override;
@@ -58,6 +66,8 @@ private:
     VoZerada::ZuTexture* texture_;
     VoZerada::ZuTextureCatalogue* catalogue_;
     bool removeOnRelease_ = false;
+    bool loadDeferred_ = false;
+    std::function<void()> onDeferredFailure_;
 };
 
 /// Creates a handle for the catalogue texture named by `fileName`: the base
@@ -73,5 +83,14 @@ private:
 [[nodiscard]] std::int32_t CreateTextureFromFile(LPDIRECT3DDEVICE9 device, const char* fileName,
                                                  D3DCOLOR colorKey, std::int32_t reserved,
                                                  IDirect3DTexture9** outTexture, bool releaseFirst);
+
+/// As CreateTextureFromFile with `releaseFirst`, but the picture is decoded
+/// at the handle's first draw, not now: a picture no screen has shown yet
+/// costs no start-up time and no memory. 1 when the name is in the
+/// catalogue and its file's header gave a size; 0 otherwise (the slot is
+/// then empty). A decode that fails at the first draw calls `onFailure`.
+[[nodiscard]] std::int32_t CreateDeferredTextureFromFile(const char* fileName,
+                                                         IDirect3DTexture9** outTexture,
+                                                         std::function<void()> onFailure);
 
 } // namespace WindowsLayer

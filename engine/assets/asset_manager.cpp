@@ -29,7 +29,7 @@ int SDLCALL closeEntryStream(SDL_RWops* stream) {
 template <typename Bytes>
 void readEntryInto(ZuAssetManager& assets, const std::string& name, Bytes& out,
                    std::int64_t maxLength) {
-    SDL_RWops* stream = assets.openRW(name);
+    SDL_RWops* stream = assets.openRW(name, maxLength);
     if (stream == nullptr) {
         return;
     }
@@ -110,7 +110,7 @@ std::optional<archive::ZuDamagedEntry> ZuAssetManager::firstDamagedEntry() {
     return archive::findFirstDamagedEntry(archive_);
 }
 
-SDL_RWops* ZuAssetManager::openRW(const std::string& name) {
+SDL_RWops* ZuAssetManager::openRW(const std::string& name, std::int64_t maxBytes) {
     if (archive_ == nullptr) {
         return nullptr;
     }
@@ -131,15 +131,20 @@ SDL_RWops* ZuAssetManager::openRW(const std::string& name) {
     if (found.sizeBytes > static_cast<std::uint32_t>(INT_MAX)) {
         return nullptr;
     }
-    void* copy = SDL_malloc(found.sizeBytes);
+    // At least one byte: a memory stream cannot be empty.
+    const std::uint32_t copyBytes =
+        maxBytes >= 0 ? static_cast<std::uint32_t>(
+                            std::clamp<std::int64_t>(maxBytes, 1, std::int64_t{found.sizeBytes}))
+                      : found.sizeBytes;
+    void* copy = SDL_malloc(copyBytes);
     if (copy == nullptr) {
         return nullptr;
     }
-    if (std::fread(copy, 1, found.sizeBytes, archive_) != found.sizeBytes) {
+    if (std::fread(copy, 1, copyBytes, archive_) != copyBytes) {
         SDL_free(copy);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromMem(copy, static_cast<int>(found.sizeBytes));
+    SDL_RWops* stream = SDL_RWFromMem(copy, static_cast<int>(copyBytes));
     if (stream == nullptr) {
         SDL_free(copy);
         return nullptr;

@@ -51,7 +51,10 @@ public:
     /// or null for a missing, empty or damaged entry (one whose data does
     /// not lie inside the file). The caller owns the stream; closing it frees
     /// the copy. The stream does not depend on the archive staying open.
-    [[nodiscard]] SDL_RWops* openRW(const std::string& name);
+    /// With `maxBytes` zero or more, only the entry's first `maxBytes` bytes
+    /// (at least one) are read and copied: a header costs no more than
+    /// itself.
+    [[nodiscard]] SDL_RWops* openRW(const std::string& name, std::int64_t maxBytes = -1);
     /// Replaces `out` by the entry's first `maxLength` bytes (-1, or any
     /// negative value: all). `out` is untouched when the entry cannot be
     /// opened.

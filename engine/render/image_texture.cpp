@@ -43,9 +43,9 @@ ZuImageTexture::ZuImageTexture(ZuTextureCatalogue* owner, ZuAssetManager* assets
     }
 }
 
-SDL_RWops* ZuImageTexture::openStream() const {
+SDL_RWops* ZuImageTexture::openStream(Sint64 maxBytes) const {
     if (assets_ != nullptr) {
-        if (SDL_RWops* stream = assets_->openRW(path_)) {
+        if (SDL_RWops* stream = assets_->openRW(path_, maxBytes)) {
             return stream;
         }
     }
@@ -53,15 +53,15 @@ SDL_RWops* ZuImageTexture::openStream() const {
 }
 
 void ZuImageTexture::readHeader() {
-    SDL_RWops* stream = openStream();
-    if (stream == nullptr) {
-        return;
-    }
     // A JPEG's frame header follows segments of any length, so JPEG files
     // are read whole; the other formats need only their first bytes.
     const bool tryJpeg = hasJpegExtension(path_);
-    const std::vector<std::uint8_t> bytes =
-        readAndClose(stream, tryJpeg ? -1 : static_cast<Sint64>(kImageHeaderPrefixBytes));
+    const Sint64 headerBytes = tryJpeg ? -1 : static_cast<Sint64>(kImageHeaderPrefixBytes);
+    SDL_RWops* stream = openStream(headerBytes);
+    if (stream == nullptr) {
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = readAndClose(stream, headerBytes);
     const ZuImageInfo info = readImageHeader(bytes, tryJpeg);
     setSize(info.widthPx, info.heightPx, info.bitsPerPixel);
 }

@@ -31,7 +31,9 @@ public:
 
 private:
     void readHeader();
-    [[nodiscard]] SDL_RWops* openStream() const;
+    /// The file's first `maxBytes` bytes (all when negative), from the
+    /// archive or else the disk.
+    [[nodiscard]] SDL_RWops* openStream(Sint64 maxBytes) const;
     [[nodiscard]] SDL_Surface* decode() const;
 
     ZuAssetManager* assets_;

@@ -22,18 +22,22 @@ namespace pictures = game_pictures;
 namespace names = layout::pictures;
 using Handle = TextureSlots::Handle;
 
-/// One picture of the start-up load: its name, its slot, its colour key and
-/// the text reported when it is missing.
+/// One picture of the start-up load: its name, its slot, its colour key,
+/// the text reported when it is missing, and whether it is decoded only
+/// when first drawn (a picture the title does not show).
 struct PictureLoad {
     std::string_view name;
     Handle* slot = nullptr;
     WindowsLayer::D3DCOLOR colourKey = kMagentaColourKey;
     std::string_view failureText;
+    bool atFirstDraw = false;
 };
 
 /// Loads `load`; a failure reports its text.
 bool loadOrReport(const PictureLoad& load) {
-    if (loadTexture(load.name, load.colourKey, *load.slot)) {
+    const bool held = load.atFirstDraw ? deferTexture(load.name, *load.slot, load.failureText)
+                                       : loadTexture(load.name, load.colourKey, *load.slot);
+    if (held) {
         return true;
     }
     reportFailure(load.failureText);
@@ -85,7 +89,8 @@ bool createSprite(GameResources& resources, const ResourceServices& services) {
     return true;
 }
 
-/// Pictures the game can do without: a failure ends this group only.
+/// Pictures the game can do without: a failure ends this group only. Those
+/// of the play screen and the help page are decoded when first drawn.
 void loadFixedPictures(GameResources& resources) {
     static constexpr std::array<std::string_view, kStonePictureCount> kStoneFailures{
         "Stone 0 laden fehlgeschlagen", "Stone 1 laden fehlgeschlagen",
@@ -98,27 +103,29 @@ void loadFixedPictures(GameResources& resources) {
         {pictures::kInterfaceSheet.in(language), &t.screenText, kMagentaColourKey,
          "Picture laden fehlgeschlagen"},
         {names::kBonusPictures.front(), &t.bonusPicture, kMagentaColourKey,
-         "Boni laden fehlgeschlagen"},
+         "Boni laden fehlgeschlagen", true},
         {pictures::kInterfaceSheet.in(language), &t.screenText2, kMagentaColourKey,
          "Picture0 laden fehlgeschlagen"},
         {names::kBitmapFont, &t.fontPicture, kMagentaColourKey, "font.png laden fehlgeschlagen"},
         {pictures::kSymbolSheet.in(language), &t.tilesPicture, kBlackColourKey,
          "Tiles laden fehlgeschlagen"},
         {pictures::kHelp.in(language), &t.helpPicture, kMagentaColourKey,
-         "Hilfe laden fehlgeschlagen"},
+         "Hilfe laden fehlgeschlagen", true},
         {pictures::kHelpContent.in(language), &t.helpContentPicture, kMagentaColourKey,
-         "HilfeInhalt laden fehlgeschlagen"},
+         "HilfeInhalt laden fehlgeschlagen", true},
     };
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         loads.push_back({pictures::stonePicture(i).in(language), &t.stonePicture[i],
-                         kMagentaColourKey, kStoneFailures[i]});
+                         kMagentaColourKey, kStoneFailures[i], true});
     }
     loads.push_back({pictures::kStoneSheet.in(language), &t.stoneSheet, kMagentaColourKey,
-                     "Stone 6 laden fehlgeschlagen"});
+                     "Stone 6 laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 
 /// Pictures the game cannot run without: a failure fails the start-up.
+/// Those the title does not show must be there and readable in size, and
+/// are decoded when first drawn.
 bool loadRequiredPictures(const GameState& state, GameResources& resources) {
     const Language language = resources.language;
     TextureSlots& t = resources.textures;
@@ -129,18 +136,19 @@ bool loadRequiredPictures(const GameState& state, GameResources& resources) {
         {names::kAnimationSheetB, &t.titleAnimB, kMagentaColourKey,
          "Titelanim 2 laden fehlgeschlagen"},
         {names::kAnimationSheetC, &t.titleAnimC, kMagentaColourKey,
-         "Titelanim 3 laden fehlgeschlagen"},
-        {names::kSweepSheet, &t.titleAnimD, kMagentaColourKey, "Titelanim 4 laden fehlgeschlagen"},
+         "Titelanim 3 laden fehlgeschlagen", true},
+        {names::kSweepSheet, &t.titleAnimD, kMagentaColourKey, "Titelanim 4 laden fehlgeschlagen",
+         true},
         {pictures::kPegBoard.in(language), &t.boardPicture, kMagentaColourKey,
-         "EE1 laden fehlgeschlagen"},
+         "EE1 laden fehlgeschlagen", true},
         {pictures::kTitle.in(language), &t.screenPicture, kMagentaColourKey,
          "Titel laden fehlgeschlagen"},
         {pictures::kMenuHighlights.in(language), &t.menuHighlights, kMagentaColourKey,
          "Titel laden fehlgeschlagen"},
         {*pictures::backgroundPicture(0, 0, names::kBackdropLayer), &t.wellPicture,
-         kMagentaColourKey, "Becher laden fehlgeschlagen"},
+         kMagentaColourKey, "Becher laden fehlgeschlagen", true},
         {pictures::pausePicture(state.backgroundTheme), &t.pausePicture, kMagentaColourKey,
-         "Alpha laden fehlgeschlagen"},
+         "Alpha laden fehlgeschlagen", true},
     }};
     if (!loadInOrder(loads, &resources.missingPicture)) {
         return false;

@@ -81,6 +81,9 @@ struct GameResources {
 /// the C library's generator with the time. Every failed picture reports
 /// its text. False when a required picture (or the sprite) is missing; the
 /// caller then releases everything with releaseGameResources and ends.
+/// Only the pictures the title shows are decoded here; every other one gets
+/// its slot (missing or without a readable size, it fails as above) and is
+/// decoded when first drawn, reporting its text then if it cannot be.
 [[nodiscard]] bool loadGameResources(GameState& state, GameResources& resources,
                                      const ResourceServices& services, const SaveStore& store);
 

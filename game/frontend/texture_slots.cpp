@@ -1,5 +1,6 @@
 #include "game/frontend/texture_slots.h"
 
+#include "game/frontend/failure_report.h"
 #include "windows_layer/facade_context.h"
 #include "windows_layer/sprite.h"
 
@@ -28,6 +29,14 @@ bool loadTexture(std::string_view fileName, WindowsLayer::D3DCOLOR colourKey,
     const WindowsLayer::LPDIRECT3DDEVICE9 device = sprite != nullptr ? sprite->device() : nullptr;
     return WindowsLayer::CreateTextureFromFile(device, fullPath.c_str(), colourKey, 0, &slot,
                                                true) == 1;
+}
+
+bool deferTexture(std::string_view fileName, TextureSlots::Handle& slot,
+                  std::string_view failureText) {
+    const std::string fullPath = WindowsLayer::MakeFullPath(fileName);
+    return WindowsLayer::CreateDeferredTextureFromFile(
+               fullPath.c_str(), &slot,
+               [text = std::string(failureText)] { reportFailure(text); }) == 1;
 }
 
 void releaseTexture(TextureSlots::Handle& slot) {

@@ -70,6 +70,13 @@ struct TextureSlots {
 bool loadTexture(std::string_view fileName, WindowsLayer::D3DCOLOR colourKey,
                  TextureSlots::Handle& slot);
 
+/// As loadTexture, but the picture is decoded when the slot is first drawn:
+/// for pictures the first screen does not show. False (the slot empty) when
+/// the catalogue has no such picture or cannot read its size; a decode that
+/// fails at the first draw reports `failureText` and the slot draws nothing.
+bool deferTexture(std::string_view fileName, TextureSlots::Handle& slot,
+                  std::string_view failureText);
+
 /// Releases the texture in `slot`, if any, and empties the slot.
 void releaseTexture(TextureSlots::Handle& slot);
 

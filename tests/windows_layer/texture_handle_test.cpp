@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace WindowsLayer {
 namespace {
@@ -151,6 +152,67 @@ TEST_F(TextureHandleTest, ReleasingOneOfTwoHandlesUnloadsTheSharedTexture) {
     sprite_->End();
     second->Release();
     third->Release();
+}
+
+TEST_F(TextureHandleTest, ADeferredHandleDecodesItsPictureAtItsFirstDraw) {
+    int failures = 0;
+    const auto countFailure = [&failures] { ++failures; };
+    IDirect3DTexture9* slot = load("quad.png");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(CreateDeferredTextureFromFile("Tile.PNG", &slot, countFailure), 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(catalogue_->find("quad.png")->isLoaded()) << "the slot's old handle went";
+    VoZerada::ZuTexture* tile = catalogue_->find("tile.png");
+    EXPECT_EQ(engineTextureOf(slot), tile);
+    EXPECT_FALSE(tile->isLoaded()) << "nothing is decoded before the first draw";
+    EXPECT_EQ(tile->width(), 10) << "the size is known from the header";
+
+    ASSERT_EQ(sprite_->Begin(D3DXSPRITE_ALPHABLEND), S_OK);
+    EXPECT_EQ(sprite_->Draw(slot, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF), S_OK);
+    sprite_->End();
+    EXPECT_EQ(paintedWidth(0), 10) << "the first draw shows the picture";
+    EXPECT_TRUE(tile->isLoaded());
+    EXPECT_EQ(failures, 0);
+
+    // A name the catalogue lacks empties the slot and defers nothing.
+    EXPECT_EQ(CreateDeferredTextureFromFile("missing.png", &slot, countFailure), 0);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_FALSE(tile->isLoaded());
+    EXPECT_EQ(CreateDeferredTextureFromFile(nullptr, &slot, countFailure), 0);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(TextureHandleTest, ADeferredPictureThatDoesNotDecodeIsReportedOnceAndDrawsNothing) {
+    // "cut.png" keeps its header (the size is known) but lost its pixels;
+    // "noise.png" has no header at all.
+    std::vector<std::uint8_t> cut =
+        testing::makePng(8, 8, [](int, int) { return testing::kWhite; });
+    cut.resize(40);
+    const testing::fs::path archive = folder_ / "damaged";
+    const VoZerada::ZuPackResult packed = VoZerada::writeArchiveFiles(
+        archive, {{"gfx/cut.png", cut}, {"gfx/noise.png", std::vector<std::uint8_t>(64, 'x')}});
+    ASSERT_TRUE(packed.ok) << packed.message;
+    VoZerada::ZuAssetManager assets;
+    ASSERT_TRUE(assets.readIndex((archive / "assets.aif").string()));
+    ASSERT_NE(assets.openArchive((archive / "data.gob").string()), nullptr);
+    VoZerada::ZuTextureCatalogue catalogue(&assets, renderer_, "", "TextureDirectory: gfx\n");
+    SetTextureCatalogue(&catalogue);
+
+    int failures = 0;
+    IDirect3DTexture9* slot = nullptr;
+    EXPECT_EQ(CreateDeferredTextureFromFile("noise.png", &slot, [&failures] { ++failures; }), 0);
+    EXPECT_EQ(slot, nullptr);
+    ASSERT_EQ(CreateDeferredTextureFromFile("cut.png", &slot, [&failures] { ++failures; }), 1);
+    ASSERT_EQ(sprite_->Begin(D3DXSPRITE_ALPHABLEND), S_OK);
+    for (int draw = 0; draw < 3; ++draw) {
+        EXPECT_EQ(sprite_->Draw(slot, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF), S_OK);
+    }
+    sprite_->End();
+    EXPECT_EQ(failures, 1) << "reported at the first draw only";
+    EXPECT_EQ(paintedWidth(0), 0);
+    EXPECT_FALSE(catalogue.find("cut.png")->isLoaded());
+    EXPECT_EQ(slot->Release(), 0);
+    SetTextureCatalogue(catalogue_.get());
 }
 
 TEST_F(TextureHandleTest, RemoveOnReleaseTakesTheTextureOutOfTheCatalogue) {

@@ -200,6 +200,30 @@ TEST_F(ArchiveTest, ReadingToStringAndBufferHonoursTheMaximum) {
     }
 }
 
+TEST_F(ArchiveTest, AStreamOverTheFirstBytesCopiesOnlyThose) {
+    openArchiveOf(archiveOf({{"four.bin", bytesOf("ABCD")}, {"after.bin", bytesOf("XY")}}));
+    struct Case {
+        std::int64_t maxBytes;
+        std::string expected;
+    };
+    // A stream holds at least one byte; a negative maximum means all.
+    const Case cases[] = {{2, "AB"}, {0, "A"}, {4, "ABCD"}, {99, "ABCD"}, {-1, "ABCD"}};
+    for (const Case& c : cases) {
+        SDL_RWops* stream = assets.openRW("four.bin", c.maxBytes);
+        ASSERT_NE(stream, nullptr) << c.maxBytes;
+        EXPECT_EQ(SDL_RWsize(stream), static_cast<Sint64>(c.expected.size())) << c.maxBytes;
+        std::string read(8, '\0');
+        read.resize(SDL_RWread(stream, read.data(), 1, read.size()));
+        EXPECT_EQ(read, c.expected) << c.maxBytes;
+        EXPECT_EQ(SDL_RWclose(stream), 0);
+    }
+    // The next entry reads whole after a partial one.
+    SDL_RWops* after = assets.openRW("after.bin");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(SDL_RWsize(after), 2);
+    EXPECT_EQ(SDL_RWclose(after), 0);
+}
+
 TEST_F(ArchiveTest, ReadingAMissingEntryLeavesTheOutputAlone) {
     openArchiveOf(archiveOf(kSample));
     std::string text = "marker";

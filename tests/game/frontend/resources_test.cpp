@@ -46,6 +46,12 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",  "boni.png",
                                                 "titel_2_en.png", "hauptmenue_highlights.png",
                                                 "back0_0_0.png",  "pause.png"};
 
+/// The start-up pictures the title shows, decoded at start-up; the others
+/// are decoded when first drawn.
+const std::vector<std::string> kTitlePictures{
+    "scrtxt_en.png", "font2.png", "tiles1_en.png",  "zusatz.png",
+    "set0.png",      "set1.png",  "titel_2_en.png", "hauptmenue_highlights.png"};
+
 /// Pictures other loads use.
 const std::vector<std::string> kOtherPictures{
     "pause1.png",    "boni3.png",     "back2_1_2.png",      "back2_0_2.png",
@@ -134,6 +140,13 @@ protected:
     }
     [[nodiscard]] SaveStore store() { return SaveStore(&assets_, savePrefix_); }
     [[nodiscard]] bool load() { return loadGameResources(state, resources, services(), store()); }
+    /// Draws `picture` once with the game's sprite, as a screen does.
+    void draw(TextureSlots::Handle picture) {
+        ASSERT_NE(resources.sprite, nullptr);
+        ASSERT_EQ(resources.sprite->Begin(WindowsLayer::D3DXSPRITE_ALPHABLEND), WindowsLayer::S_OK);
+        (void)resources.sprite->Draw(picture, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF);
+        ASSERT_EQ(resources.sprite->End(), WindowsLayer::S_OK);
+    }
 
     ZuSoundManager* soundManager_ = nullptr;
     GameState state;
@@ -385,7 +398,17 @@ TEST_F(ResourcesTest, StartupLoadFillsEverySlotTheSpriteTheParticlesAndTheStars)
     }
     EXPECT_NE(t.screenText, t.screenText2) << "two handles of one picture";
     for (const std::string& name : kStartupPictures) {
-        EXPECT_TRUE(isLoaded(name)) << name;
+        const bool title =
+            std::find(kTitlePictures.begin(), kTitlePictures.end(), name) != kTitlePictures.end();
+        EXPECT_EQ(isLoaded(name), title) << name << ": only what the title shows is decoded";
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (*slots[i] != nullptr) {
+            draw(*slots[i]);
+        }
+    }
+    for (const std::string& name : kStartupPictures) {
+        EXPECT_TRUE(isLoaded(name)) << name << " is decoded once drawn";
     }
 
     ASSERT_NE(resources.sprite, nullptr);
@@ -497,7 +520,42 @@ TEST_F(ResourcesTest, ThePausePictureFollowsTheTheme) {
     otherPause.emplace_back("pause1.png");
     openArchive(pictures(otherPause));
     EXPECT_TRUE(load());
+    draw(resources.textures.pausePicture);
     EXPECT_TRUE(isLoaded("pause1.png"));
+}
+
+TEST_F(ResourcesTest, APictureTheTitleDoesNotShowIsReportedWhenItFailsToDecodeAtItsFirstDraw) {
+    // Each keeps its header, so start-up finds it, but lost its pixels.
+    const std::vector<std::pair<std::string, std::string>> damaged{
+        {"steine2_e.png", "Stone 2 laden fehlgeschlagen"},
+        {"ee1_en.png", "EE1 laden fehlgeschlagen"},
+        {"back0_0_0.png", "Becher laden fehlgeschlagen"}};
+    std::vector<std::string> whole = kStartupPictures;
+    for (const auto& [name, text] : damaged) {
+        whole = without(whole, name);
+    }
+    std::vector<ZuPackEntry> entries = pictures(whole);
+    for (const auto& [name, text] : damaged) {
+        std::vector<std::uint8_t> cut = makePng(4, 4, [](int, int) { return Rgb{1, 2, 3}; });
+        cut.resize(40);
+        entries.push_back({"gfx/" + name, cut});
+    }
+    openArchive(entries);
+    writeSettings("PlayMusic: 0\n");
+    ASSERT_TRUE(load());
+    clearReportedFailures();
+    const TextureSlots& t = resources.textures;
+    EXPECT_NE(t.stonePicture[3], nullptr) << "the stones after a damaged one are still there";
+    const std::vector<TextureSlots::Handle> slots{t.stonePicture[2], t.boardPicture, t.wellPicture};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        ASSERT_NE(slots[i], nullptr) << damaged[i].first;
+        draw(slots[i]);
+        draw(slots[i]);
+        EXPECT_FALSE(isLoaded(damaged[i].first));
+    }
+    EXPECT_THAT(reportedFailures(),
+                ElementsAre(damaged[0].second, damaged[1].second, damaged[2].second))
+        << "each once, at its first draw";
 }
 
 } // namespace
