@@ -111,9 +111,10 @@ std::int32_t CreateDeferredTextureFromFile(const char* fileName, IDirect3DTextur
     }
     VoZerada::ZuTexture* texture = catalogue->find(catalogueName(fileName));
     // The size comes from the file's header, read when the catalogue was
-    // made: a file without one would never decode.
+    // made: a file without one would never decode. A damaged file fails
+    // now, as a picture decoded at once would, not in the middle of a game.
     if (texture == nullptr || texture->width() <= 0 || texture->height() <= 0 ||
-        texture->bitsPerPixel() < 0) {
+        texture->bitsPerPixel() < 0 || !texture->fileLooksWhole()) {
         return 0;
     }
     auto* handle = new IVoZeradaDirect3DTexture9(texture, catalogue);

@@ -87,8 +87,10 @@ private:
 /// As CreateTextureFromFile with `releaseFirst`, but the picture is decoded
 /// at the handle's first draw, not now: a picture no screen has shown yet
 /// costs no start-up time and no memory. 1 when the name is in the
-/// catalogue and its file's header gave a size; 0 otherwise (the slot is
-/// then empty). A decode that fails at the first draw calls `onFailure`.
+/// catalogue, its file's header gave a size and the file reads whole to its
+/// end (checked without decoding, so a damaged file fails here as it would
+/// have at once); 0 otherwise (the slot is then empty). A decode that still
+/// fails at the first draw calls `onFailure`.
 [[nodiscard]] std::int32_t CreateDeferredTextureFromFile(const char* fileName,
                                                          IDirect3DTexture9** outTexture,
                                                          std::function<void()> onFailure);

@@ -163,4 +163,55 @@ ZuImageInfo readImageHeader(Bytes bytes, bool tryJpeg) {
     return *info;
 }
 
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+} // namespace
+
+// The reflected polynomial 0xEDB88320, one byte at a time.
+std::uint32_t pngChunkCrc(std::span<const std::uint8_t> bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const std::uint8_t byte : bytes) {
+        crc = table[(crc ^ byte) & 0xFFU] ^ (crc >> 8U);
+    }
+    return crc ^ 0xFFFFFFFFU;
+}
+
+bool pngChunksWhole(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kPngSignature.size() ||
+        !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
+        return true;
+    }
+    // Each chunk: length, type, data, CRC of type and data.
+    for (std::size_t at = kPngSignature.size();;) {
+        if (bytes.size() - at < 12) {
+            return false;
+        }
+        const std::size_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) {
+            return false;
+        }
+        const std::span<const std::uint8_t> typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (pngChunkCrc(typeAndData) != bigEndian32(bytes, at + 8 + length)) {
+            return false;
+        }
+        if (std::equal(typeAndData.begin(), typeAndData.begin() + 4, "IEND")) {
+            return true;
+        }
+        at += 12 + length;
+    }
+}
+
 } // namespace VoZerada

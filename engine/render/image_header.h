@@ -47,6 +47,15 @@ inline constexpr std::size_t kImageHeaderPrefixBytes = 30;
 /// first chunk.
 [[nodiscard]] std::optional<ZuImageInfo> readWebpHeader(std::span<const std::uint8_t> bytes);
 
+/// The checksum a PNG chunk carries over its type and data (CRC-32).
+[[nodiscard]] std::uint32_t pngChunkCrc(std::span<const std::uint8_t> typeAndData);
+
+/// False when `bytes` begin like a PNG file but its chunks are not whole up
+/// to the end chunk: one runs past the end, or its checksum does not match.
+/// True for anything else, which this does not judge. Reads every byte, so
+/// it finds a damaged picture without decoding it.
+[[nodiscard]] bool pngChunksWhole(std::span<const std::uint8_t> bytes);
+
 /// True when `path` ends in ".jpg" or ".jpeg" (case-sensitive): only such
 /// files are tried as JPEG.
 [[nodiscard]] bool hasJpegExtension(std::string_view path);

@@ -52,6 +52,15 @@ SDL_RWops* ZuImageTexture::openStream(Sint64 maxBytes) const {
     return SDL_RWFromFile(path_.c_str(), "rb");
 }
 
+bool ZuImageTexture::fileLooksWhole() const {
+    SDL_RWops* stream = openStream(-1);
+    if (stream == nullptr) {
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = readAndClose(stream, -1);
+    return !bytes.empty() && pngChunksWhole(bytes);
+}
+
 void ZuImageTexture::readHeader() {
     // A JPEG's frame header follows segments of any length, so JPEG files
     // are read whole; the other formats need only their first bytes.

@@ -26,6 +26,9 @@ public:
     /// decode, or whose decoded size differs from its header's. After a
     /// successful decode `bitsPerPixel` is the decoded surface's depth.
     void load(bool requireKnownSize) override;
+    /// Reads the whole file; false when it cannot be opened or its PNG
+    /// chunks are not whole (see pngChunksWhole).
+    [[nodiscard]] bool fileLooksWhole() const override;
 
     [[nodiscard]] const std::string& path() const { return path_; }
 

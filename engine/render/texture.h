@@ -30,6 +30,10 @@ public:
     /// `requireKnownSize`, a texture whose size or depth is unset is left
     /// alone. A failure leaves the texture unloaded; a later call retries.
     virtual void load(bool requireKnownSize) = 0;
+    /// Whether the picture's file reads whole to its end, checked without
+    /// decoding it, for a picture decoded only later. True for textures not
+    /// read from a file.
+    [[nodiscard]] virtual bool fileLooksWhole() const { return true; }
     /// Recreates the GPU texture after the renderer lost it (unload, load).
     virtual void restore();
     /// Destroys the GPU texture and the kept surface, if loaded.

@@ -3,6 +3,7 @@
 
 #include "engine/render/texture.h"
 #include "facade_fixture.h"
+#include "tests/support/damaged_png.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -183,14 +184,19 @@ TEST_F(TextureHandleTest, ADeferredHandleDecodesItsPictureAtItsFirstDraw) {
 }
 
 TEST_F(TextureHandleTest, ADeferredPictureThatDoesNotDecodeIsReportedOnceAndDrawsNothing) {
-    // "cut.png" keeps its header (the size is known) but lost its pixels;
-    // "noise.png" has no header at all.
-    std::vector<std::uint8_t> cut =
+    // "cut.png" keeps its header (the size is known) but lost its pixels, and
+    // "noise.png" has no header at all: both fail at once, as a picture
+    // decoded at once would. "undecodable.png" reads whole, but its pixels
+    // do not decode: that shows only at the first draw.
+    const std::vector<std::uint8_t> whole =
         testing::makePng(8, 8, [](int, int) { return testing::kWhite; });
+    std::vector<std::uint8_t> cut = whole;
     cut.resize(40);
     const testing::fs::path archive = folder_ / "damaged";
     const VoZerada::ZuPackResult packed = VoZerada::writeArchiveFiles(
-        archive, {{"gfx/cut.png", cut}, {"gfx/noise.png", std::vector<std::uint8_t>(64, 'x')}});
+        archive, {{"gfx/cut.png", cut},
+                  {"gfx/noise.png", std::vector<std::uint8_t>(64, 'x')},
+                  {"gfx/undecodable.png", plorix_test::withUndecodablePixels(whole)}});
     ASSERT_TRUE(packed.ok) << packed.message;
     VoZerada::ZuAssetManager assets;
     ASSERT_TRUE(assets.readIndex((archive / "assets.aif").string()));
@@ -200,9 +206,14 @@ TEST_F(TextureHandleTest, ADeferredPictureThatDoesNotDecodeIsReportedOnceAndDraw
 
     int failures = 0;
     IDirect3DTexture9* slot = nullptr;
-    EXPECT_EQ(CreateDeferredTextureFromFile("noise.png", &slot, [&failures] { ++failures; }), 0);
-    EXPECT_EQ(slot, nullptr);
-    ASSERT_EQ(CreateDeferredTextureFromFile("cut.png", &slot, [&failures] { ++failures; }), 1);
+    for (const char* refused : {"noise.png", "cut.png"}) {
+        EXPECT_EQ(CreateDeferredTextureFromFile(refused, &slot, [&failures] { ++failures; }), 0)
+            << refused;
+        EXPECT_EQ(slot, nullptr) << refused;
+    }
+    ASSERT_EQ(CreateDeferredTextureFromFile("undecodable.png", &slot, [&failures] { ++failures; }),
+              1);
+    EXPECT_EQ(failures, 0);
     ASSERT_EQ(sprite_->Begin(D3DXSPRITE_ALPHABLEND), S_OK);
     for (int draw = 0; draw < 3; ++draw) {
         EXPECT_EQ(sprite_->Draw(slot, nullptr, nullptr, nullptr, 0.0F, nullptr, 0xFFFFFFFF), S_OK);
@@ -210,7 +221,7 @@ TEST_F(TextureHandleTest, ADeferredPictureThatDoesNotDecodeIsReportedOnceAndDraw
     sprite_->End();
     EXPECT_EQ(failures, 1) << "reported at the first draw only";
     EXPECT_EQ(paintedWidth(0), 0);
-    EXPECT_FALSE(catalogue.find("cut.png")->isLoaded());
+    EXPECT_FALSE(catalogue.find("undecodable.png")->isLoaded());
     EXPECT_EQ(slot->Release(), 0);
     SetTextureCatalogue(catalogue_.get());
 }

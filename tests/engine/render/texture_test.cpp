@@ -1,9 +1,11 @@
 // Image textures sized from their headers and loaded from the archive or the
 // disk; render-target textures.
 
+#include "engine/render/image_header.h"
 #include "engine/render/image_texture.h"
 #include "engine/render/render_target_texture.h"
 #include "render_fixture.h"
+#include "tests/support/damaged_png.h"
 
 #include <fstream>
 
@@ -74,6 +76,44 @@ TEST_F(TextureTest, OpaquePicturesAreKnownAsSuch) {
         texture.unload();
         EXPECT_FALSE(texture.isOpaque()) << c.path << " after unloading";
     }
+}
+
+// Whether a file reads whole is found without decoding it: any damage to a
+// PNG's chunks shows; what the checksums cannot see is left to the decoder.
+TEST_F(TextureTest, DamagedPngFilesAreFoundWithoutDecoding) {
+    const Bytes whole = testing::makePng(12, 9, [](int x, int y) {
+        return Rgba{static_cast<Uint8>(x * 20), static_cast<Uint8>(y * 25), 7, 255};
+    });
+    Bytes flipped = whole;
+    flipped[flipped.size() / 2] ^= 0x10U;
+    Bytes cut = whole;
+    cut.resize(whole.size() - 5);
+    const Bytes noEnd(whole.begin(), whole.end() - 12); // all but the IEND chunk
+    const Bytes notPng{'G', 'I', 'F', '8', '9', 'a', 0, 0};
+    struct Case {
+        const char* what;
+        const Bytes& bytes;
+        bool whole;
+    };
+    for (const Case c : {Case{"whole", whole, true}, Case{"one bit flipped", flipped, false},
+                         Case{"cut", cut, false}, Case{"no end chunk", noEnd, false},
+                         Case{"not a PNG", notPng, true}}) {
+        EXPECT_EQ(pngChunksWhole(c.bytes), c.whole) << c.what;
+    }
+
+    TestArchive archive({{"whole.png", whole},
+                         {"cut.png", cut},
+                         {"undecodable.png", plorix_test::withUndecodablePixels(whole)}});
+    ZuImageTexture wholeTexture(nullptr, &archive.assets(), renderer_, "w", "whole.png", "");
+    ZuImageTexture cutTexture(nullptr, &archive.assets(), renderer_, "c", "cut.png", "");
+    ZuImageTexture missing(nullptr, &archive.assets(), renderer_, "m", "missing.png", "");
+    ZuImageTexture undecodable(nullptr, &archive.assets(), renderer_, "u", "undecodable.png", "");
+    EXPECT_TRUE(wholeTexture.fileLooksWhole());
+    EXPECT_FALSE(cutTexture.fileLooksWhole());
+    EXPECT_FALSE(missing.fileLooksWhole());
+    EXPECT_TRUE(undecodable.fileLooksWhole());
+    undecodable.load(true);
+    EXPECT_FALSE(undecodable.isLoaded()) << "its chunks are whole, its pixels are not";
 }
 
 TEST_F(TextureTest, PaletteImageKeepsItsDecodedDepthButIsConvertedToRgba) {

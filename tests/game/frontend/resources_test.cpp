@@ -10,6 +10,7 @@
 #include "game/frontend/music.h"
 #include "game/frontend/sound_table.h"
 #include "test_media.h"
+#include "tests/support/damaged_png.h"
 
 #include <algorithm>
 #include <chrono>
@@ -525,7 +526,7 @@ TEST_F(ResourcesTest, ThePausePictureFollowsTheTheme) {
 }
 
 TEST_F(ResourcesTest, APictureTheTitleDoesNotShowIsReportedWhenItFailsToDecodeAtItsFirstDraw) {
-    // Each keeps its header, so start-up finds it, but lost its pixels.
+    // Each reads whole, so start-up takes it, but its pixels do not decode.
     const std::vector<std::pair<std::string, std::string>> damaged{
         {"steine2_e.png", "Stone 2 laden fehlgeschlagen"},
         {"ee1_en.png", "EE1 laden fehlgeschlagen"},
@@ -536,9 +537,10 @@ TEST_F(ResourcesTest, APictureTheTitleDoesNotShowIsReportedWhenItFailsToDecodeAt
     }
     std::vector<ZuPackEntry> entries = pictures(whole);
     for (const auto& [name, text] : damaged) {
-        std::vector<std::uint8_t> cut = makePng(4, 4, [](int, int) { return Rgb{1, 2, 3}; });
-        cut.resize(40);
-        entries.push_back({"gfx/" + name, cut});
+        entries.push_back(
+            {"gfx/" + name, plorix_test::withUndecodablePixels(makePng(4, 4, [](int, int) {
+                 return Rgb{1, 2, 3};
+             }))});
     }
     openArchive(entries);
     writeSettings("PlayMusic: 0\n");
@@ -556,6 +558,37 @@ TEST_F(ResourcesTest, APictureTheTitleDoesNotShowIsReportedWhenItFailsToDecodeAt
     EXPECT_THAT(reportedFailures(),
                 ElementsAre(damaged[0].second, damaged[1].second, damaged[2].second))
         << "each once, at its first draw";
+}
+
+// Deferring a decode does not defer finding a damaged file: a cut picture
+// the title does not show fails at start-up as it always did, a required one
+// failing the start-up and a stone ending the stones.
+TEST_F(ResourcesTest, ADamagedPictureTheTitleDoesNotShowStillFailsAtStartUp) {
+    const auto cutPng = [] {
+        std::vector<std::uint8_t> cut = makePng(4, 4, [](int, int) { return Rgb{1, 2, 3}; });
+        cut.resize(cut.size() - 20);
+        return cut;
+    };
+    {
+        std::vector<ZuPackEntry> entries = pictures(without(kStartupPictures, "steine2_e.png"));
+        entries.push_back({"gfx/steine2_e.png", cutPng()});
+        openArchive(entries);
+        writeSettings("PlayMusic: 0\n");
+        ASSERT_TRUE(load());
+        EXPECT_EQ(resources.textures.stonePicture[2], nullptr);
+        EXPECT_EQ(resources.textures.stonePicture[3], nullptr) << "a damaged stone ends the stones";
+        EXPECT_THAT(reportedFailures(),
+                    ::testing::Contains(std::string("Stone 2 laden fehlgeschlagen")));
+        releaseGameResources(resources);
+    }
+    clearReportedFailures();
+    std::vector<ZuPackEntry> entries = pictures(without(kStartupPictures, "ee1_en.png"));
+    entries.push_back({"gfx/ee1_en.png", cutPng()});
+    openArchive(entries);
+    writeSettings("PlayMusic: 0\n");
+    EXPECT_FALSE(load());
+    EXPECT_EQ(resources.missingPicture, "ee1_en.png");
+    EXPECT_THAT(reportedFailures(), ::testing::Contains(std::string("EE1 laden fehlgeschlagen")));
 }
 
 } // namespace
