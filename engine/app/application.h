@@ -57,7 +57,7 @@ enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
 /// software one, drawing the picture in memory; a ZuWindowPresenter shows it.
 class ZuApplication {
 public:
-    /// Frames last at least this long even without display synchronisation.
+    /// Frames last at least this long; nothing waits for the display.
     static constexpr std::uint32_t kMinFrameMs = 16;
 
     ZuApplication();

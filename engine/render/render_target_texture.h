@@ -8,11 +8,11 @@ namespace VoZerada {
 /// A render-target texture of a given size and depth (24 or 32 bits).
 class ZuRenderTargetTexture final : public ZuTexture {
 public:
-    /// Not loaded yet; `load` creates the GPU texture.
+    /// Not loaded yet; `load` creates the SDL texture.
     ZuRenderTargetTexture(ZuTextureCatalogue* owner, SDL_Renderer* renderer, std::string name,
                           std::string alias, int width, int height, int bitsPerPixel = 24);
 
-    /// Creates the GPU texture (RGB888 at 24 bits, RGBA8888 at 32) and, when
+    /// Creates the SDL texture (RGB888 at 24 bits, ARGB8888 at 32) and, when
     /// the surface is kept, a blank surface of the same size and depth. With
     /// `requireKnownSize`, nothing happens unless the size is positive and
     /// the depth 24 or 32.

@@ -1,5 +1,5 @@
 #pragma once
-// One GPU texture of the SDL renderer with what the engine knows about its
+// One texture of the SDL renderer with what the engine knows about its
 // image: name, size and depth before and after loading, load state and,
 // optionally, the decoded pixels.
 
@@ -14,7 +14,7 @@ namespace VoZerada {
 class ZuTextureCatalogue;
 
 /// A texture owned by a catalogue. The size is known (or stays unset, -1)
-/// from creation on; the GPU texture exists only between `load` and
+/// from creation on; the SDL texture exists only between `load` and
 /// `unload`. The renderer and the catalogue are not owned and must outlive
 /// the texture.
 class ZuTexture {
@@ -26,7 +26,7 @@ public:
     ZuTexture(const ZuTexture&) = delete;
     ZuTexture& operator=(const ZuTexture&) = delete;
 
-    /// Creates the GPU texture unless it is loaded already. With
+    /// Creates the SDL texture unless it is loaded already. With
     /// `requireKnownSize`, a texture whose size or depth is unset is left
     /// alone. A failure leaves the texture unloaded; a later call retries.
     virtual void load(bool requireKnownSize) = 0;
@@ -34,12 +34,12 @@ public:
     /// decoding it, for a picture decoded only later. True for textures not
     /// read from a file.
     [[nodiscard]] virtual bool fileLooksWhole() const { return true; }
-    /// Recreates the GPU texture after the renderer lost it (unload, load).
+    /// Recreates the SDL texture after the renderer lost it (unload, load).
     virtual void restore();
-    /// Destroys the GPU texture and the kept surface, if loaded.
+    /// Destroys the SDL texture and the kept surface, if loaded.
     void unload();
 
-    /// Loaded, with a GPU texture and a positive size.
+    /// Loaded, with a SDL texture and a positive size.
     [[nodiscard]] bool isDrawable() const;
     /// Drawable and keeping its decoded pixels.
     [[nodiscard]] bool isPixelAccessible() const { return isDrawable() && keepSurface_; }
@@ -73,7 +73,7 @@ protected:
     void setBitsPerPixel(int bitsPerPixel) { bitsPerPixel_ = bitsPerPixel; }
     void setOpaque(bool opaque) { opaque_ = opaque; }
     [[nodiscard]] bool hasKnownSize() const;
-    /// Takes ownership of the GPU texture and the (possibly null) surface and
+    /// Takes ownership of the SDL texture and the (possibly null) surface and
     /// marks the texture loaded; the surface is freed unless it is kept.
     void adopt(SDL_Texture* texture, SDL_Surface* surface);
 
