@@ -32,6 +32,10 @@ void ZuSDLSpriteRenderer::copyEx(const ZuTexture* texture, const SDL_Rect* src, 
     if ((mirror & ZuMirrorVertical) != 0) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    // Turned or mirrored, an opaque picture still leaves see-through
+    // corners, and copying without blending would make SDL mask them out
+    // pixel by pixel: the blend mode asked for stands.
+    SDL_SetTextureBlendMode(texture->sdlTexture(), static_cast<SDL_BlendMode>(blendMode()));
     SDL_RenderCopyEx(renderer_, texture->sdlTexture(), src, dst, angleDegrees, &centre,
                      static_cast<SDL_RendererFlip>(flip));
 }
