@@ -153,6 +153,7 @@ void Plorix4Application::onInit() {
     services.resources.soundManager = soundManager();
     services.resources.device = spriteRenderer();
     services.setFullscreen = [this](bool on) { setFullscreen(on); };
+    services.fullscreenForThisRun = fullscreenForThisRun_;
     if (!startGame(world_, services)) {
         const std::string& picture = world_.resources.missingPicture;
         failStart(picture.empty() ? std::string()

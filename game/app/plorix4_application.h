@@ -49,6 +49,9 @@ public:
     /// Why start-up failed, naming the file and its first bad entry or the
     /// missing picture; empty when that is not known.
     [[nodiscard]] const std::string& startFailureReason() const { return startFailureReason_; }
+    /// Fullscreen (true) or windowed for this run, in place of the stored
+    /// setting, which stays as it is; empty: the setting. Before run().
+    void setFullscreenForThisRun(std::optional<bool> on) { fullscreenForThisRun_ = on; }
     /// Seconds the branding image still shows; negative when it is over or
     /// there is none.
     [[nodiscard]] double brandingSecondsLeft() const { return brandingSecondsLeft_; }
@@ -97,6 +100,7 @@ private:
     ConsumedPresses consumedPresses_;
     bool startFailed_ = false;
     std::string startFailureReason_;
+    std::optional<bool> fullscreenForThisRun_;
 };
 
 } // namespace plorix

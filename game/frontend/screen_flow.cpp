@@ -74,9 +74,10 @@ void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     applyStartupSettings(settings, world.state);
     world.flow.pauseKeyCode = settings.pauseKeyCode;
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
-    world.flow.fullScreen = settings.fullScreen;
+    const bool fullscreen = services.fullscreenForThisRun.value_or(settings.fullScreen != 0);
+    world.flow.fullScreen = fullscreen ? 1 : 0;
     if (services.setFullscreen) {
-        services.setFullscreen(settings.fullScreen != 0);
+        services.setFullscreen(fullscreen);
     }
     if (settings.tutorialSeen >= 0 && settings.tutorialSeen < kTutorialPageCount) {
         (void)loadTutorialPicture(world.resources, settings.tutorialSeen + 1);

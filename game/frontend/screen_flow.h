@@ -144,6 +144,9 @@ struct StartServices {
     ResourceServices resources;
     /// Applies the "FullScreen" setting (true: fullscreen).
     std::function<void(bool)> setFullscreen;
+    /// Fullscreen (true) or windowed for this run in place of the setting,
+    /// which stays as it is stored; empty: the setting.
+    std::optional<bool> fullscreenForThisRun;
 };
 
 /// Everything the front end keeps for the life of the program: the game

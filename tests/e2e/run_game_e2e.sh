@@ -143,15 +143,22 @@ log "no save folder: the title shows, nothing is saved and that is said once"
 
 # --- Missing game data --------------------------------------------------------------
 
+# A copy of the program away from the build tree, whose game data beside
+# the program's own file would otherwise be found.
+mkdir -p "$work/bin"
+cp "$game" "$work/bin/plorix-blocks"
+lone_game="$work/bin/plorix-blocks"
+
 mkdir -p "$work/nodata"
 cp "$data/assets.aif" "$work/nodata/"
 status=0
-(cd "$work/nodata" && timeout 120 "$game") >"$out/stdout-nodata.txt" 2>"$out/stderr-nodata.txt" ||
+(cd "$work/nodata" && timeout 120 "$lone_game") >"$out/stdout-nodata.txt" 2>"$out/stderr-nodata.txt" ||
   status=$?
 [[ $status -eq 1 ]] || fail "without data.gob the status was $status, not 1"
-grep -q "could not load its game data" "$out/stderr-nodata.txt" ||
-  fail "without data.gob nothing was said on standard error"
-log "missing data: status 1 with a message"
+grep -q "could not find its game data" "$out/stderr-nodata.txt" &&
+  grep -qF "  $work/nodata" "$out/stderr-nodata.txt" ||
+  fail "without data.gob the places looked in were not said on standard error"
+log "missing data: status 1 naming the places looked in"
 
 # --- Damaged game data --------------------------------------------------------------
 
@@ -160,7 +167,7 @@ cp "$data/assets.aif" "$work/damaged/"
 size=$(stat -c %s "$data/data.gob")
 head -c $((size / 3)) "$data/data.gob" >"$work/damaged/data.gob"
 status=0
-(cd "$work/damaged" && timeout 60 "$game") >"$out/stdout-damaged.txt" 2>"$out/stderr-damaged.txt" ||
+(cd "$work/damaged" && timeout 60 "$lone_game") >"$out/stdout-damaged.txt" 2>"$out/stderr-damaged.txt" ||
   status=$?
 [[ $status -eq 1 ]] || fail "with the first third of data.gob the status was $status, not 1"
 grep -Eq 'data\.gob is damaged: entry [0-9]+ of [0-9]+, "[^"]+"' "$out/stderr-damaged.txt" ||

@@ -284,21 +284,27 @@ std::string archiveWithSpoiledEntry(const std::string& name) {
 
 /// The real program in a folder of its own with `archive` as "data.gob"
 /// (none when empty) beside the generated index: its exit status and what
-/// it said on standard error.
+/// it said on standard error. The program is copied into the folder, so
+/// that the build tree's game data beside its own file is not found.
+fs::path programFolder() {
+    return fs::temp_directory_path() / ("plorix-program-" + std::to_string(::getpid()));
+}
+
 std::pair<int, std::string> runProgramWith(const std::string& archive) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("plorix-program-" + std::to_string(::getpid()));
+    const fs::path folder = programFolder();
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
+    fs::create_directories(folder / "bin");
+    fs::copy_file(PLORIX_GAME_BINARY, folder / "bin" / "plorix-blocks");
     fs::copy_file(fs::path(PLORIX_GAME_DATA_DIR) / "assets.aif", folder / "assets.aif");
     if (!archive.empty()) {
         std::ofstream(folder / "data.gob", std::ios::binary) << archive;
     }
     // A start that hangs (a title that draws nothing) fails by the timeout.
-    const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" +
-                                (folder / "save").string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '" +
-                                PLORIX_GAME_BINARY + "' 2> stderr.txt > /dev/null";
+    const std::string command =
+        "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "save").string() +
+        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 bin/plorix-blocks"
+        " 2> stderr.txt > /dev/null";
     const int status = std::system(command.c_str());
     std::ifstream in(folder / "stderr.txt");
     std::stringstream text;
@@ -320,7 +326,7 @@ TEST(ProgramExit, UnusableGameDataEndsWithStatusOneAndNamesTheFault) {
         std::string archive;
         std::vector<std::string> said;
     } cases[] = {
-        {"no archive", "", {"could not load its game data", "fehlgeschlagen"}},
+        {"no archive", "", {"could not find its game data", programFolder().string()}},
         {"the first third of the archive",
          archivePrefix(third),
          {"data.gob is damaged", "\"" + cutEntry + "\"",

@@ -329,6 +329,26 @@ TEST_F(TitleMenuTest, FullscreenSwitchFlipsAppliesAndStores) {
     EXPECT_EQ(fullscreenRequests_.back(), before != 0);
 }
 
+// A start asked to be fullscreen or windowed for this run shows so, leaves
+// the stored setting alone, and the switch flips from what is shown.
+TEST_F(TitleMenuTest, AFullscreenChoiceForThisRunIsShownButNotStored) {
+    const std::int32_t stored = setting(settings_key::kFullScreen);
+    ASSERT_NE(stored, -1);
+    const bool forThisRun = stored == 0;
+    releaseGame(world_);
+    services_.fullscreenForThisRun = forThisRun;
+    ASSERT_TRUE(startGame(world_, services_));
+    ASSERT_FALSE(fullscreenRequests_.empty());
+    EXPECT_EQ(fullscreenRequests_.back(), forThisRun);
+    EXPECT_EQ(world_.flow.fullScreen, forThisRun ? 1 : 0);
+    EXPECT_EQ(setting(settings_key::kFullScreen), stored) << "the setting stays as stored";
+
+    click(kFullscreenAt.x, kFullscreenAt.y);
+    EXPECT_EQ(fullscreenRequests_.back(), !forThisRun);
+    EXPECT_EQ(setting(settings_key::kFullScreen), forThisRun ? 0 : 1)
+        << "the player's own switch is stored";
+}
+
 TEST_F(TitleMenuTest, FullscreenSwitchFlipsEachClickWhenTheSettingsCannotBeWritten) {
     const std::int32_t stored = setting(settings_key::kFullScreen);
     ASSERT_NE(stored, -1);

@@ -1,0 +1,113 @@
+// Reading the command line, and where the game data is looked for.
+
+#include "game/app/command_line.h"
+#include "game/app/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plorix {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLineTest, OptionsAreReadAndMisuseIsCaught) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Action action;
+        std::optional<std::string> dataDir;
+        std::optional<bool> fullscreen;
+        bool skipIntro;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {{}, Action::play, {}, {}, false, ""},
+        {{"--help"}, Action::help, {}, {}, false, ""},
+        {{"-h"}, Action::help, {}, {}, false, ""},
+        {{"--version"}, Action::version, {}, {}, false, ""},
+        {{"--version", "--help"}, Action::help, {}, {}, false, ""},
+        {{"--no-intro", "--fullscreen"}, Action::play, {}, true, true, ""},
+        {{"--fullscreen", "--windowed"}, Action::play, {}, false, false, ""},
+        {{"--data-dir", "/opt/game"}, Action::play, "/opt/game", {}, false, ""},
+        {{"--data-dir=/opt/game", "--windowed"}, Action::play, "/opt/game", false, false, ""},
+        {{"--data-dir"}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
+        {{"--data-dir="}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
+        {{"--data-dir", ""}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
+        {{"--fast"}, Action::misuse, {}, {}, false, "unknown option: --fast"},
+        {{"--help", "extra"}, Action::misuse, {}, {}, false, "unknown option: extra"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string_view argument : c.arguments) {
+            shown += std::string(argument) + " ";
+        }
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown;
+        EXPECT_EQ(line.dataDir, c.dataDir) << shown;
+        EXPECT_EQ(line.fullscreen, c.fullscreen) << shown;
+        EXPECT_EQ(line.skipIntro, c.skipIntro) << shown;
+        EXPECT_EQ(line.problem, c.problem) << shown;
+    }
+}
+
+TEST(CommandLineTest, TheUsageNamesEveryOption) {
+    const std::string usage = usageText("plorix-blocks");
+    for (const char* option :
+         {"Usage: plorix-blocks", "--data-dir DIR", "--fullscreen", "--windowed", "--no-intro",
+          "--help", "--version", "PLORIX_DATA_DIR"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(DataFolderTest, PlacesAreSearchedInOrderAndTheFirstWithTheDataWins) {
+    const std::filesystem::path exe = "/opt/plorix/bin";
+    const std::filesystem::path working = "/home/player";
+    EXPECT_EQ(dataFolderCandidates("/x", "/env", exe, working),
+              (std::vector<std::filesystem::path>{"/x", "/env", "/opt/plorix/share/plorix-blocks",
+                                                  "/opt/plorix/gamedata", working}));
+    EXPECT_EQ(dataFolderCandidates(std::nullopt, "", exe, working),
+              (std::vector<std::filesystem::path>{"/opt/plorix/share/plorix-blocks",
+                                                  "/opt/plorix/gamedata", working}));
+    EXPECT_EQ(dataFolderCandidates(std::nullopt, nullptr, {}, working),
+              (std::vector<std::filesystem::path>{working}));
+
+    const std::vector<std::filesystem::path> all = dataFolderCandidates("/x", "/env", exe, working);
+    struct Case {
+        std::set<std::filesystem::path> holding;
+        std::optional<std::filesystem::path> found;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"/x", "/env", working}, "/x"},
+             {{"/env", "/opt/plorix/gamedata"}, "/env"},
+             {{"/opt/plorix/gamedata", "/opt/plorix/share/plorix-blocks"},
+              "/opt/plorix/share/plorix-blocks"},
+             {{"/opt/plorix/gamedata", working}, "/opt/plorix/gamedata"},
+             {{working}, working},
+             {{}, std::nullopt},
+         }) {
+        EXPECT_EQ(findDataFolder(all,
+                                 [&c](const std::filesystem::path& folder) {
+                                     return c.holding.count(folder) != 0;
+                                 }),
+                  c.found);
+    }
+}
+
+TEST(DataFolderTest, NotFindingTheDataNamesEveryPlaceLookedIn) {
+    const std::vector<std::filesystem::path> candidates =
+        dataFolderCandidates("/x", "/env", "/opt/plorix/bin", "/home/player");
+    const std::string message = dataNotFoundMessage(candidates);
+    EXPECT_NE(message.find("could not find its game data"), std::string::npos);
+    for (const std::filesystem::path& folder : candidates) {
+        EXPECT_NE(message.find("  " + folder.string() + "\n"), std::string::npos) << folder;
+    }
+    EXPECT_NE(message.find("--data-dir"), std::string::npos);
+
+    EXPECT_FALSE(holdsGameData("/nonexistent-folder-of-plorix"));
+}
+
+} // namespace
+} // namespace plorix
