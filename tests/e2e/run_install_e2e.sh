@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The game installed with `cmake --install` into a scratch DESTDIR: its files
+# land where a Linux system keeps them, the installed program answers
+# --version and --help, and started from / (no game data there) it finds its
+# data beside itself and reaches the title.
+#
+# usage: run_install_e2e.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+build=$1
+out=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+game=""
+data="/"
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+
+dest="$work/dest"
+DESTDIR="$dest" cmake --install "$build" --prefix /usr/local >"$out/install.txt" 2>&1 ||
+  fail "cmake --install failed: $(tail -n 5 "$out/install.txt")"
+prefix="$dest/usr/local"
+for file in bin/plorix-blocks \
+  share/plorix-blocks/data.gob share/plorix-blocks/assets.aif share/plorix-blocks/intro.wmv \
+  share/doc/plorix-blocks/README.md share/doc/plorix-blocks/LICENSE \
+  share/doc/plorix-blocks/OFL-Cabin.txt; do
+  [[ -f "$prefix/$file" ]] || fail "$file was not installed"
+done
+[[ -x "$prefix/bin/plorix-blocks" ]] || fail "the installed program cannot be run"
+log "installed under $prefix"
+
+game="$prefix/bin/plorix-blocks"
+version=$("$game" --version) || fail "--version ended with a failure"
+[[ $version =~ ^plorix-blocks\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version said: $version"
+"$game" --help >"$out/help.txt" || fail "--help ended with a failure"
+grep -q -- "--data-dir DIR" "$out/help.txt" || fail "--help does not name --data-dir"
+log "--version: $version; --help lists the options"
+
+start_game_to_title
+log "started from /, the installed game found its data and showed the title"
