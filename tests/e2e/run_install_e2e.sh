@@ -21,10 +21,18 @@ prefix="$dest/usr/local"
 for file in bin/plorix-blocks \
   share/plorix-blocks/data.gob share/plorix-blocks/assets.aif share/plorix-blocks/intro.wmv \
   share/doc/plorix-blocks/README.md share/doc/plorix-blocks/LICENSE \
-  share/doc/plorix-blocks/OFL-Cabin.txt; do
+  share/doc/plorix-blocks/OFL-Cabin.txt share/man/man6/plorix-blocks.6; do
   [[ -f "$prefix/$file" ]] || fail "$file was not installed"
 done
 [[ -x "$prefix/bin/plorix-blocks" ]] || fail "the installed program cannot be run"
+# The manual page formats without a warning and names every option.
+groff -man -ww -z "$prefix/share/man/man6/plorix-blocks.6" 2>"$out/man-warnings.txt" &&
+  [[ ! -s "$out/man-warnings.txt" ]] || fail "the manual page: $(cat "$out/man-warnings.txt")"
+man_text=$(groff -man -Tascii -P-cbou "$prefix/share/man/man6/plorix-blocks.6")
+for word in --data-dir --fullscreen --windowed --no-intro --help --version PLORIX_DATA_DIR \
+  P4.ini.yaml hs.dat hs1.dat; do
+  grep -qF -- "$word" <<<"$man_text" || fail "the manual page does not name $word"
+done
 log "installed under $prefix"
 
 game="$prefix/bin/plorix-blocks"
