@@ -25,6 +25,21 @@ for file in bin/plorix-blocks \
   [[ -f "$prefix/$file" ]] || fail "$file was not installed"
 done
 [[ -x "$prefix/bin/plorix-blocks" ]] || fail "the installed program cannot be run"
+
+# The desktop's view of the game: a valid desktop file and metainfo, and the
+# icon at every size of the hicolor theme (a PNG of that size).
+id=io.github.plorixblocks.PlorixBlocks
+desktop-file-validate "$prefix/share/applications/$id.desktop" >"$out/desktop-validate.txt" 2>&1 ||
+  fail "desktop-file-validate: $(cat "$out/desktop-validate.txt")"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" \
+  >"$out/metainfo-validate.txt" 2>&1 || fail "appstreamcli: $(cat "$out/metainfo-validate.txt")"
+for size in 16 24 32 48 64 128 256 512; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [[ -f $icon ]] || fail "no ${size} px icon"
+  [[ $(identify -format '%m %w %h' "$icon") == "PNG $size $size" ]] ||
+    fail "the ${size} px icon is $(identify -format '%m %w %h' "$icon")"
+done
+log "desktop file and metainfo valid; icons at every size"
 # The manual page formats without a warning and names every option.
 groff -man -ww -z "$prefix/share/man/man6/plorix-blocks.6" 2>"$out/man-warnings.txt" &&
   [[ ! -s "$out/man-warnings.txt" ]] || fail "the manual page: $(cat "$out/man-warnings.txt")"

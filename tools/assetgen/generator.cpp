@@ -2,6 +2,7 @@
 
 #include "engine/assets/archive_writer.h"
 #include "tools/assetgen/audio/audio_assets.h"
+#include "tools/assetgen/desktop_entry.h"
 #include "tools/assetgen/mock_screens.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"
@@ -152,6 +153,9 @@ GeneratorResult generate(const GeneratorOptions& options) {
             screens.emplace(name, screen.encodePng());
         }
         ok = writeLoose(options.mockDir, screens, result.message);
+    }
+    if (ok && !options.desktopDir.empty()) {
+        ok = writeDesktopFiles(options.desktopDir, options.version, result.message);
     }
     if (ok && !options.contactSheet.empty()) {
         const Bytes sheet = contactSheet(thumbnails);

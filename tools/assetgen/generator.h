@@ -16,6 +16,8 @@ struct GeneratorOptions {
     std::filesystem::path contactSheet; ///< empty: no contact sheet
     std::filesystem::path looseDir;     ///< empty: no loose copy of the tree
     std::filesystem::path mockDir;      ///< empty: no composed review screens
+    std::filesystem::path desktopDir;   ///< empty: no icons, desktop file, metainfo
+    std::string version;                ///< the game's version, for the metainfo
     int threads = 2;
     bool printTimings = false; ///< each picture's drawing time on stderr
     std::string fontMedium;    ///< Cabin-Medium.otf (also packed)

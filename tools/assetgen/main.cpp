@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     options.fontMedium = PLORIX_CABIN_MEDIUM;
     options.fontBold = PLORIX_CABIN_BOLD;
     options.fontLicence = PLORIX_CABIN_LICENCE;
+    options.version = PLORIX_VERSION;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
             options.looseDir = argv[++i];
         } else if (arg == "--mock-screens" && hasValue) {
             options.mockDir = argv[++i];
+        } else if (arg == "--desktop" && hasValue) {
+            options.desktopDir = argv[++i];
         } else if (arg == "--timings") {
             options.printTimings = true;
         } else if (arg == "--threads" && hasValue) {
@@ -47,8 +50,10 @@ int main(int argc, char** argv) {
         }
     }
     if (options.outDir.empty() || options.threads < 1) {
-        std::fprintf(stderr, "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
-                             "[--loose DIR] [--mock-screens DIR] [--threads N] [--timings]\n");
+        std::fprintf(
+            stderr,
+            "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
+            "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--threads N] [--timings]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
