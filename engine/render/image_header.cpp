@@ -163,12 +163,6 @@ ZuImageInfo readImageHeader(Bytes bytes, bool tryJpeg) {
     return *info;
 }
 
-namespace {
-
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-} // namespace
-
 // The reflected polynomial 0xEDB88320, one byte at a time.
 std::uint32_t pngChunkCrc(std::span<const std::uint8_t> bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -190,12 +184,15 @@ std::uint32_t pngChunkCrc(std::span<const std::uint8_t> bytes) {
 }
 
 bool pngChunksWhole(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kPngSignature.size() ||
-        !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin())) {
+    // The signature is the first eight bytes of the one a header starts with.
+    constexpr std::size_t kSignatureBytes = 8;
+    if (bytes.size() < kSignatureBytes ||
+        !std::equal(kPngSignatureAndIhdr.begin(), kPngSignatureAndIhdr.begin() + kSignatureBytes,
+                    bytes.begin())) {
         return true;
     }
     // Each chunk: length, type, data, CRC of type and data.
-    for (std::size_t at = kPngSignature.size();;) {
+    for (std::size_t at = kSignatureBytes;;) {
         if (bytes.size() - at < 12) {
             return false;
         }
@@ -207,7 +204,7 @@ bool pngChunksWhole(std::span<const std::uint8_t> bytes) {
         if (pngChunkCrc(typeAndData) != bigEndian32(bytes, at + 8 + length)) {
             return false;
         }
-        if (std::equal(typeAndData.begin(), typeAndData.begin() + 4, "IEND")) {
+        if (matchesAt(bytes, at + 4, "IEND")) {
             return true;
         }
         at += 12 + length;

@@ -12,14 +12,16 @@ void ZuSDLSpriteRenderer::applyState(const ZuTexture* texture) {
     SDL_SetTextureColorMod(sdlTexture, toColourChannel(red()), toColourChannel(green()),
                            toColourChannel(blue()));
     SDL_SetTextureAlphaMod(sdlTexture, toColourChannel(alpha()));
-    // Blending an opaque picture at full alpha gives the picture itself:
-    // copying it is the same and much cheaper.
-    const bool copies = blendMode() == SDL_BLENDMODE_BLEND && texture->isOpaque() && alpha() >= 1.0;
-    SDL_SetTextureBlendMode(sdlTexture,
-                            copies ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(blendMode()));
+    SDL_SetTextureBlendMode(sdlTexture, static_cast<SDL_BlendMode>(blendMode()));
 }
 
 void ZuSDLSpriteRenderer::copy(const ZuTexture* texture, const SDL_Rect* src, const SDL_Rect* dst) {
+    // Blending an opaque picture at full alpha gives the picture itself:
+    // copying it is the same and much cheaper. (Not for turned drawings:
+    // their corners are see-through, and SDL would mask them pixel by pixel.)
+    if (blendMode() == SDL_BLENDMODE_BLEND && texture->isOpaque() && alpha() >= 1.0) {
+        SDL_SetTextureBlendMode(texture->sdlTexture(), SDL_BLENDMODE_NONE);
+    }
     SDL_RenderCopy(renderer_, texture->sdlTexture(), src, dst);
 }
 
@@ -32,10 +34,6 @@ void ZuSDLSpriteRenderer::copyEx(const ZuTexture* texture, const SDL_Rect* src, 
     if ((mirror & ZuMirrorVertical) != 0) {
         flip |= SDL_FLIP_VERTICAL;
     }
-    // Turned or mirrored, an opaque picture still leaves see-through
-    // corners, and copying without blending would make SDL mask them out
-    // pixel by pixel: the blend mode asked for stands.
-    SDL_SetTextureBlendMode(texture->sdlTexture(), static_cast<SDL_BlendMode>(blendMode()));
     SDL_RenderCopyEx(renderer_, texture->sdlTexture(), src, dst, angleDegrees, &centre,
                      static_cast<SDL_RendererFlip>(flip));
 }

@@ -87,14 +87,18 @@ void pushAppEvent(Uint32 type) {
     SDL_PushEvent(&event);
 }
 
-void pushResize(SDL_Window* window, int width, int height) {
+void pushWindowEvent(SDL_Window* window, Uint8 type, int data1 = 0, int data2 = 0) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = SDL_GetWindowID(window);
-    event.window.event = SDL_WINDOWEVENT_RESIZED;
-    event.window.data1 = width;
-    event.window.data2 = height;
+    event.window.event = type;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
     SDL_PushEvent(&event);
+}
+
+void pushResize(SDL_Window* window, int width, int height) {
+    pushWindowEvent(window, SDL_WINDOWEVENT_RESIZED, width, height);
 }
 
 using plorix_test::windowPixel;
@@ -302,14 +306,6 @@ TEST(ApplicationRender, FixedPictureIsStretchedOverTheWholeWindow) {
     EXPECT_EQ(justRight[2], 255);
     EXPECT_EQ(justRight[0], 0);
     EXPECT_EQ(edgeRight[2], 255);
-}
-
-void pushWindowEvent(SDL_Window* window, Uint8 type) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.windowID = SDL_GetWindowID(window);
-    event.window.event = type;
-    SDL_PushEvent(&event);
 }
 
 // The window receives a picture only when it differs from the one it shows,
