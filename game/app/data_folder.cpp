@@ -1,6 +1,7 @@
 #include "game/app/data_folder.h"
 
 #include <system_error>
+#include <utility>
 
 namespace plorix {
 
@@ -38,6 +39,29 @@ findDataFolder(const std::vector<std::filesystem::path>& candidates,
 bool holdsGameData(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_regular_file(folder / "data.gob", error);
+}
+
+std::string passedOverMessage(const std::optional<std::string>& dataDirOption,
+                              const char* environmentValue, const std::filesystem::path& found) {
+    std::vector<std::pair<std::filesystem::path, const char*>> named;
+    if (dataDirOption.has_value()) {
+        named.emplace_back(*dataDirOption, "--data-dir");
+    }
+    if (environmentValue != nullptr && *environmentValue != '\0') {
+        named.emplace_back(environmentValue, "PLORIX_DATA_DIR");
+    }
+    std::string message;
+    for (const auto& [folder, namedBy] : named) {
+        if (folder == found) {
+            break;
+        }
+        message += "Plorix Blocks found no data.gob in " + folder.string() + " (named by " +
+                   namedBy + ").\n";
+    }
+    if (!message.empty()) {
+        message += "It uses the game data in " + found.string() + ".\n";
+    }
+    return message;
 }
 
 std::string dataNotFoundMessage(const std::vector<std::filesystem::path>& candidates) {

@@ -28,6 +28,14 @@ findDataFolder(const std::vector<std::filesystem::path>& candidates,
 /// Whether `folder` holds data.gob (a file, or a link to one).
 [[nodiscard]] bool holdsGameData(const std::filesystem::path& folder);
 
+/// What to say when a folder the player named (`dataDirOption`, then
+/// `environmentValue`) does not hold the data and a later place's `found`
+/// is used instead: a line for each such folder and one naming `found`.
+/// Empty when no named folder was passed over.
+[[nodiscard]] std::string passedOverMessage(const std::optional<std::string>& dataDirOption,
+                                            const char* environmentValue,
+                                            const std::filesystem::path& found);
+
 /// What to say when no candidate holds the data: one line, then each place
 /// looked in on a line of its own.
 [[nodiscard]] std::string dataNotFoundMessage(const std::vector<std::filesystem::path>& candidates);

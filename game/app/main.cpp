@@ -67,6 +67,9 @@ bool enterDataFolder(const plorix::CommandLine& line, const char* argv0) {
         std::fputs(plorix::dataNotFoundMessage(candidates).c_str(), stderr);
         return false;
     }
+    std::fputs(
+        plorix::passedOverMessage(line.dataDir, std::getenv("PLORIX_DATA_DIR"), *found).c_str(),
+        stderr);
     std::filesystem::current_path(*found, error);
     if (error) {
         std::fprintf(stderr, "Plorix Blocks cannot enter %s: %s\n", found->string().c_str(),

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -32,36 +33,94 @@ TEST(DesktopEntryTest, TheIconIsDrawnWholeAtEverySize) {
     }
 }
 
+TEST(DesktopEntryTest, TheScalableIconIsAnSvgOfTheHead) {
+    const std::string svg = drawScalableIcon();
+    ASSERT_FALSE(svg.empty());
+    const std::string side = std::to_string(kScalableIconSidePx);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + side + " " + side + "\""), std::string::npos);
+    EXPECT_NE(svg.find("width=\"" + side + "px\""), std::string::npos);
+    EXPECT_EQ(svg.find("<image"), std::string::npos) << "drawn as shapes, not a picture inside";
+}
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Small stand-ins for the review screens the screenshots are taken from.
+std::map<std::string, Canvas> screensForShots() {
+    std::map<std::string, Canvas> screens;
+    for (const Screenshot& shot : kScreenshots) {
+        screens.emplace(std::string(shot.mockScreen), Canvas(8, 6));
+    }
+    return screens;
+}
+
 TEST(DesktopEntryTest, EveryFileIsWrittenUnderOneId) {
     const plorix_test::ScratchFolder folder;
     std::string message;
-    ASSERT_TRUE(writeDesktopFiles(folder.path(), "9.8.7", message)) << message;
+    const MetainfoFacts facts{"9.8.7", "https://example.org/shots"};
+    ASSERT_TRUE(writeDesktopFiles(folder.path(), facts, screensForShots(), message)) << message;
     const std::string id(kAppId);
+    const std::filesystem::path theme = folder.path() / "icons" / "hicolor";
     for (const int size : kIconSizesPx) {
         const std::string side = std::to_string(size);
-        EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "icons" / "hicolor" /
-                                                     (side + "x" + side) / "apps" / (id + ".png")))
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(theme / (side + "x" + side) / "apps" / (id + ".png")))
             << size;
     }
-    const auto read = [](const std::filesystem::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
-    const std::string desktop = read(folder.path() / (id + ".desktop"));
+    EXPECT_EQ(readText(theme / "scalable" / "apps" / (id + ".svg")), drawScalableIcon());
+    const std::string desktop = readText(folder.path() / (id + ".desktop"));
     EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos);
     EXPECT_NE(desktop.find("\nExec=plorix-blocks\n"), std::string::npos);
-    const std::string metainfo = read(folder.path() / (id + ".metainfo.xml"));
+    EXPECT_NE(desktop.find("\nCategories=Game;BlocksGame;\n"), std::string::npos);
+    const std::string metainfo = readText(folder.path() / (id + ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
               std::string::npos);
     EXPECT_NE(metainfo.find("<release version=\"9.8.7\""), std::string::npos);
+    // Each screenshot is written, and listed with its caption at the web
+    // address it is published under; the first is the default.
+    for (const Screenshot& shot : kScreenshots) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(folder.path() / "screenshots" / shot.mockScreen))
+            << shot.mockScreen;
+        const std::size_t at = metainfo.find(">https://example.org/shots/" +
+                                             std::string(shot.mockScreen) + "</image>");
+        EXPECT_NE(at, std::string::npos) << shot.mockScreen;
+        EXPECT_NE(metainfo.rfind("<caption>" + std::string(shot.caption) + "</caption>", at),
+                  std::string::npos);
+    }
+    EXPECT_NE(metainfo.find("<screenshot type=\"default\">\n      <caption>" +
+                            std::string(kScreenshots[0].caption)),
+              std::string::npos);
+}
 
+TEST(DesktopEntryTest, WhatCannotBeWrittenOrTakenIsReported) {
     const plorix_test::ScratchFolder blocked;
     std::ofstream(blocked.path() / "file") << "not a folder";
-    EXPECT_FALSE(writeDesktopFiles(blocked.path() / "file", "1.0.0", message));
-    EXPECT_FALSE(message.empty());
+    std::string message;
+    const MetainfoFacts facts{"1.0.0", "https://example.org/"};
+    EXPECT_FALSE(writeDesktopFiles(blocked.path() / "file", facts, screensForShots(), message));
+    EXPECT_NE(message.find("file"), std::string::npos) << message;
+
+    const plorix_test::ScratchFolder folder;
+    std::map<std::string, Canvas> screens = screensForShots();
+    screens.erase(std::string(kScreenshots.back().mockScreen));
+    message.clear();
+    EXPECT_FALSE(writeDesktopFiles(folder.path(), facts, screens, message));
+    EXPECT_NE(message.find(kScreenshots.back().mockScreen), std::string::npos) << message;
+}
+
+TEST(DesktopEntryTest, WithoutAWebAddressTheMetainfoListsNoScreenshots) {
+    EXPECT_EQ(metainfoText({"1.0.0", ""}).find("<screenshot"), std::string::npos);
+    EXPECT_NE(metainfoText({"1.0.0", "https://example.org/a/"})
+                  .find(">https://example.org/a/" + std::string(kScreenshots[0].mockScreen)),
+              std::string::npos)
+        << "no doubled separator";
 }
 
 } // namespace

@@ -39,7 +39,23 @@ for size in 16 24 32 48 64 128 256 512; do
   [[ $(identify -format '%m %w %h' "$icon") == "PNG $size $size" ]] ||
     fail "the ${size} px icon is $(identify -format '%m %w %h' "$icon")"
 done
-log "desktop file and metainfo valid; icons at every size"
+# The scalable icon is an SVG that draws at any size.
+svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+[[ -f $svg ]] || fail "no scalable icon"
+rsvg-convert -w 96 -h 96 "$svg" -o "$work/scalable.png" 2>"$out/svg.txt" ||
+  fail "the scalable icon does not draw: $(cat "$out/svg.txt")"
+[[ $(identify -format '%m %w %h' "$work/scalable.png") == "PNG 96 96" ]] ||
+  fail "the scalable icon drew as $(identify -format '%m %w %h' "$work/scalable.png")"
+# Every screenshot the metainfo lists is installed with the game, ready to
+# publish at its address.
+grep -o '<image[^>]*>[^<]*</image>' "$prefix/share/metainfo/$id.metainfo.xml" >"$work/shots.txt" ||
+  fail "the metainfo lists no screenshot"
+while read -r shot; do
+  name=${shot%</image>}
+  name=${name##*/}
+  [[ -f "$prefix/share/plorix-blocks/screenshots/$name" ]] || fail "screenshot $name not installed"
+done <"$work/shots.txt"
+log "desktop file and metainfo valid; icons at every size and scalable; $(wc -l <"$work/shots.txt") screenshots"
 # The manual page formats without a warning and names every option.
 groff -man -ww -z "$prefix/share/man/man6/plorix-blocks.6" 2>"$out/man-warnings.txt" &&
   [[ ! -s "$out/man-warnings.txt" ]] || fail "the manual page: $(cat "$out/man-warnings.txt")"

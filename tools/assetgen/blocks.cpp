@@ -380,7 +380,13 @@ void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame)
         // Groups are as large as the clip: keep them to the tile.
         cairo_rectangle(cr, -1, -1, s + 2, s + 2);
         cairo_clip(cr);
-        cairo_push_group(cr);
+        // cairo 1.16 leaks a snapshot for each group popped on an SVG
+        // surface; there the face is drawn straight, which looks the same.
+        const bool inGroup = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_SVG;
+        if (inGroup) {
+            cairo_push_group(cr);
+        }
+        cairo_save(cr);
         facePath(cr, style, s);
         cairo_clip(cr);
         baseFill(cr, kind, s, frame);
@@ -401,7 +407,11 @@ void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame)
             frameGlint(cr, s, frame);
             break;
         }
-        cairo_reset_clip(cr);
+        cairo_restore(cr);
+        if (inGroup) {
+            // The group's bounds keep the outline to the tile.
+            cairo_reset_clip(cr);
+        }
         // Outline.
         facePath(cr, style, s);
         const Rgb base = kindColour(kind);
@@ -409,8 +419,10 @@ void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame)
         setColour(cr, edge, kind == 'K' ? 0.6 : 0.9);
         cairo_set_line_width(cr, std::max(0.6, s / 24.0));
         cairo_stroke(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
+        if (inGroup) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
+        }
     });
 }
 

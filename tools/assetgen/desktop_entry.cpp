@@ -1,7 +1,9 @@
 #include "tools/assetgen/desktop_entry.h"
 
+#include "game/layout/picture_names.h"
 #include "tools/assetgen/mascot.h"
 
+#include <cairo-svg.h>
 #include <fstream>
 #include <system_error>
 
@@ -27,17 +29,85 @@ void drawHead(cairo_t* cr, double sidePx) {
     });
 }
 
-bool writeText(const std::filesystem::path& path, const std::string& text, std::string& message) {
+/// Writes `size` bytes at `data` to `path`, making its folder first.
+bool writeFile(const std::filesystem::path& path, const char* data, std::size_t size,
+               std::string& message) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
+    out.write(data, static_cast<std::streamsize>(size));
+    if (size == 0 || !out) {
         message = "cannot write " + path.string();
         return false;
     }
     return true;
 }
 
+bool writeText(const std::filesystem::path& path, const std::string& text, std::string& message) {
+    return writeFile(path, text.data(), text.size(), message);
+}
+
+/// Writes an encoded picture; an empty one (a failed encoding) is a failure.
+bool writeBytes(const std::filesystem::path& path, const Bytes& bytes, std::string& message) {
+    return writeFile(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), message);
+}
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string screenshotsText(std::string baseUrl) {
+    if (baseUrl.empty()) {
+        return {};
+    }
+    if (!baseUrl.ends_with('/')) {
+        baseUrl += '/';
+    }
+    std::string text = "  <screenshots>\n";
+    bool first = true;
+    for (const Screenshot& shot : kScreenshots) {
+        text += first ? "    <screenshot type=\"default\">\n" : "    <screenshot>\n";
+        text += "      <caption>" + std::string(shot.caption) + "</caption>\n";
+        text += "      <image type=\"source\" width=\"" +
+                std::to_string(layout::pictures::kScreenSize.width) + "\" height=\"" +
+                std::to_string(layout::pictures::kScreenSize.height) + "\">" + baseUrl +
+                std::string(shot.mockScreen) + "</image>\n";
+        text += "    </screenshot>\n";
+        first = false;
+    }
+    return text + "  </screenshots>\n";
+}
+
 } // namespace
+
+std::string drawScalableIcon() {
+    std::string svg;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
+        appendToString, &svg, kScalableIconSidePx, kScalableIconSidePx);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    cairo_t* cr = cairo_create(surface);
+    drawHead(cr, kScalableIconSidePx);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!drawn || !written) {
+        return {};
+    }
+    // cairo names the drawing after its surface's serial number, which
+    // depends on what else the process drew; a fixed name keeps the file
+    // the same from build to build.
+    const std::string serialName = "<g id=\"surface";
+    const std::size_t at = svg.find(serialName);
+    if (at != std::string::npos) {
+        const std::size_t digits = at + serialName.size();
+        const std::size_t end = svg.find('"', digits);
+        svg.replace(at, end - at, "<g id=\"icon");
+    }
+    return svg;
+}
 
 Canvas drawAppIcon(int sizePx) {
     Canvas canvas(sizePx, sizePx);
@@ -46,14 +116,12 @@ Canvas drawAppIcon(int sizePx) {
 }
 
 std::string desktopFileText() {
-    // "BlockGame" is a registered category, but the validator of Debian 12
-    // (desktop-file-utils 0.26) does not know it yet: the keywords carry it.
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Plorix Blocks\n"
            "GenericName=Falling-Block Puzzle Game\n"
            "Comment=Stack falling blocks, clear rows and hit the jackpot\n"
-           "Categories=Game;LogicGame;\n"
+           "Categories=Game;BlocksGame;\n"
            "Keywords=puzzle;blocks;falling;block game;arcade;\n"
            "Icon=" +
            std::string(kAppId) +
@@ -62,7 +130,7 @@ std::string desktopFileText() {
            "Terminal=false\n";
 }
 
-std::string metainfoText(std::string_view version) {
+std::string metainfoText(const MetainfoFacts& facts) {
     const std::string id(kAppId);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<component type=\"desktop-application\">\n"
@@ -87,36 +155,48 @@ std::string metainfoText(std::string_view version) {
            "  <provides>\n"
            "    <binary>plorix-blocks</binary>\n"
            "  </provides>\n"
-           "  <content_rating type=\"oars-1.1\"/>\n"
+           "  <content_rating type=\"oars-1.1\"/>\n" +
+           screenshotsText(facts.screenshotBaseUrl) +
            "  <releases>\n"
            "    <release version=\"" +
-           std::string(version) +
+           facts.version +
            "\" date=\"2026-12-14\"/>\n"
            "  </releases>\n"
            "</component>\n";
 }
 
-bool writeDesktopFiles(const std::filesystem::path& dir, std::string_view version,
-                       std::string& message) {
+bool writeDesktopFiles(const std::filesystem::path& dir, const MetainfoFacts& facts,
+                       const std::map<std::string, Canvas>& mockScreens, std::string& message) {
     const std::string id(kAppId);
     const std::filesystem::path themeDir = dir / "icons" / "hicolor";
-    std::error_code error;
     for (const int size : kIconSizesPx) {
         const std::filesystem::path appsDir =
             themeDir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
-        std::filesystem::create_directories(appsDir, error);
-        const Bytes png = drawAppIcon(size).encodePng();
-        std::ofstream out(appsDir / (id + ".png"), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        if (png.empty() || !out) {
-            message =
-                "cannot write the " + std::to_string(size) + " px icon in " + appsDir.string();
+        if (!writeBytes(appsDir / (id + ".png"), drawAppIcon(size).encodePng(), message)) {
+            return false;
+        }
+    }
+    const std::string svg = drawScalableIcon();
+    if (svg.empty()) {
+        message = "cannot draw the scalable icon";
+        return false;
+    }
+    if (!writeText(themeDir / "scalable" / "apps" / (id + ".svg"), svg, message)) {
+        return false;
+    }
+    for (const Screenshot& shot : kScreenshots) {
+        const auto screen = mockScreens.find(std::string(shot.mockScreen));
+        if (screen == mockScreens.end()) {
+            message = "no screen " + std::string(shot.mockScreen) + " for the screenshots";
+            return false;
+        }
+        if (!writeBytes(dir / "screenshots" / shot.mockScreen, screen->second.encodePng(),
+                        message)) {
             return false;
         }
     }
     return writeText(dir / (id + ".desktop"), desktopFileText(), message) &&
-           writeText(dir / (id + ".metainfo.xml"), metainfoText(version), message);
+           writeText(dir / (id + ".metainfo.xml"), metainfoText(facts), message);
 }
 
 } // namespace plorix::assetgen

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,15 +22,47 @@ inline constexpr std::array<int, 8> kIconSizesPx{16, 24, 32, 48, 64, 128, 256, 5
 /// (not scaled from another size).
 [[nodiscard]] Canvas drawAppIcon(int sizePx);
 
+/// The side of the scalable icon's page, in SVG user units (pixels).
+inline constexpr int kScalableIconSidePx = 128;
+/// The same head as a scalable SVG document; empty when cairo fails.
+[[nodiscard]] std::string drawScalableIcon();
+
+/// One screenshot of the metainfo: a review screen of the generator and
+/// what it shows.
+struct Screenshot {
+    std::string_view mockScreen; ///< its file name among the mock screens
+    std::string_view caption;
+};
+/// The screenshots, the first one the default.
+inline constexpr std::array<Screenshot, 5> kScreenshots{{
+    {"play-1-1.png", "A game in the Coral Lagoon scenery"},
+    {"title.png", "The title menu"},
+    {"play-4-0.png", "The Aurora Peaks scenery under snow"},
+    {"options.png", "The options: game modes, scenery, tiles and controls"},
+    {"highscores.png", "The highscore table"},
+}};
+
+/// What the metainfo is written for.
+struct MetainfoFacts {
+    std::string version; ///< the game's version, for the release
+    /// The web folder the screenshots are published in; each one's URL is
+    /// this, a '/' and its file name. Empty: the metainfo lists none.
+    std::string screenshotBaseUrl;
+};
+
 /// The desktop file's text.
 [[nodiscard]] std::string desktopFileText();
-/// The metainfo's text for the game at `version`.
-[[nodiscard]] std::string metainfoText(std::string_view version);
+/// The metainfo's text.
+[[nodiscard]] std::string metainfoText(const MetainfoFacts& facts);
 
-/// Writes `dir`/icons/hicolor/<N>x<N>/apps/<id>.png for every size,
-/// `dir`/<id>.desktop and `dir`/<id>.metainfo.xml. False, with the reason in `message`, when one
-/// cannot be written.
-[[nodiscard]] bool writeDesktopFiles(const std::filesystem::path& dir, std::string_view version,
+/// Writes `dir`/icons/hicolor/<N>x<N>/apps/<id>.png for every size, the
+/// scalable icon in `dir`/icons/hicolor/scalable/apps/<id>.svg,
+/// `dir`/<id>.desktop, `dir`/<id>.metainfo.xml and every screenshot in
+/// `dir`/screenshots, taken from `mockScreens` (by file name). False, with
+/// the reason in `message`, when one cannot be written or a screenshot's
+/// screen is missing.
+[[nodiscard]] bool writeDesktopFiles(const std::filesystem::path& dir, const MetainfoFacts& facts,
+                                     const std::map<std::string, Canvas>& mockScreens,
                                      std::string& message);
 
 } // namespace plorix::assetgen

@@ -124,7 +124,9 @@ GeneratorResult generate(const GeneratorOptions& options) {
     std::map<std::string, Canvas> pictures;
     ThumbnailMap thumbnails;
     DrawingKeeps keeps;
-    keeps.pictures = options.mockDir.empty() ? nullptr : &pictures;
+    // The review screens and the metainfo's screenshots are composed from the drawn pictures.
+    const bool composesScreens = !options.mockDir.empty() || !options.desktopDir.empty();
+    keeps.pictures = composesScreens ? &pictures : nullptr;
     keeps.thumbnails = options.contactSheet.empty() ? nullptr : &thumbnails;
     keeps.printTimings = options.printTimings;
     bool ok = drawAllPictures(options.threads, entries, result.message, keeps) &&
@@ -147,16 +149,23 @@ GeneratorResult generate(const GeneratorOptions& options) {
             ok = writeLoose(options.looseDir, entries, result.message);
         }
     }
+    std::map<std::string, Canvas> screens;
+    if (ok && composesScreens) {
+        screens = mockScreens(pictures);
+        pictures.clear();
+    }
     if (ok && !options.mockDir.empty()) {
-        EntryMap screens;
-        for (const auto& [name, screen] : mockScreens(pictures)) {
-            screens.emplace(name, screen.encodePng());
+        EntryMap encodedScreens;
+        for (const auto& [name, screen] : screens) {
+            encodedScreens.emplace(name, screen.encodePng());
         }
-        ok = writeLoose(options.mockDir, screens, result.message);
+        ok = writeLoose(options.mockDir, encodedScreens, result.message);
     }
     if (ok && !options.desktopDir.empty()) {
-        ok = writeDesktopFiles(options.desktopDir, options.version, result.message);
+        const MetainfoFacts facts{options.version, options.screenshotBaseUrl};
+        ok = writeDesktopFiles(options.desktopDir, facts, screens, result.message);
     }
+    screens.clear();
     if (ok && !options.contactSheet.empty()) {
         const Bytes sheet = contactSheet(thumbnails);
         std::ofstream out(options.contactSheet, std::ios::binary);

@@ -18,6 +18,7 @@ struct GeneratorOptions {
     std::filesystem::path mockDir;      ///< empty: no composed review screens
     std::filesystem::path desktopDir;   ///< empty: no icons, desktop file, metainfo
     std::string version;                ///< the game's version, for the metainfo
+    std::string screenshotBaseUrl;      ///< where the metainfo's screenshots are published
     int threads = 2;
     bool printTimings = false; ///< each picture's drawing time on stderr
     std::string fontMedium;    ///< Cabin-Medium.otf (also packed)

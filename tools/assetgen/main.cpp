@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
             options.mockDir = argv[++i];
         } else if (arg == "--desktop" && hasValue) {
             options.desktopDir = argv[++i];
+        } else if (arg == "--screenshot-url" && hasValue) {
+            options.screenshotBaseUrl = argv[++i];
         } else if (arg == "--timings") {
             options.printTimings = true;
         } else if (arg == "--threads" && hasValue) {
@@ -50,10 +52,10 @@ int main(int argc, char** argv) {
         }
     }
     if (options.outDir.empty() || options.threads < 1) {
-        std::fprintf(
-            stderr,
-            "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
-            "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--threads N] [--timings]\n");
+        std::fprintf(stderr,
+                     "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
+                     "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--screenshot-url URL] "
+                     "[--threads N] [--timings]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

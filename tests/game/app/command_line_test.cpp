@@ -109,5 +109,34 @@ TEST(DataFolderTest, NotFindingTheDataNamesEveryPlaceLookedIn) {
     EXPECT_FALSE(holdsGameData("/nonexistent-folder-of-plorix"));
 }
 
+// A folder the player named that lacks the data is said, not silently
+// passed over; places the game chose itself are not.
+TEST(DataFolderTest, ANamedFolderWithoutTheDataIsSaid) {
+    struct Case {
+        std::optional<std::string> option;
+        const char* environment;
+        std::filesystem::path found;
+        std::vector<std::string> said;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"/x", "/env", "/x", {}},
+             {std::nullopt, nullptr, "/opt/share/plorix-blocks", {}},
+             {std::nullopt, "", "/home/player", {}},
+             {"/x", "/env", "/env", {"no data.gob in /x (named by --data-dir)", "in /env.\n"}},
+             {"/x",
+              "/env",
+              "/home/player",
+              {"in /x (named by --data-dir)", "in /env (named by PLORIX_DATA_DIR)",
+               "uses the game data in /home/player.\n"}},
+             {std::nullopt, "/env", "/opt/gamedata", {"/env (named by PLORIX_DATA_DIR)"}},
+         }) {
+        const std::string message = passedOverMessage(c.option, c.environment, c.found);
+        EXPECT_EQ(message.empty(), c.said.empty()) << message;
+        for (const std::string& part : c.said) {
+            EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+        }
+    }
+}
+
 } // namespace
 } // namespace plorix
