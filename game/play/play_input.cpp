@@ -91,7 +91,7 @@ void takeActions(GameState& state) {
         turn(state, state.wheelDownFlag, true);
     }
     if (state.holdOption == 1 &&
-        (state.currentKeyCode == kSwapKeyCode || state.swapClickFlag == kPressed)) {
+        (state.currentKeyCode == state.holdKeyCode || state.swapClickFlag == kPressed)) {
         state.swapClickFlag = kHandled;
         state.currentKeyCode = kNoKey;
         state.turnArmed = 0;

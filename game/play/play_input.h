@@ -5,7 +5,8 @@
 
 namespace plorix {
 
-/// Game key codes of the fixed play actions.
+/// Game key codes of the fixed play actions, and of the hold action's
+/// shipped key (`GameState::holdKeyCode`).
 inline constexpr std::int32_t kTurnClockwiseKeyCode = 333;
 inline constexpr std::int32_t kSwapKeyCode = 444;
 inline constexpr std::int32_t kArmTeeTurnKeyCode = 555;
