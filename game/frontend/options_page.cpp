@@ -3,6 +3,7 @@
 #include "engine/audio/music_player.h"
 #include "game/frontend/bitmap_font.h"
 #include "game/frontend/failure_report.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
@@ -522,9 +523,17 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
     drawIfHovered(world, sprite, opt::kLevelCode.hoverId, sheet, tiles::kLevelCodeHoverSource,
                   opt::kLevelCodeHoverAt);
     const LevelCode& code = world.state.levelCode;
+    const GameState& s = world.state;
     for (std::size_t k = 0; k < code.size(); ++k) {
         drawCell(sprite, sheet, tiles::levelSymbolSource(code[k]),
                  opt::levelCodeSymbolAt(static_cast<int>(k)));
+        // The whole code lights as one control: the keyboard, which steps
+        // one symbol at a time, marks which.
+        if (keyboardHasHighlight(world) &&
+            opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            drawCell(sprite, sheet, tiles::kKnobSource,
+                     opt::levelCodeMarkAt(static_cast<int>(k)));
+        }
     }
 }
 
