@@ -204,34 +204,53 @@ void pageMouse(cairo_t* cr) {
 
 void pageKeyboard(cairo_t* cr) {
     const double x = 120;
-    double y = 128;
+    double y = 124;
     drawText(cr, "Play with the keyboard", 120, y, Align::Left, headStyle(19));
-    y += 22;
+    y += 26;
     const auto row = [&](const std::function<void()>& keys, std::string_view what,
                          std::string_view text) {
-        controlRow(cr, x, y, 470, keys, what, text);
-        y += 56;
+        isolated(cr, [&] { keys(); });
+        drawText(cr, what, x + 84, y + 2, Align::Left, headStyle(15));
+        para(cr, text, x + 84, y + 20, 470, 14);
+        y += 45;
     };
     row(
         [&] {
-            arrowKey(cr, x, y, 30, -1, 0);
-            arrowKey(cr, x + 34, y, 30, 1, 0);
+            arrowKey(cr, x, y - 4, 30, -1, 0);
+            arrowKey(cr, x + 34, y - 4, 30, 1, 0);
         },
         "Left and Right arrows", "move the piece sideways");
-    row([&] { arrowKey(cr, x + 17, y, 30, 0, -1); }, "Up arrow", "turns the piece anticlockwise");
-    row([&] { keyCap(cr, x + 6, y, 52, 30, "End"); }, "End", "turns the piece clockwise");
-    row([&] { arrowKey(cr, x + 17, y, 30, 0, 1); }, "Down arrow (hold it)",
+    row(
+        [&] {
+            arrowKey(cr, x, y - 4, 30, 0, -1);
+            keyCap(cr, x + 34, y - 4, 40, 30, "End");
+        },
+        "Up arrow, End", "turn the piece anticlockwise, clockwise");
+    row([&] { arrowKey(cr, x + 17, y - 4, 30, 0, 1); }, "Down arrow (hold it)",
         "drops the piece fast, with a bonus for every row it falls");
-    row([&] { keyCap(cr, x + 6, y, 52, 30, "Tab"); }, "Tab",
+    row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Tab"); }, "Tab",
         "swaps the next piece with the held one");
-    row([&] { keyCap(cr, x + 6, y, 52, 30, "Del"); }, "Delete",
+    row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Del"); }, "Delete",
         "Classic: a T standing on its side lands pointing down, if it fits");
     row(
         [&] {
-            keyCap(cr, x, y, 30, 30, "P");
-            keyCap(cr, x + 34, y, 36, 30, "Esc");
+            keyCap(cr, x, y - 4, 30, 30, "P");
+            keyCap(cr, x + 34, y - 4, 36, 30, "Esc");
         },
         "P and Escape", "P pauses and resumes; Escape leaves the game for the menu");
+    y += 4;
+    gamepadIcon(cr, x + 36, y + 16, 70);
+    drawText(cr, "A gamepad", x + 84, y + 2, Align::Left, headStyle(15));
+    para(cr,
+         "D-pad or left stick moves, up or A turns, down drops; X or Y holds, Start pauses, Back "
+         "leaves. In the menus: d-pad, A to choose, B to go back.",
+         x + 84, y + 20, 470, 14);
+    TextStyle note = bodyStyle(14);
+    note.colour = ui::kTextDim;
+    drawParagraph(cr,
+                  "Choose your own keys on the options page (Keys). The menus work with the "
+                  "arrows, Return and Escape too; F11 switches to fullscreen and back.",
+                  x, 496, 560, 19, Align::Left, note);
 }
 
 void pageHold(cairo_t* cr) {
@@ -519,8 +538,8 @@ void pageOptions(cairo_t* cr) {
                  "tiles."},
         {"Help while playing", "Show the next piece, hold a piece, a time limit of 5 or 10 "
                                "minutes, and the level code to start higher up."},
-        {"Control", "Mouse, keyboard or both; smooth or row-by-row falling; held keys that "
-                    "repeat or not."},
+        {"Control", "Mouse, keyboard or both; your own keys on the Keys page; smooth or "
+                    "row-by-row falling; held keys that repeat or not."},
         {"Sound", "Sound effects on or off and the music volume. Music itself is switched in "
                   "the main menu."},
     };
@@ -569,7 +588,7 @@ struct PageContent {
 constexpr PageContent kPages[title::kInstructionPages] = {
     {"Welcome", pageWelcome},
     {"Mouse controls", pageMouse},
-    {"Keyboard controls", pageKeyboard},
+    {"Keyboard and gamepad", pageKeyboard},
     {"Next and hold", pageHold},
     {"Scoring", pageScoring},
     {"Jackpot", pageJackpot},
@@ -677,14 +696,14 @@ Canvas tutorialCard(int step) {
         }
     });
     static const char* texts[4] = {
-        "Steer the falling piece with the Left and Right arrows or the left and right mouse "
-        "buttons. Turn it with the Up arrow or the mouse wheel.",
-        "Hold the Down arrow or the middle mouse button and the piece drops fast - every row it "
-        "falls adds a point to your score.",
+        "Steer the falling piece with the Left and Right arrows, the left and right mouse "
+        "buttons or a gamepad's d-pad. Turn it with the Up arrow, the mouse wheel or A.",
+        "Hold the Down arrow, the middle mouse button or the d-pad's down and the piece drops "
+        "fast - every row it falls adds a point to your score.",
         "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
         "big bonus; rows of one colour win the jackpot.",
-        "The NEXT box shows the coming piece; click HOLD or press Tab to keep it for later. P "
-        "pauses, Escape ends the game. Have fun!",
+        "The NEXT box shows the coming piece; click HOLD, press Tab or X to keep it for later. P "
+        "or Start pauses, Escape ends the game. Other keys: Options, Keys. Have fun!",
     };
     drawParagraph(cr, texts[step], 26, 248, w - 52, 20, Align::Left, bodyStyle(15.5));
     // Captions beside the buttons that the game draws on the card's corners.

@@ -5,8 +5,10 @@
 #include "tools/assetgen/random.h"
 #include "tools/assetgen/shapes.h"
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace plorix::assetgen {
 
@@ -366,6 +368,52 @@ void arrowKey(cairo_t* cr, double x, double y, double size, int dx, int dy) {
     arrowPath(cr, x + size / 2, y + (size - 4) / 2, size * 0.5, dx, dy);
     setColour(cr, hex(0x2A2450));
     cairo_fill(cr);
+}
+
+void gamepadIcon(cairo_t* cr, double cx, double cy, double width) {
+    const double w = width;
+    const double h = width * 0.56;
+    const double x = cx - w / 2;
+    const double y = cy - h / 2;
+    isolated(cr, [&] {
+        // The body: a wide rounded bar with two grips.
+        roundedRect(cr, x, y, w, h * 0.72, h * 0.34);
+        circle(cr, x + w * 0.22, y + h * 0.62, h * 0.36);
+        circle(cr, x + w * 0.78, y + h * 0.62, h * 0.36);
+        fillVertical(cr, y, y + h, hex(0xF4F3FF), hex(0xBDB8E6));
+        // D-pad.
+        const double dx = x + w * 0.24;
+        const double dy = y + h * 0.38;
+        const double arm = h * 0.11;
+        const double reach = h * 0.28;
+        cairo_rectangle(cr, dx - reach, dy - arm, 2 * reach, 2 * arm);
+        cairo_rectangle(cr, dx - arm, dy - reach, 2 * arm, 2 * reach);
+        setColour(cr, hex(0x3C3670));
+        cairo_fill(cr);
+        // Face buttons: A (bottom, green), B (right, red), X (left, blue),
+        // Y (top, yellow).
+        const double bx = x + w * 0.76;
+        const double by = y + h * 0.38;
+        const double step = h * 0.2;
+        const double r = h * 0.095;
+        const std::array<std::pair<LayoutPoint, Rgb>, 4> buttons{{
+            {{0, 1}, hex(0x3DBE5A)},
+            {{1, 0}, hex(0xE0463C)},
+            {{-1, 0}, hex(0x3C7BE0)},
+            {{0, -1}, hex(0xF2C230)},
+        }};
+        for (const auto& [offset, colour] : buttons) {
+            circle(cr, bx + offset.x * step, by + offset.y * step, r);
+            setColour(cr, colour);
+            cairo_fill(cr);
+        }
+        // Back and Start.
+        for (const double sx : {x + w * 0.42, x + w * 0.58}) {
+            roundedRect(cr, sx - h * 0.06, y + h * 0.2, h * 0.12, h * 0.07, h * 0.03);
+            setColour(cr, hex(0x6B6699));
+            cairo_fill(cr);
+        }
+    });
 }
 
 void mouseIcon(cairo_t* cr, double cx, double cy, double height, int lit) {

@@ -70,6 +70,9 @@ void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_vie
 void arrowKey(cairo_t* cr, double x, double y, double size, int dx, int dy);
 /// A mouse seen from above; `lit`: 0 none, 1 left, 2 right, 3 wheel/middle.
 void mouseIcon(cairo_t* cr, double cx, double cy, double height, int lit);
+/// A gamepad seen from above, `width` wide, centred on (cx, cy): a d-pad on
+/// the left, four face buttons (A at the bottom) on the right.
+void gamepadIcon(cairo_t* cr, double cx, double cy, double width);
 
 /// A level-code symbol (0 to 5) in a 20 × 21 cell at (x, y).
 void levelSymbol(cairo_t* cr, double x, double y, int value);
