@@ -113,6 +113,7 @@ void loadFixedPictures(GameResources& resources) {
          "Hilfe laden fehlgeschlagen", true},
         {pictures::kHelpContent.in(language), &t.helpContentPicture, kMagentaColourKey,
          "HilfeInhalt laden fehlgeschlagen", true},
+        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true},
     };
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         loads.push_back({pictures::stonePicture(i).in(language), &t.stonePicture[i],

@@ -4,6 +4,7 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscore_display.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/peg_board_screen.h"
 #include "game/frontend/settings.h"
@@ -158,6 +159,9 @@ std::optional<std::int32_t> hoverForPage(const GameState& state) {
     if (state.menuPage == kMenuPageHighscores || state.menuPage == kMenuPageCredits ||
         state.menuPage == kMenuPagePegBoard) {
         return backPageHover(state);
+    }
+    if (state.menuPage == kMenuPageKeys) {
+        return keysPageHover(state);
     }
     return std::nullopt;
 }
@@ -400,11 +404,15 @@ RowOutcome optionsControlsRow(GameWorld& world) {
     return fromOptionsPress(optionsControlsClick(world));
 }
 
+RowOutcome keysPageRow(GameWorld& world) {
+    return onTitle(world.state) ? fromOptionsPress(keysPageClick(world)) : RowOutcome::notHere;
+}
+
 using ClickRow = RowOutcome (*)(GameWorld&);
 
 /// The rows in the order a press is tested against them; the first row
 /// that acts uses the press up.
-constexpr std::array<ClickRow, 18> kClickRows{fullscreenRow,
+constexpr std::array<ClickRow, 19> kClickRows{fullscreenRow,
                                               musicRow,
                                               soundRow,
                                               startRow,
@@ -421,7 +429,8 @@ constexpr std::array<ClickRow, 18> kClickRows{fullscreenRow,
                                               highscoresRow,
                                               highscoresBackRow,
                                               quitRow,
-                                              optionsControlsRow};
+                                              optionsControlsRow,
+                                              keysPageRow};
 
 // --- Drawing -----------------------------------------------------------------
 
@@ -562,6 +571,8 @@ void drawTitleScreen(GameWorld& world) {
     }
     if (s.menuPage == kMenuPageOptions) {
         drawOptionsPage(world);
+    } else if (s.menuPage == kMenuPageKeys) {
+        drawKeysPage(world);
     }
     drawPointer(world, sprite);
     if (nameAwaited(world.state)) {
