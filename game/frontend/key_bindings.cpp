@@ -98,12 +98,10 @@ KeyBindings readKeyBindings(const SaveStore& store) {
     return usableKeyBindings(stored);
 }
 
-bool storeKeyBindings(const SaveStore& store, const KeyBindings& before, const KeyBindings& after) {
+bool storeKeyBindings(const SaveStore& store, const KeyBindings& bindings) {
     bool allWritten = true;
     for (std::size_t a = 0; a < kKeyActionCount; ++a) {
-        if (before[a] != after[a]) {
-            allWritten = writeSettingInt(store, kKeyActionSettings[a], after[a]) && allWritten;
-        }
+        allWritten = writeSettingInt(store, kKeyActionSettings[a], bindings[a]) && allWritten;
     }
     return allWritten;
 }

@@ -79,9 +79,10 @@ enum class BindOutcome {
 /// a missing key gives the shipped key.
 [[nodiscard]] KeyBindings readKeyBindings(const SaveStore& store);
 
-/// Writes the keys of the actions whose code differs between `before` and
-/// `after`. False when a write failed.
-bool storeKeyBindings(const SaveStore& store, const KeyBindings& before, const KeyBindings& after);
+/// Writes every action's key, so the file holds the whole set as it is
+/// used (a hand-edited file's unusable codes included). False when a write
+/// failed.
+bool storeKeyBindings(const SaveStore& store, const KeyBindings& bindings);
 
 /// The bindings play uses now.
 [[nodiscard]] KeyBindings keyBindingsOf(const GameState& state);

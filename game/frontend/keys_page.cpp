@@ -96,11 +96,10 @@ void endWait(KeysPage& page) {
     page.refusedShown = false;
 }
 
-/// Play takes the new keys at once; the settings file gets the changed ones.
+/// Play takes the new keys at once, and so does the settings file.
 void useBindings(GameWorld& world, const KeyBindings& bindings) {
-    const KeyBindings before = keyBindingsOf(world.state);
     applyKeyBindings(bindings, world.state);
-    (void)storeKeyBindings(world.store, before, bindings);
+    (void)storeKeyBindings(world.store, bindings);
 }
 
 void bindWaitingAction(GameWorld& world, std::int32_t code, std::uint32_t nowMs) {

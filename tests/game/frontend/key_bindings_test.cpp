@@ -154,19 +154,20 @@ TEST_F(KeyBindingSettings, StoredBindingsAreReadBackAndOldFilesKeepTheirKeys) {
         << "the start-up read makes the same usable set";
 }
 
-TEST_F(KeyBindingSettings, OnlyTheChangedKeysAreWrittenAndTheFileHoldsExactlyTheNewCodes) {
+TEST_F(KeyBindingSettings, TheFileHoldsExactlyTheNewCodesAndKeepsTheOtherSettings) {
     writeSettingsFile("KPU: 0\nlinks: 29\n");
     KeyBindings after = kShippedKeyBindings;
     ASSERT_EQ(bindKey(after, KeyAction::drop, kLetterP), BindOutcome::swapped);
     ASSERT_EQ(bindKey(after, KeyAction::hold, kLetterF), BindOutcome::bound);
-    EXPECT_TRUE(storeKeyBindings(store, kShippedKeyBindings, after));
+    EXPECT_TRUE(storeKeyBindings(store, after));
 
     const YAML::Node file = YAML::Load(readFile(saved("P4.ini.yaml")));
     EXPECT_EQ(file["runter"].as<int>(), kLetterP);
     EXPECT_EQ(file["pause"].as<int>(), 27);
     EXPECT_EQ(file["halten"].as<int>(), kLetterF);
     EXPECT_EQ(file["links"].as<int>(), 29);
-    EXPECT_FALSE(file["hoch"]) << "unchanged keys are not written";
+    EXPECT_EQ(file["rechts"].as<int>(), 28);
+    EXPECT_EQ(file["hoch"].as<int>(), 26);
     EXPECT_EQ(file["KPU"].as<int>(), 0) << "other settings kept";
     EXPECT_EQ(readKeyBindings(store), after);
 }
