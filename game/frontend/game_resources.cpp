@@ -113,7 +113,6 @@ void loadFixedPictures(GameResources& resources) {
          "Hilfe laden fehlgeschlagen", true},
         {pictures::kHelpContent.in(language), &t.helpContentPicture, kMagentaColourKey,
          "HilfeInhalt laden fehlgeschlagen", true},
-        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true},
     };
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         loads.push_back({pictures::stonePicture(i).in(language), &t.stonePicture[i],
@@ -121,6 +120,8 @@ void loadFixedPictures(GameResources& resources) {
     }
     loads.push_back({pictures::kStoneSheet.in(language), &t.stoneSheet, kMagentaColourKey,
                      "Stone 6 laden fehlgeschlagen", true});
+    loads.push_back(
+        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 
