@@ -188,7 +188,7 @@ void keyRow(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit)
     const double h = row.height() - 1;
     roundedRect(cr, origin.x + 0.5, origin.y + 0.5, w, h, 12);
     if (lit) {
-        fillVertical(cr, origin.y, origin.y + h, hex(0x5A46C8), hex(0x2B2170), 0.95, true);
+        fillVertical(cr, origin.y, origin.y + h, hex(0x5A46C8), hex(0x2B2170), 1.0, true);
         setColour(cr, ui::kGold);
         cairo_set_line_width(cr, 2.5);
     } else {
