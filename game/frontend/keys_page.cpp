@@ -37,24 +37,6 @@ void playSwitchSound(const GameWorld& world) {
     playSoundEffect(world.state, world.resources.sounds, kSwitchSound);
 }
 
-/// The item of kHitsInScreenOrder with hover id `id`, or -1.
-int itemOfHover(std::int32_t id) {
-    if (id >= kKeysRowHoverId && id < kKeysRowHoverId + kActionCount) {
-        return id - kKeysRowHoverId;
-    }
-    if (id == kKeysDefaultsHoverId) {
-        return kDefaultsItem;
-    }
-    return id == kBackHoverId ? kBackItem : -1;
-}
-
-std::int32_t hoverOfItem(int item) {
-    if (item < kActionCount) {
-        return kKeysRowHoverId + item;
-    }
-    return item == kDefaultsItem ? kKeysDefaultsHoverId : kBackHoverId;
-}
-
 /// The game key code of engine key `key`, or -1 for a key without one.
 std::int32_t gameCodeOf(int key) {
     switch (static_cast<ZuKeyCode>(key)) {
@@ -170,10 +152,30 @@ void drawKeyName(Sprite sprite, const GameWorld& world, int action) {
 
 } // namespace
 
+std::int32_t keysPageItemHoverId(int item) {
+    if (item >= 0 && item < kActionCount) {
+        return kKeysRowHoverId + item;
+    }
+    if (item == kDefaultsItem) {
+        return kKeysDefaultsHoverId;
+    }
+    return item == kBackItem ? kBackHoverId : 0;
+}
+
+int keysPageItemOfHover(std::int32_t id) {
+    if (id >= kKeysRowHoverId && id < kKeysRowHoverId + kActionCount) {
+        return id - kKeysRowHoverId;
+    }
+    if (id == kKeysDefaultsHoverId) {
+        return kDefaultsItem;
+    }
+    return id == kBackHoverId ? kBackItem : -1;
+}
+
 std::int32_t keysPageHover(const GameState& state) {
     for (std::size_t item = 0; item < keys::kHitsInScreenOrder.size(); ++item) {
         if (keys::kHitsInScreenOrder[item].containsInclusive(state.mouseX, state.mouseY)) {
-            return hoverOfItem(static_cast<int>(item));
+            return keysPageItemHoverId(static_cast<int>(item));
         }
     }
     return 0;
@@ -222,7 +224,7 @@ OptionsPress keysPageClick(GameWorld& world) {
     if (!onKeysPage(s)) {
         return OptionsPress::notHere;
     }
-    const int item = itemOfHover(keysPageHover(s));
+    const int item = keysPageItemOfHover(keysPageHover(s));
     if (item < 0) {
         return OptionsPress::notHere;
     }
@@ -264,7 +266,7 @@ void drawKeysPage(const GameWorld& world) {
     }
     const auto sheet = world.resources.textures.keysSheet;
     const std::int32_t hover = world.state.hoverId;
-    const int lit = itemOfHover(hover);
+    const int lit = keysPageItemOfHover(hover);
     if (lit >= 0 && lit < kActionCount) {
         drawCell(sprite, sheet, keys::rowLitSource(lit), keys::rowLitAt(lit));
     } else if (lit == kDefaultsItem) {

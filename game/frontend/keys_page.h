@@ -46,7 +46,15 @@ struct KeysPage {
 /// none.
 [[nodiscard]] std::int32_t keysPageHover(const GameState& state);
 
-/// True while a row waits for a key: every key then belongs to the page.
+/// The hover id of item `item` of layout::keys::kHitsInScreenOrder, and
+/// the item of hover id `id` (0 and -1 for what is none of the page's):
+/// a highlight moved through the page sets `hoverId` to the one and acts
+/// with keysPageActivate on the other.
+[[nodiscard]] std::int32_t keysPageItemHoverId(int item);
+[[nodiscard]] int keysPageItemOfHover(std::int32_t id);
+
+/// True while a row waits for a key: every key then belongs to the page
+/// (Return, Space and the arrows included), so nothing else may act on it.
 [[nodiscard]] bool keysPageWaiting(const GameWorld& world);
 
 /// Opens the page from the options page (storing what the options page

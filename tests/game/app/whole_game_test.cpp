@@ -326,6 +326,14 @@ TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
             << kKeyActionSettings[a];
     }
 
+    // The way a highlight moved with the keyboard acts: as a press on the item.
+    ASSERT_EQ(keysPageItemOfHover(keysPageItemHoverId(1)), 1);
+    ASSERT_TRUE(keysPageActivate(*world, 1));
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(keysPageWaiting(*world)) << "Return is no game key";
+    typeKey(*app, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(s.moveRightKeyCode, 40) << "Space moves right";
+
     clickRow(KeyAction::moveLeft);
     typeKey(*app, SDL_SCANCODE_K);
     typeKey(*app, SDL_SCANCODE_ESCAPE);
