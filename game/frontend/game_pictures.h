@@ -49,6 +49,8 @@ inline constexpr LocalisedPicture kTitle{names::kTitle, "titel_2.png"};
 inline constexpr LocalisedPicture kMenuHighlights{names::kMenuHighlights,
                                                   "hauptmenue_highlights_deu.png"};
 inline constexpr LocalisedPicture kPegBoard{names::kPegBoard, "ee1.png"};
+/// The options page, the way back from the key-binding page.
+inline constexpr LocalisedPicture kOptionsPage{names::kOptionsPage, "interface.png"};
 inline constexpr LocalisedPicture kInterfaceSheet{names::kInterfaceSheet, "scrtxt.png"};
 inline constexpr LocalisedPicture kSymbolSheet{names::kSymbolSheet, "tiles1.png"};
 /// The help card shown with the options page's pictures at start-up.

@@ -120,6 +120,8 @@ void loadFixedPictures(GameResources& resources) {
     }
     loads.push_back({pictures::kStoneSheet.in(language), &t.stoneSheet, kMagentaColourKey,
                      "Stone 6 laden fehlgeschlagen", true});
+    loads.push_back(
+        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

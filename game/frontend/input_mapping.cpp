@@ -188,6 +188,23 @@ void takeKey(GameState& state, const MappedKey& key) {
     }
 }
 
+/// Moving and dropping act for as long as their key is held: whatever key
+/// the player bound to them, its code lasts only while it is down (else a
+/// letter bound to a move would go on moving after its release).
+void clearReleasedHeldAction(GameState& state, const ZuKeyState* keys) {
+    const std::int32_t code = state.currentKeyCode;
+    if (code == game_key::kNone || (code != state.moveLeftKeyCode &&
+                                    code != state.moveRightKeyCode && code != state.dropKeyCode)) {
+        return;
+    }
+    for (const MappedKey& key : kMappedKeys) {
+        if (key.gameCode == code && !isKeyDown(keys, key.engineKey)) {
+            state.currentKeyCode = game_key::kNone;
+            return;
+        }
+    }
+}
+
 /// Held codes of the arrows, Space and the digits last only while their key
 /// is down.
 void clearReleasedCode(GameState& state, const ZuKeyState* keys) {
@@ -212,6 +229,7 @@ void clearReleasedCode(GameState& state, const ZuKeyState* keys) {
             state.currentKeyCode = game_key::kNone;
         }
     }
+    clearReleasedHeldAction(state, keys);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ void limitPointer(GameState& state);
 /// The key part of the frame, late in the frame: takes at most one newly
 /// pressed key (while no other key is latched) as `currentKeyCode`, frees
 /// the latch when its key is up, and clears the code of a released arrow,
-/// Space or digit. The arrows, End and Tab count only when "CONTROLS" lets
+/// Space or digit, and of a released key bound to moving or dropping. The
+/// arrows, End and Tab count only when "CONTROLS" lets
 /// the keyboard play; End, Tab and Delete only during a game. Outside a
 /// game a taken code is consumed at once by the menus, except letters and
 /// Backspace while a highscore name is awaited, which stay for the name

@@ -1,11 +1,13 @@
 #include "game/frontend/menu_navigation.h"
 
 #include "game/frontend/input_mapping.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/name_entry.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/screen_flow.h"
 #include "game/frontend/title_menu.h"
 #include "game/frontend/tutorial.h"
+#include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/title_layout.h"
@@ -48,7 +50,7 @@ constexpr Stop stepperOn(const LayoutRect& hit) {
 }
 
 /// The main menu: the buttons top to bottom, then quit, then fullscreen.
-constexpr std::array<Stop, 9> kMainMenuStops{{
+constexpr auto kMainMenuStops = std::to_array<Stop>({
     stopOn(title::kMenuButtons[0].hit),
     stopOn(title::kMenuButtons[1].hit),
     stopOn(title::kMenuButtons[2].hit),
@@ -58,13 +60,13 @@ constexpr std::array<Stop, 9> kMainMenuStops{{
     stopOn(title::kMenuButtons[6].hit),
     stopOn(title::kQuitButton.hit),
     stopOn(title::kFullscreenButton.hit),
-}};
+});
 
-constexpr std::array<Stop, 3> kInstructionsStops{{
+constexpr auto kInstructionsStops = std::to_array<Stop>({
     stopOn(title::kPreviousPageHit),
     stopOn(title::kNextPageHit),
     stopOn(title::kInstructionsBackHit),
-}};
+});
 
 constexpr std::array<Stop, 1> kBackOnlyStops{{stopOn(title::kBackHit)}};
 
@@ -73,7 +75,7 @@ constexpr std::array<Stop, 1> kBackOnlyStops{{stopOn(title::kBackHit)}};
 /// middle; level code, next piece, time limit, animated tiles and tile set
 /// on the right; the playing panel below it; the way out last. A stepper
 /// with two buttons is lit on its "up" button, which Return presses.
-constexpr std::array<Stop, 27> kOptionsStops{{
+constexpr auto kOptionsStops = std::to_array<Stop>({
     stepperOn(opt::kThemeUp.hoverHit),     stopOn(opt::kAmbient.hoverHit),
     stepperOn(opt::kVolumeUp.hoverHit),    stepperOn(opt::kEffectsOn.hoverHit),
     stopOn(opt::kGameModes[0].hoverHit),   stopOn(opt::kGameModes[1].hoverHit),
@@ -86,8 +88,19 @@ constexpr std::array<Stop, 27> kOptionsStops{{
     stepperOn(opt::kTimeLimit.hoverHit),   stopOn(opt::kAnimatedTiles.hoverHit),
     stepperOn(opt::kTileSetUp.hoverHit),   stepperOn(opt::kControls.hoverHit),
     stopOn(opt::kSmoothFall.hoverHit),     stopOn(opt::kKeyRepeat.hoverHit),
-    stopOn(opt::kHold.hoverHit),           stopOn(opt::kLeavePage.hoverHit),
-}};
+    stopOn(opt::kHold.hoverHit),           stopOn(opt::kKeysPage.hoverHit),
+    stopOn(opt::kLeavePage.hoverHit),
+});
+
+/// The key-binding page: its rows, "Defaults", back.
+constexpr std::array<Stop, layout::keys::kHitsInScreenOrder.size()> keysPageStops() {
+    std::array<Stop, layout::keys::kHitsInScreenOrder.size()> stops{};
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        stops[i] = stopOn(layout::keys::kHitsInScreenOrder[i]);
+    }
+    return stops;
+}
+constexpr auto kKeysPageStops = keysPageStops();
 
 /// The peg board: its holes row by row (the pointer on a hole's band
 /// middle), then undo and back. Arrows move to the nearest stop their way.
@@ -120,8 +133,9 @@ struct Page {
     bool instructions = false;
 };
 
+/// The screen shown: its mode, its page, and whether a name is awaited.
 std::int32_t pageKeyOf(const GameState& s) {
-    return s.screenMode * 10000 + s.menuPage;
+    return s.screenMode * 10000 + s.menuPage + (s.newHighscore != 0 ? 5000 : 0);
 }
 
 std::optional<Page> currentPage(const GameWorld& world) {
@@ -144,6 +158,9 @@ std::optional<Page> currentPage(const GameWorld& world) {
     }
     if (s.menuPage == kMenuPageOptions) {
         return Page{kOptionsStops, false, false, false};
+    }
+    if (s.menuPage == kMenuPageKeys) {
+        return Page{kKeysPageStops, false, false, false};
     }
     return std::nullopt;
 }
@@ -180,11 +197,13 @@ Presses takePresses(MenuFocus& focus, const VoZerada::ZuKeyState* keys, std::uin
         if (newlyDown.test(index)) {
             focus.heldSinceMs = nowMs;
             focus.lastRepeatMs = nowMs;
+            focus.repeatArmed = true;
         } else if (down.test(index)) {
             arrowHeld = true;
         }
     }
-    if (arrowHeld && newlyDown.none() && nowMs - focus.heldSinceMs >= kMenuRepeatDelayMs &&
+    if (arrowHeld && focus.repeatArmed && newlyDown.none() &&
+        nowMs - focus.heldSinceMs >= kMenuRepeatDelayMs &&
         nowMs - focus.lastRepeatMs >= kMenuRepeatPeriodMs) {
         focus.lastRepeatMs = nowMs;
         for (const ZuKeyCode code : kRepeatingKeys) {
@@ -291,6 +310,7 @@ void followScreenChange(GameWorld& world, const std::optional<Page>& page) {
         focus.mainMenuStop = focus.stop;
     }
     focus.pageKey = key;
+    focus.repeatArmed = false;
     if (!focus.stop || !page) {
         focus.stop.reset();
         return;
@@ -404,7 +424,8 @@ void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint3
         nameEntryKeys(world, presses);
         return;
     }
-    if (page) {
+    // While a row of the keys page waits, every key is the page's.
+    if (page && !keysPageWaiting(world)) {
         pageKeys(world, *page, presses);
     }
 }

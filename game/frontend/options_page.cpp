@@ -5,12 +5,14 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/menu_navigation.h"
 #include "game/frontend/game_resources.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/texture_slots.h"
 #include "game/frontend/title_menu.h"
+#include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
@@ -354,7 +356,7 @@ struct ControlRow {
 };
 
 /// The controls in the order a press is tested against them.
-constexpr std::array<ControlRow, 24> kControlRows{{
+constexpr std::array<ControlRow, 25> kControlRows{{
     {&opt::kAmbient, flipAmbientAnimations},
     {&opt::kHold, flipHold},
     {&opt::kAnimatedTiles, flipAnimatedTiles},
@@ -379,6 +381,7 @@ constexpr std::array<ControlRow, 24> kControlRows{{
     {&opt::kTileSetDown, tileSetDown},
     {&opt::kControls, stepControls},
     {&opt::kLevelCode, stepLevelCodeSelector},
+    {&opt::kKeysPage, openKeysPage},
 }};
 
 // --- Drawing -----------------------------------------------------------------
@@ -644,6 +647,8 @@ void drawOptionsPage(const GameWorld& world) {
     drawStepperValues(world, sprite);
     drawHoldAndControls(world, sprite);
     drawLevelCode(world, sprite);
+    drawIfHovered(world, sprite, opt::kKeysPage.hoverId, world.resources.textures.keysSheet,
+                  layout::keys::kKeysControlLitSource, opt::kKeysPage.clickHit.topLeft());
     drawIfHovered(world, sprite, opt::kLeavePage.hoverId, world.resources.textures.menuHighlights,
                   opt::kLeaveLitSource, opt::kLeaveLitAt);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/input_events.h"
 #include "game/frontend/input_mapping.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/music.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/startup_settings.h"
@@ -73,7 +74,6 @@ void setInitialState(GameWorld& world) {
 void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     const StartupSettings settings = readStartupSettings(world.store);
     applyStartupSettings(settings, world.state);
-    world.flow.pauseKeyCode = settings.pauseKeyCode;
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
     const bool fullscreen = services.fullscreenForThisRun.value_or(settings.fullScreen != 0);
     world.flow.fullScreen = fullscreen ? 1 : 0;
@@ -205,7 +205,7 @@ void drawStep(GameWorld& world, double elapsedSeconds, std::uint32_t nowMs) {
 /// Step 11: the pause key toggles the pause of a running game.
 void pauseKeyStep(GameWorld& world) {
     GameState& s = world.state;
-    if (s.currentKeyCode != world.flow.pauseKeyCode || s.screenMode != kScreenModeGame ||
+    if (s.currentKeyCode != s.pauseKeyCode || s.screenMode != kScreenModeGame ||
         s.pauseDebounce != 0) {
         return;
     }
@@ -451,6 +451,7 @@ bool gameFrame(GameWorld& world, const FrameInput& frameInput, double elapsedSec
     pauseKeyStep(world);
     timerStep(world, nowMs);
     changeMusicAtTrackEnd(s);
+    keysPageKeyStep(world, input.keys, nowMs);
     if (escapeStep(world, input) == EscapeResult::endProgram) {
         world.flow.runningFlag = 0;
         return false;

@@ -8,6 +8,7 @@
 #include "game/frontend/game_play_services.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscores.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/menu_navigation.h"
 #include "game/frontend/name_entry.h"
 #include "game/frontend/peg_board.h"
@@ -104,8 +105,6 @@ struct ScreenFlow {
     std::optional<PressSpot> spentPressReleased;
     /// Setting "FullScreen" in memory: 0 window, otherwise fullscreen.
     std::int32_t fullScreen = 1;
-    /// Game key code that toggles pause (setting "pause").
-    std::int32_t pauseKeyCode = 15;
     /// Setting "STB" in memory: column offset of the tile-set preview.
     std::int32_t tilePreviewOffset = 0;
     /// Title animation: frame 0 to 13, blink frame 0 to 2, blink running,
@@ -171,6 +170,7 @@ struct GameWorld {
     GameResources resources;
     HighscoreTable highscores;
     NameEntry nameEntry;
+    KeysPage keysPage;
     SaveStore store;
     /// The rules' services; `state.playServices` points here once started.
     std::unique_ptr<GamePlayServices> playServices;

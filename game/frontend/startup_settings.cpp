@@ -1,5 +1,6 @@
 #include "game/frontend/startup_settings.h"
 
+#include "game/frontend/key_bindings.h"
 #include "game/frontend/settings.h"
 #include "game/play/game_state.h"
 
@@ -27,6 +28,16 @@ StartupSettings readStartupSettings(const SaveStore& store) {
     read(key::kMoveLeftKey, s.moveLeftKeyCode);
     read(key::kMoveRightKey, s.moveRightKeyCode);
     read(key::kPauseKey, s.pauseKeyCode);
+    read(key::kHoldKey, s.holdKeyCode);
+    const KeyBindings usable =
+        usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.dropKeyCode,
+                           s.pauseKeyCode, s.holdKeyCode});
+    s.moveLeftKeyCode = usable[actionIndex(KeyAction::moveLeft)];
+    s.moveRightKeyCode = usable[actionIndex(KeyAction::moveRight)];
+    s.turnKeyCode = usable[actionIndex(KeyAction::turn)];
+    s.dropKeyCode = usable[actionIndex(KeyAction::drop)];
+    s.pauseKeyCode = usable[actionIndex(KeyAction::pause)];
+    s.holdKeyCode = usable[actionIndex(KeyAction::hold)];
     return s;
 }
 
@@ -38,6 +49,8 @@ void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.dropKeyCode = settings.dropKeyCode;
     state.moveLeftKeyCode = settings.moveLeftKeyCode;
     state.moveRightKeyCode = settings.moveRightKeyCode;
+    state.pauseKeyCode = settings.pauseKeyCode;
+    state.holdKeyCode = settings.holdKeyCode;
     state.tutorialPage = settings.tutorialSeen;
     state.playSound = settings.playSound;
     state.playMusic = settings.playMusic;

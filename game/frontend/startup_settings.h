@@ -31,6 +31,7 @@ inline constexpr std::string_view kDropKey = "runter";
 inline constexpr std::string_view kMoveLeftKey = "links";
 inline constexpr std::string_view kMoveRightKey = "rechts";
 inline constexpr std::string_view kPauseKey = "pause";
+inline constexpr std::string_view kHoldKey = "halten";
 } // namespace settings_key
 
 /// Room for the music file's name, terminator included: the name has at
@@ -69,22 +70,25 @@ struct StartupSettings {
     /// Tutorial pages already seen, 0 to 4 (4: finished).
     std::int32_t tutorialSeen = 0;
     /// Game key codes of the configurable actions: up, down, left and right
-    /// arrows, and the letter P.
+    /// arrows, the letter P and Tab. Read as a usable set (key_bindings.h):
+    /// a code outside the game-key table, or one already taken by an action
+    /// read before it, gives way to a free shipped key.
     std::int32_t turnKeyCode = 26;
     std::int32_t dropKeyCode = 27;
     std::int32_t moveLeftKeyCode = 29;
     std::int32_t moveRightKeyCode = 28;
     std::int32_t pauseKeyCode = 15;
+    std::int32_t holdKeyCode = 444;
 };
 
 /// Reads the start-up settings in their fixed order: "FullScreen";
 /// "PlaySound", "PlayMusic", "SCO", "KPU", "STEINB", "STB", "CONTROLS";
-/// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause". (The highscore
+/// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause", "halten". (The highscore
 /// scores follow when the highscores load.)
 [[nodiscard]] StartupSettings readStartupSettings(const SaveStore& store);
 
 /// Hands the values that play reads to `state`: fall style, key repeat,
-/// tile style, the four action key codes, the tutorial progress, the
+/// tile style, the six action key codes, the tutorial progress, the
 /// sound-effect and music switches and the controls.
 void applyStartupSettings(const StartupSettings& settings, GameState& state);
 

@@ -11,10 +11,10 @@ namespace plorix {
 std::array<TextureSlots::Handle*, kTextureSlotCount> TextureSlots::all() {
     constexpr std::size_t kSingleSlots = kTextureSlotCount - kStonePictureCount;
     std::array<Handle*, kTextureSlotCount> slots{
-        &screenPicture, &menuHighlights,     &wellPicture,  &pausePicture,   &extrasPicture,
-        &titleAnimA,    &titleAnimB,         &titleAnimC,   &titleAnimD,     &boardPicture,
-        &screenText,    &screenText2,        &bonusPicture, &fontPicture,    &tilesPicture,
-        &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture};
+        &screenPicture, &menuHighlights,     &wellPicture,  &pausePicture,    &extrasPicture,
+        &titleAnimA,    &titleAnimB,         &titleAnimC,   &titleAnimD,      &boardPicture,
+        &screenText,    &screenText2,        &bonusPicture, &fontPicture,     &tilesPicture,
+        &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet};
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         slots[kSingleSlots + i] = &stonePicture[i];
     }

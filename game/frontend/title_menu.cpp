@@ -4,6 +4,7 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscore_display.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/menu_navigation.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/peg_board_screen.h"
@@ -159,6 +160,9 @@ std::optional<std::int32_t> hoverForPage(const GameState& state) {
     if (state.menuPage == kMenuPageHighscores || state.menuPage == kMenuPageCredits ||
         state.menuPage == kMenuPagePegBoard) {
         return backPageHover(state);
+    }
+    if (state.menuPage == kMenuPageKeys) {
+        return keysPageHover(state);
     }
     return std::nullopt;
 }
@@ -395,11 +399,15 @@ RowOutcome optionsControlsRow(GameWorld& world) {
     return fromOptionsPress(optionsControlsClick(world));
 }
 
+RowOutcome keysPageRow(GameWorld& world) {
+    return onTitle(world.state) ? fromOptionsPress(keysPageClick(world)) : RowOutcome::notHere;
+}
+
 using ClickRow = RowOutcome (*)(GameWorld&);
 
 /// The rows in the order a press is tested against them; the first row
 /// that acts uses the press up.
-constexpr std::array<ClickRow, 18> kClickRows{fullscreenRow,
+constexpr std::array<ClickRow, 19> kClickRows{fullscreenRow,
                                               musicRow,
                                               soundRow,
                                               startRow,
@@ -416,7 +424,8 @@ constexpr std::array<ClickRow, 18> kClickRows{fullscreenRow,
                                               highscoresRow,
                                               highscoresBackRow,
                                               quitRow,
-                                              optionsControlsRow};
+                                              optionsControlsRow,
+                                              keysPageRow};
 
 // --- Drawing -----------------------------------------------------------------
 
@@ -589,6 +598,8 @@ void drawTitleScreen(GameWorld& world) {
     }
     if (s.menuPage == kMenuPageOptions) {
         drawOptionsPage(world);
+    } else if (s.menuPage == kMenuPageKeys) {
+        drawKeysPage(world);
     }
     drawPointer(world, sprite);
     if (nameAwaited(world.state)) {

@@ -20,6 +20,8 @@ inline constexpr std::int32_t kMenuPageInstructions = 20;
 /// Pages kMenuPageInstructions to this one all count as instructions.
 inline constexpr std::int32_t kMenuPageInstructionsLast = 29;
 inline constexpr std::int32_t kMenuPageHighscores = 30;
+/// The key-binding page, opened from the options page (keys_page.h).
+inline constexpr std::int32_t kMenuPageKeys = 40;
 inline constexpr std::int32_t kMenuPageCredits = 77;
 inline constexpr std::int32_t kMenuPagePegBoard = 800;
 

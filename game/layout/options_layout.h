@@ -60,13 +60,18 @@ inline constexpr std::array<LayoutRect, 6> kLevelCodeCellHits{{{577, 76, 596, 98
                                                                {657, 76, 676, 98},
                                                                {677, 76, 697, 98}}};
 
+/// Opens the key-binding page; its lit image is on the keys sheet
+/// (keys_layout.h), drawn at the area's top-left corner.
+inline constexpr Control kKeysPage{
+    4000, "hkeys_en.png", {560, 553, 700, 593}, {560, 553, 700, 593}};
+
 /// Every control, in the order the page tests them for hovering.
-inline constexpr std::array<Control, 25> kAllControls{
-    kLeavePage,    kAmbient,      kHold,         kAnimatedTiles, kTimeLimit,
-    kEffectsOff,   kEffectsOn,    kVolumeDown,   kVolumeUp,      kThemeDown,
-    kThemeUp,      kGameModes[0], kGameModes[1], kGameModes[2],  kGameModes[3],
-    kGameModes[4], kRubbleDepth,  kRisePace,     kSmoothFall,    kKeyRepeat,
-    kShowNext,     kTileSetUp,    kTileSetDown,  kControls,      kLevelCode};
+inline constexpr std::array<Control, 26> kAllControls{
+    kLeavePage,    kAmbient,      kHold,         kAnimatedTiles, kTimeLimit,   kEffectsOff,
+    kEffectsOn,    kVolumeDown,   kVolumeUp,     kThemeDown,     kThemeUp,     kGameModes[0],
+    kGameModes[1], kGameModes[2], kGameModes[3], kGameModes[4],  kRubbleDepth, kRisePace,
+    kSmoothFall,   kKeyRepeat,    kShowNext,     kTileSetUp,     kTileSetDown, kControls,
+    kLevelCode,    kKeysPage};
 
 /// The help picture (464 × 77) of the hovered control.
 inline constexpr LayoutRect kHelpSource{0, 0, 464, 77};

@@ -6,6 +6,7 @@
 // All names are lower case, as the drawing facade looks them up.
 
 #include "game/layout/font_layout.h"
+#include "game/layout/keys_layout.h"
 #include "game/layout/layout_rect.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
@@ -29,6 +30,9 @@ inline constexpr std::string_view kMenuHighlights = "hauptmenue_highlights.png";
 inline constexpr std::string_view kOptionsPage = "interface_en.png";
 inline constexpr std::string_view kCreditsPage = "credits_en.png";
 inline constexpr std::string_view kHighscorePage = "hs.png";
+/// The key-binding page and its sheet of lit rows, labels and key names.
+inline constexpr std::string_view kKeysPage = "keys_en.png";
+inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -99,10 +103,11 @@ inline constexpr std::string_view kInstructionsStart = "anlei1_en.png";
 
 /// Help pictures of the options page (each control names its own in
 /// options_layout.h; this lists each once).
-inline constexpr std::array<std::string_view, 18> kHelpPictures{
-    "hb6_en.png",  "hb7_en.png",  "hb8_en.png",  "hb9_en.png",    "hb10_en.png",  "hb11_en.png",
-    "hb13_en.png", "hb14_en.png", "hb15_en.png", "hb16_en.png",   "hb21_en.png",  "hb22_en.png",
-    "hb23_en.png", "hb24_en.png", "hb30_en.png", "hb23_en_2.png", "hexit_en.png", "hpass_en.png"};
+inline constexpr std::array<std::string_view, 19> kHelpPictures{
+    "hb6_en.png",    "hb7_en.png",   "hb8_en.png",   "hb9_en.png",  "hb10_en.png",
+    "hb11_en.png",   "hb13_en.png",  "hb14_en.png",  "hb15_en.png", "hb16_en.png",
+    "hb21_en.png",   "hb22_en.png",  "hb23_en.png",  "hb24_en.png", "hb30_en.png",
+    "hb23_en_2.png", "hexit_en.png", "hpass_en.png", "hkeys_en.png"};
 
 /// Tutorial cards for pages 1 to 4.
 inline constexpr std::array<std::string_view, 4> kTutorialPages{
@@ -275,7 +280,7 @@ struct Picture {
 namespace detail {
 
 [[nodiscard]] constexpr auto allPictures() {
-    std::array<Picture, 126> all{};
+    std::array<Picture, 129> all{};
     std::size_t n = 0;
     const auto add = [&](std::string_view name, LayoutSize size) { all[n++] = {name, size}; };
     add(kTitle, kScreenSize);
@@ -283,6 +288,8 @@ namespace detail {
     add(kOptionsPage, kScreenSize);
     add(kCreditsPage, kScreenSize);
     add(kHighscorePage, kScreenSize);
+    add(kKeysPage, kScreenSize);
+    add(kKeysSheet, keys::sheetExtent());
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

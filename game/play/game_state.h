@@ -106,12 +106,14 @@ struct GameState {
     std::int32_t swapClickFlag = 0;   ///< swap preview and held piece
 
     /// Game key codes of the configurable actions (settings "links",
-    /// "rechts", "hoch", "runter", and the hold key, Tab unless bound).
+    /// "rechts", "hoch", "runter", "pause" and "halten"; P pauses and Tab
+    /// holds unless bound otherwise).
     std::int32_t moveLeftKeyCode = 29;
     std::int32_t moveRightKeyCode = 28;
     std::int32_t turnKeyCode = 26;
     std::int32_t dropKeyCode = 27;
     std::int32_t holdKeyCode = 444;
+    std::int32_t pauseKeyCode = 15;
 
     /// Ticks of 40 ms to wait before the next sideways move.
     std::int32_t repeatDelay = 0;

@@ -7,6 +7,9 @@
 #include "game/play/play_conditions.h"
 #include "game/play/play_services.h"
 
+#include <algorithm>
+#include <array>
+
 namespace plorix {
 namespace {
 
@@ -86,8 +89,18 @@ void drop(GameState& state, bool asked) {
     }
 }
 
+// End and Delete have fixed actions of their own unless the player bound
+// them to an action: one key does one thing.
+[[nodiscard]] bool fixedKeyPressed(const GameState& state, std::int32_t code) {
+    const std::array<std::int32_t, 6> bound{state.moveLeftKeyCode, state.moveRightKeyCode,
+                                            state.turnKeyCode,     state.dropKeyCode,
+                                            state.pauseKeyCode,    state.holdKeyCode};
+    return state.currentKeyCode == code &&
+           std::find(bound.begin(), bound.end(), code) == bound.end();
+}
+
 void takeActions(GameState& state) {
-    if (state.currentKeyCode == kTurnClockwiseKeyCode || state.wheelDownFlag == kPressed) {
+    if (fixedKeyPressed(state, kTurnClockwiseKeyCode) || state.wheelDownFlag == kPressed) {
         turn(state, state.wheelDownFlag, true);
     }
     if (state.holdOption == 1 &&
@@ -97,7 +110,7 @@ void takeActions(GameState& state) {
         state.turnArmed = 0;
         swapPreviewAndHold(state);
     }
-    if (state.currentKeyCode == kArmTeeTurnKeyCode) {
+    if (fixedKeyPressed(state, kArmTeeTurnKeyCode)) {
         state.currentKeyCode = kNoKey;
         state.turnArmed = 1;
     }

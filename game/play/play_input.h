@@ -5,8 +5,9 @@
 
 namespace plorix {
 
-/// Game key codes of the fixed play actions, and of the hold action's
-/// shipped key (`GameState::holdKeyCode`).
+/// Game key codes of the fixed play actions (End and Delete, which act only
+/// while no bindable action has them), and of the hold action's shipped key
+/// (`GameState::holdKeyCode`).
 inline constexpr std::int32_t kTurnClockwiseKeyCode = 333;
 inline constexpr std::int32_t kSwapKeyCode = 444;
 inline constexpr std::int32_t kArmTeeTurnKeyCode = 555;

@@ -4,6 +4,7 @@
 // takes from a sheet.
 
 #include "game/layout/font_layout.h"
+#include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
@@ -13,6 +14,7 @@
 #include "game/layout/well_layout.h"
 #include "generated_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -423,6 +425,67 @@ TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
         EXPECT_EQ(sheet.alpha(source.left + source.width() / 2, source.top + source.height() / 2),
                   255);
     }
+}
+
+TEST_F(GeneratedPicturesTest, TheKeysSheetNamesEveryKeyAndItsLitImagesCoverThePlainOnes) {
+    namespace k = layout::keys;
+    const Picture& sheet = picture(pictures::kKeysSheet);
+    const Picture& page = picture(pictures::kKeysPage);
+    const Picture& options = picture(pictures::kOptionsPage);
+    ASSERT_TRUE(sheet.valid() && page.valid() && options.valid());
+    const auto brightIn = [](const Picture& p, const LayoutRect& r) {
+        int bright = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                const std::uint8_t* c = p.at(x, y);
+                const int strongest = std::max({c[0], c[1], c[2]});
+                bright += (strongest > 200 && c[3] > 128) ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    const auto sameCells = [&sheet](const LayoutRect& a, const LayoutRect& b) {
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const std::uint8_t* p = sheet.at(a.left + x, a.top + y);
+                const std::uint8_t* q = sheet.at(b.left + x, b.top + y);
+                if (p[0] != q[0] || p[1] != q[1] || p[2] != q[2] || p[3] != q[3]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const int names = static_cast<int>(k::kGameKeys.size());
+    for (int i = 0; i < names; ++i) {
+        EXPECT_GT(brightIn(sheet, k::keyNameSource(i)), 15) << "no name in cell " << i;
+        for (int j = 0; j < i; ++j) {
+            EXPECT_FALSE(sameCells(k::keyNameSource(i), k::keyNameSource(j)))
+                << k::kGameKeys[static_cast<std::size_t>(i)].name << " looks like "
+                << k::kGameKeys[static_cast<std::size_t>(j)].name;
+        }
+    }
+    EXPECT_GT(brightIn(sheet, k::kWaitingSource), 15);
+    EXPECT_GT(brightIn(sheet, k::kRefusedSource), 15);
+
+    // Each lit image is solid, and the page shows its plain control where
+    // the lit one is drawn.
+    for (int action = 0; action < k::kActionCount; ++action) {
+        const LayoutRect lit = k::rowLitSource(action);
+        EXPECT_EQ(sheet.alpha(lit.left + 100, lit.top + lit.height() / 2), 255) << action;
+        EXPECT_GT(brightIn(page, layout::placed(lit, k::rowLitAt(action))), 40)
+            << "no caption under lit row " << action;
+    }
+    const LayoutRect defaults = k::kDefaultsLitSource;
+    EXPECT_EQ(
+        sheet.alpha(defaults.left + defaults.width() / 2, defaults.top + defaults.height() / 2),
+        255);
+    EXPECT_GT(brightIn(page, layout::placed(defaults, k::kDefaultsHit.topLeft())), 40);
+    const LayoutRect keys = k::kKeysControlLitSource;
+    EXPECT_EQ(sheet.alpha(keys.left + keys.width() / 2, keys.top + keys.height() / 2), 255);
+    EXPECT_GT(
+        brightIn(options, layout::placed(keys, layout::options::kKeysPage.clickHit.topLeft())), 40)
+        << "the options page shows the Keys control where its lit image goes";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/layout/font_layout.h"
 #include "game/layout/game_texts.h"
+#include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
@@ -10,6 +11,7 @@
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
 
+#include <array>
 #include <string>
 
 namespace plorix::assetgen {
@@ -263,6 +265,37 @@ Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
+/// The key-binding page: Turn lit, Drop waiting for its key, the others
+/// with their shipped keys.
+Canvas keysScreen(const std::map<std::string, Canvas>& pics) {
+    namespace k = layout::keys;
+    const std::string sheet(pictures::kKeysSheet);
+    Screen s(pics);
+    s.whole(pictures::kKeysPage);
+    s.draw(sheet, k::rowLitSource(2), k::rowLitAt(2));
+    constexpr std::array<int, k::kActionCount> kShownCells{0, 1, 2, -1, 25, 7};
+    for (int action = 0; action < k::kActionCount; ++action) {
+        const int cell = kShownCells[static_cast<std::size_t>(action)];
+        s.draw(sheet, cell < 0 ? k::kWaitingSource : k::keyNameSource(cell), k::keyNameAt(action));
+    }
+    return s.take();
+}
+
+/// The key-binding page refusing a reserved key, with Defaults lit.
+Canvas keysRefusedScreen(const std::map<std::string, Canvas>& pics) {
+    namespace k = layout::keys;
+    const std::string sheet(pictures::kKeysSheet);
+    Screen s(pics);
+    s.whole(pictures::kKeysPage);
+    s.draw(sheet, k::kDefaultsLitSource, k::kDefaultsHit.topLeft());
+    for (int action = 0; action < k::kActionCount; ++action) {
+        s.draw(sheet, action == 0 ? k::kRefusedSource : k::keyNameSource(action + 40),
+               k::keyNameAt(action));
+    }
+    s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, layout::title::kBackLitAt);
+    return s.take();
+}
+
 Canvas tutorialScreen(const std::map<std::string, Canvas>& pics) {
     namespace play = layout::play;
     Screen s(pics, playScreen(pics, 2, 0, false));
@@ -317,6 +350,8 @@ std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& p
     screens.emplace("title-entry.png", titleScreen(pics, true));
     screens.emplace("highscores.png", highscoreScreen(pics));
     screens.emplace("options.png", optionsScreen(pics));
+    screens.emplace("keys.png", keysScreen(pics));
+    screens.emplace("keys-refused.png", keysRefusedScreen(pics));
     for (int theme = 0; theme < 6; ++theme) {
         for (int stage = 0; stage < 3; ++stage) {
             screens.emplace("play-" + std::to_string(theme) + "-" + std::to_string(stage) + ".png",

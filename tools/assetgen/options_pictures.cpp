@@ -1,6 +1,7 @@
 // The options page "interface_en.png" with every control painted at its
 // pointer area, and the help cards shown while a control is hovered.
 
+#include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/sheet_layout.h"
@@ -18,6 +19,8 @@ namespace plorix::assetgen {
 namespace {
 
 namespace options = layout::options;
+namespace keys = layout::keys;
+namespace title = layout::title;
 using layout::LayoutPoint;
 using layout::LayoutRect;
 
@@ -66,6 +69,14 @@ void sliderTrack(cairo_t* cr, double x0, double x1, double y) {
     setColour(cr, ui::kRim, 0.6);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+}
+
+/// The "Keys" control of the options page, plain on the page or lit on
+/// the keys sheet.
+void keysControl(cairo_t* cr, bool lit) {
+    const LayoutRect hit = options::kKeysPage.clickHit;
+    const LayoutPoint at = lit ? keys::kKeysControlLitSource.topLeft() : hit.topLeft();
+    menuButton(cr, at.x, at.y, hit.right - hit.left + 1, hit.bottom - hit.top + 1, "Keys", lit);
 }
 
 Canvas optionsPage() {
@@ -155,11 +166,110 @@ Canvas optionsPage() {
     drawText(cr, "Back", options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
              back);
 
+    // The way to the key-binding page, beside the back button.
+    keysControl(cr, false);
+
     TextStyle hint;
     hint.sizePx = 14;
     hint.colour = ui::kTextDim;
     hint.shadowAlpha = 0.6;
     drawText(cr, "Point at a control to see what it does.", 400, 356, Align::Centre, hint);
+    return canvas;
+}
+
+// --- The key-binding page ----------------------------------------------------------
+
+/// One action's row: its caption on a bar, and the box the game writes the
+/// key's name into. `origin` is where the row's top-left corner lies in
+/// the picture drawn on.
+void keyRow(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit) {
+    const LayoutRect row = keys::rowLitSource(0);
+    const double w = row.width() - 1;
+    const double h = row.height() - 1;
+    roundedRect(cr, origin.x + 0.5, origin.y + 0.5, w, h, 12);
+    if (lit) {
+        fillVertical(cr, origin.y, origin.y + h, hex(0x5A46C8), hex(0x2B2170), 1.0, true);
+        setColour(cr, ui::kGold);
+        cairo_set_line_width(cr, 2.5);
+    } else {
+        fillVertical(cr, origin.y, origin.y + h, hex(0x2A2270), hex(0x15113F), 0.9, true);
+        setColour(cr, ui::kRim, 0.6);
+        cairo_set_line_width(cr, 1.2);
+    }
+    cairo_stroke(cr);
+    label(cr, caption, origin.x + 22, origin.y + 29, Align::Left, 18, lit ? ui::kGold : ui::kText);
+    // The key box: the game's name cell sits at keyNameAt, inside it.
+    const LayoutPoint nameAt{origin.x + (keys::keyNameAt(0).x - keys::rowHit(0).left),
+                             origin.y + (keys::keyNameAt(0).y - keys::rowHit(0).top)};
+    insetWell(cr, nameAt.x - 8, nameAt.y - 3, keys::kNameCellSize.width + 16,
+              keys::kNameCellSize.height + 6, 7, lit ? hex(0x0B0930) : hex(0x07061A));
+}
+
+Canvas keysPage() {
+    Canvas canvas(800, 600);
+    cairo_t* cr = canvas.cr();
+    pageBackground(cr, 800, 600, 2);
+    sectionPanel(cr, 140, 100, 520, 440);
+
+    DisplayStyle title;
+    title.sizePx = 40;
+    title.top = hex(0xFFF6C8);
+    title.bottom = ui::kGoldDeep;
+    title.outline = hex(0x26104A);
+    title.outlineWidthPx = 4;
+    drawDisplayText(cr, "Keys", 400, 66, Align::Centre, title);
+
+    TextStyle hint;
+    hint.sizePx = 14.5;
+    hint.colour = ui::kTextDim;
+    hint.shadowAlpha = 0.6;
+    drawText(cr, "Click an action, then press its new key. Escape cancels.", 400, 124,
+             Align::Centre, hint);
+    for (int action = 0; action < keys::kActionCount; ++action) {
+        keyRow(cr, keys::rowLitAt(action), keys::kActionCaptions[static_cast<std::size_t>(action)],
+               false);
+    }
+    const LayoutRect d = keys::kDefaultsHit;
+    menuButton(cr, d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1, "Defaults", false);
+
+    backButton(cr, title::kBackLitAt.x, title::kBackLitAt.y, false);
+    TextStyle back;
+    back.weight = Weight::Bold;
+    back.sizePx = 13;
+    back.colour = ui::kTextDim;
+    back.shadowAlpha = 0.6;
+    drawText(cr, "Back", title::kBackLitAt.x - 2, title::kBackLitAt.y + 29, Align::Right, back);
+    return canvas;
+}
+
+/// A word centred in a name cell whose top-left corner is `at`.
+void cellText(cairo_t* cr, LayoutPoint at, std::string_view text, Rgb colour, bool italic = false) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = italic ? 16 : 17;
+    t.colour = colour;
+    t.shadowAlpha = 0.6;
+    t.shadowOffsetPx = 1;
+    drawText(cr, text, at.x + keys::kNameCellSize.width / 2.0, at.y + 20, Align::Centre, t);
+}
+
+Canvas keysSheet() {
+    const layout::LayoutSize size = keys::sheetExtent();
+    Canvas canvas(size.width, size.height);
+    cairo_t* cr = canvas.cr();
+    for (int action = 0; action < keys::kActionCount; ++action) {
+        keyRow(cr, keys::rowLitSource(action).topLeft(),
+               keys::kActionCaptions[static_cast<std::size_t>(action)], true);
+    }
+    const LayoutRect d = keys::kDefaultsLitSource;
+    menuButton(cr, d.left, d.top, d.width(), d.height(), "Defaults", true);
+    keysControl(cr, true);
+    cellText(cr, keys::kWaitingSource.topLeft(), "Press a key\u2026", ui::kGold, true);
+    cellText(cr, keys::kRefusedSource.topLeft(), "Reserved", ui::kCoral);
+    for (std::size_t i = 0; i < keys::kGameKeys.size(); ++i) {
+        cellText(cr, keys::keyNameSource(static_cast<int>(i)).topLeft(), keys::kGameKeys[i].name,
+                 ui::kText);
+    }
     return canvas;
 }
 
@@ -224,6 +334,9 @@ constexpr HelpCard kHelpCards[] = {
      "Bring the scenery to life with little creatures, comets and falling stars.", Icon::Check},
     {"hexit_en.png", "Back to the menu",
      "Leave the options. Your sound, music and control settings are saved.", Icon::Close},
+    {"hkeys_en.png", "Keys",
+     "Choose your own keys for moving, turning, dropping, pausing and holding the pieces.",
+     Icon::Right},
     {"hpass_en.png", "Level code",
      "Start higher up: click the symbols to enter a code you have earned. Reaching a new level "
      "shows its code.",
@@ -260,6 +373,8 @@ Canvas helpCard(const HelpCard& card) {
 
 void addOptionsPictures(PictureJobs& jobs) {
     jobs.push_back({std::string(layout::pictures::kOptionsPage), optionsPage});
+    jobs.push_back({std::string(layout::pictures::kKeysPage), keysPage});
+    jobs.push_back({std::string(layout::pictures::kKeysSheet), keysSheet});
     for (const HelpCard& card : kHelpCards) {
         jobs.push_back({card.picture, [&card] { return helpCard(card); }});
     }

@@ -6,12 +6,17 @@
 
 #include "engine/app/event_dispatcher.h"
 #include "game/frontend/highscores.h"
+#include "game/frontend/input_mapping.h"
+#include "game/frontend/key_bindings.h"
+#include "game/frontend/keys_page.h"
 #include "game/frontend/menu_navigation.h"
 #include "game/frontend/peg_board.h"
 #include "game/frontend/peg_board_screen.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
+#include "game/layout/keys_layout.h"
+#include "game/layout/options_layout.h"
 #include "game/layout/title_layout.h"
 #include "platform/tick_source.h"
 #include "tests/game/app/stepped_application.h"
@@ -261,6 +266,103 @@ TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
         endProgram(*app, ending);
         EXPECT_EQ(readSettingInt(world->store, settings_key::kMusicVolume, -1), volume - 10);
     }
+}
+
+// The key-binding page through the real window's events: opened from the
+// options page, a row waits for the next key, which is bound and stored at
+// once (swapping with the action that had it); a reserved letter leaves the
+// wait on, Escape cancels it and then leads back to the options page;
+// Defaults restores the shipped keys. A letter bound to Left moves the
+// piece in the next game.
+TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
+    namespace keys = layout::keys;
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    GameState& s = world->state;
+    const auto rowCentre = [](KeyAction action) {
+        const layout::LayoutRect row = keys::rowHit(static_cast<int>(actionIndex(action)));
+        return std::pair{(row.left + row.right) / 2, (row.top + row.bottom) / 2};
+    };
+    const auto clickRow = [&](KeyAction action) {
+        const auto [x, y] = rowCentre(action);
+        clickAt(*app, x, y);
+    };
+    const auto stored = [&](KeyAction action) {
+        return readSettingInt(world->store, kKeyActionSettings[actionIndex(action)], -1);
+    };
+
+    clickAt(*app, 400, 505); // Options
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    const layout::LayoutRect keysControl = layout::options::kKeysPage.clickHit;
+    clickAt(*app, (keysControl.left + keysControl.right) / 2,
+            (keysControl.top + keysControl.bottom) / 2);
+    ASSERT_EQ(s.menuPage, kMenuPageKeys);
+    const auto [rowX, rowY] = rowCentre(KeyAction::drop);
+    movePointer(*app, rowX, rowY);
+    app->frameAfter(kFrameMs);
+    EXPECT_EQ(s.hoverId, kKeysRowHoverId + 3) << "the Drop row lights";
+
+    clickRow(KeyAction::moveLeft);
+    ASSERT_TRUE(keysPageWaiting(*world));
+    typeKey(*app, SDL_SCANCODE_K);
+    EXPECT_FALSE(keysPageWaiting(*world));
+    EXPECT_EQ(s.moveLeftKeyCode, 10) << "K moves left";
+    EXPECT_EQ(stored(KeyAction::moveLeft), 10) << "stored at once";
+
+    clickRow(KeyAction::turn);
+    typeKey(*app, SDL_SCANCODE_K);
+    EXPECT_EQ(s.turnKeyCode, 10);
+    EXPECT_EQ(s.moveLeftKeyCode, 26) << "Left took Turn's Up arrow";
+    EXPECT_EQ(stored(KeyAction::turn), 10);
+    EXPECT_EQ(stored(KeyAction::moveLeft), 26);
+
+    clickRow(KeyAction::pause);
+    typeKey(*app, SDL_SCANCODE_G); // a letter of the hidden sequences
+    EXPECT_TRUE(keysPageWaiting(*world)) << "still waiting";
+    EXPECT_TRUE(world->keysPage.refusedShown);
+    EXPECT_EQ(s.pauseKeyCode, 15);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(keysPageWaiting(*world)) << "Escape cancels the wait";
+    EXPECT_EQ(s.menuPage, kMenuPageKeys) << "and only the wait";
+    EXPECT_FALSE(app->isQuitRequested());
+    EXPECT_EQ(s.pauseKeyCode, 15);
+
+    clickAt(*app, (keys::kDefaultsHit.left + keys::kDefaultsHit.right) / 2,
+            (keys::kDefaultsHit.top + keys::kDefaultsHit.bottom) / 2);
+    EXPECT_EQ(keyBindingsOf(s), kShippedKeyBindings);
+    for (std::size_t a = 0; a < kKeyActionCount; ++a) {
+        EXPECT_EQ(readSettingInt(world->store, kKeyActionSettings[a], -1), kShippedKeyBindings[a])
+            << kKeyActionSettings[a];
+    }
+
+    // The way a highlight moved with the keyboard acts: as a press on the item.
+    ASSERT_EQ(keysPageItemOfHover(keysPageItemHoverId(1)), 1);
+    ASSERT_TRUE(keysPageActivate(*world, 1));
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(keysPageWaiting(*world)) << "Return is no game key";
+    typeKey(*app, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(s.moveRightKeyCode, 40) << "Space moves right";
+
+    clickRow(KeyAction::moveLeft);
+    typeKey(*app, SDL_SCANCODE_K);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.menuPage, kMenuPageOptions) << "Escape leads back to the options page";
+    EXPECT_FALSE(app->isQuitRequested());
+
+    clickAt(*app, 772, 572); // leave the options page
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
+    clickAt(*app, 398, 230); // Start
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    clickAt(*app, 221, 499); // skip the tutorial
+    const std::int32_t x = s.pieceX;
+    typeKey(*app, SDL_SCANCODE_K);
+    EXPECT_EQ(s.pieceX, x - 1) << "K moves the piece left";
+    frames(*app, 30);
+    EXPECT_EQ(s.pieceX, x - 1) << "and only while it is held";
+    endProgram(*app, Ending::quitRequest);
+    EXPECT_EQ(readSettingInt(world->store, settings_key::kMoveLeftKey, -1), 10);
 }
 
 TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
@@ -687,6 +789,57 @@ TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(s.newHighscore, 0);
     EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
+}
+
+// An arrow held from the game into the name entry picks nothing there, even
+// once it would repeat.
+TEST_F(KeyboardMenusTest, AnArrowHeldIntoANewScreenDoesNothingThere) {
+    start();
+    GameState& s = world->state;
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // the tutorial
+    s.gameScore = 20'000;
+    key(*app, SDL_SCANCODE_DOWN, true);
+    frames(*app, 5);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(s.newHighscore, 1);
+    frames(*app, 60); // a second, well past the repeat delay
+    key(*app, SDL_SCANCODE_DOWN, false);
+    frames(*app, 2);
+    EXPECT_EQ(world->nameEntry.entryLength, 0);
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    EXPECT_EQ(world->nameEntry.entryLength, 1) << "a press made there picks";
+}
+
+// The way to the keys page and a binding there, with the keyboard alone.
+TEST_F(KeyboardMenusTest, AKeyIsBoundWithTheKeyboardAlone) {
+    start();
+    GameState& s = world->state;
+    typeTimes(*app, SDL_SCANCODE_UP, 5); // Start, then up round to Options
+    ASSERT_EQ(s.hoverId, layout::title::kOptionsId);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    typeWith(*app, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB);
+    EXPECT_EQ(world->flow.optionHover, layout::options::kLeavePage.hoverId)
+        << "back round from the first control to the way out";
+    typeWith(*app, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB);
+    EXPECT_EQ(world->flow.optionHover, layout::options::kKeysPage.hoverId);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.menuPage, kMenuPageKeys);
+
+    typeKey(*app, SDL_SCANCODE_RETURN); // the first row waits for its key
+    ASSERT_TRUE(keysPageWaiting(*world));
+    typeKey(*app, SDL_SCANCODE_DOWN); // bound, not moving the highlight
+    EXPECT_FALSE(keysPageWaiting(*world));
+    EXPECT_EQ(s.moveLeftKeyCode, game_key::kDown);
+    EXPECT_EQ(s.dropKeyCode, game_key::kLeft) << "the two keys swapped";
+    EXPECT_EQ(s.hoverId, keysPageItemHoverId(0)) << "the highlight stayed on its row";
+
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.menuPage, kMenuPageOptions);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.menuPage, kMenuPageMain);
+    EXPECT_FALSE(app->isQuitRequested());
 }
 
 } // namespace

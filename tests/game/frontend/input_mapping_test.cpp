@@ -224,6 +224,30 @@ TEST_F(InputMappingTest, ArrowsSpaceAndDigitsLastOnlyWhileHeldOtherCodesStay) {
     }
 }
 
+// Whatever key moves or drops, it acts only while held: a letter or End
+// bound to a move lasts only while down, as the arrows do; the same keys
+// unbound stay for play after release.
+TEST_F(InputMappingTest, AKeyBoundToMovingOrDroppingLastsOnlyWhileHeld) {
+    inGame(kControlsKeyboard);
+    state.moveLeftKeyCode = 10; // K
+    state.moveRightKeyCode = game_key::kEnd;
+    state.dropKeyCode = game_key::kTab;
+    for (const auto& [key, code] :
+         {std::pair{ZuKeyCode::K, 10}, std::pair{ZuKeyCode::End, game_key::kEnd},
+          std::pair{ZuKeyCode::Tab, game_key::kTab}}) {
+        frame({key});
+        ASSERT_EQ(state.currentKeyCode, code);
+        frame({key});
+        EXPECT_EQ(state.currentKeyCode, code) << code << " while held";
+        frame({});
+        EXPECT_EQ(state.currentKeyCode, game_key::kNone) << code << " after release";
+    }
+    state.moveLeftKeyCode = game_key::kLeft;
+    frame({ZuKeyCode::K});
+    frame({});
+    EXPECT_EQ(state.currentKeyCode, 10) << "unbound, the letter stays for play";
+}
+
 TEST_F(InputMappingTest, AnArrowCodeStaysWhileItsArrowIsHeld) {
     inGame(kControlsKeyboard);
     frame({ZuKeyCode::Up, ZuKeyCode::Left});

@@ -45,7 +45,8 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",  "boni.png",
                                                 "set1.png",       "set2.png",
                                                 "set3.png",       "ee1_en.png",
                                                 "titel_2_en.png", "hauptmenue_highlights.png",
-                                                "back0_0_0.png",  "pause.png"};
+                                                "back0_0_0.png",  "pause.png",
+                                                "keysheet_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.

@@ -268,6 +268,60 @@ TEST_F(PlayLoop, SwapNeedsTheHoldOption) {
     EXPECT_EQ(state.currentPiece.picture(), kBar);
 }
 
+// A rebound hold key holds, and Tab then does nothing; End and Delete keep
+// their fixed actions (turn clockwise, arm the upright-T turn) only while
+// no action has them: one key does one thing.
+TEST_F(PlayLoop, BoundKeysActAndEndAndDeleteLoseTheirFixedActionsWhenBound) {
+    constexpr std::int32_t kLetterJ = 9;
+    const GameState shipped;
+    const auto startWithShippedKeys = [&] {
+        startEmpty(0, 0);
+        state.moveLeftKeyCode = shipped.moveLeftKeyCode;
+        state.moveRightKeyCode = shipped.moveRightKeyCode;
+        state.turnKeyCode = shipped.turnKeyCode;
+        state.dropKeyCode = shipped.dropKeyCode;
+        state.pauseKeyCode = shipped.pauseKeyCode;
+        state.holdKeyCode = shipped.holdKeyCode;
+    };
+    startWithShippedKeys();
+    fallingPiece(kBar, 4, 5, 4);
+    state.holdKeyCode = kLetterJ;
+    press(kSwapKeyCode);
+    EXPECT_EQ(state.heldFilled, 0) << "Tab is no longer the hold key";
+    press(kLetterJ);
+    EXPECT_EQ(state.heldFilled, 1);
+    EXPECT_EQ(state.currentKeyCode, -1);
+
+    startWithShippedKeys();
+    fallingPiece(kBar, 4, 5, 4);
+    state.holdKeyCode = kTurnClockwiseKeyCode;
+    press(kTurnClockwiseKeyCode);
+    EXPECT_EQ(state.heldFilled, 1) << "End holds";
+    EXPECT_EQ(state.currentPiece.picture(), kBar) << "and does not also turn";
+    EXPECT_EQ(services.count(SoundEffect::Dreh), 0);
+
+    startWithShippedKeys();
+    fallingPiece(kBar, 4, 5, 4);
+    state.pauseKeyCode = kArmTeeTurnKeyCode;
+    press(kArmTeeTurnKeyCode);
+    EXPECT_EQ(state.turnArmed, 0) << "Delete pauses and does not also arm the turn";
+    EXPECT_EQ(state.currentKeyCode, kArmTeeTurnKeyCode) << "left for the pause step";
+
+    startWithShippedKeys();
+    fallingPiece(kBar, 4, 5, 4);
+    state.moveLeftKeyCode = kTurnClockwiseKeyCode;
+    press(kTurnClockwiseKeyCode);
+    EXPECT_EQ(state.pieceX, 4) << "End moves left";
+    EXPECT_EQ(state.currentPiece.picture(), kBar);
+
+    startWithShippedKeys();
+    fallingPiece(kBar, 4, 5, 4);
+    press(kTurnClockwiseKeyCode);
+    EXPECT_EQ(state.currentPiece.picture(), kLyingBar) << "unbound, End turns as ever";
+    press(kArmTeeTurnKeyCode);
+    EXPECT_EQ(state.turnArmed, 1);
+}
+
 // ------------------------------------------------------------------ the drop
 
 TEST_F(PlayLoop, DropBonusCountsOnlyWhenTheDropIsHeldAtTheLanding) {
