@@ -72,11 +72,11 @@ public:
     [[nodiscard]] const ZuTextState& textState() const { return textState_; }
 
     /// Whether the key with engine code `code` is held. False for codes
-    /// outside 0 to 77.
+    /// outside 0 to 79.
     [[nodiscard]] bool isKeyDown(int code) const;
     [[nodiscard]] bool isKeyDown(ZuKeyCode code) const { return isKeyDown(toInt(code)); }
     /// Whether the key with engine code `code` is not held. Also false for
-    /// codes outside 0 to 77: an unknown key is neither down nor up.
+    /// codes outside 0 to 79: an unknown key is neither down nor up.
     [[nodiscard]] bool isKeyUp(int code) const;
     [[nodiscard]] bool isKeyUp(ZuKeyCode code) const { return isKeyUp(toInt(code)); }
 

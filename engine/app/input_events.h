@@ -14,6 +14,7 @@ namespace VoZerada {
 /// (24, 46 to 49, 66, 69) exist so the game's key translation has fixed slots;
 /// no physical key maps to them, so they never read as down. `Unmapped` (77)
 /// collects every key the engine does not know and never changes either.
+/// F11 and Alt come after it: the fullscreen keys.
 enum class ZuKeyCode : int {
     A = 0,
     B,
@@ -93,10 +94,12 @@ enum class ZuKeyCode : int {
     End = 75,
     Tab = 76,
     Unmapped = 77,
+    F11 = 78,
+    Alt = 79, ///< either Alt key
 };
 
-/// Number of engine key codes (0 to 77), i.e. entries in the key state.
-inline constexpr int kZuKeyCodeCount = 78;
+/// Number of engine key codes (0 to 79), i.e. entries in the key state.
+inline constexpr int kZuKeyCodeCount = 80;
 
 /// The engine key code as the int the key state is indexed with.
 [[nodiscard]] constexpr int toInt(ZuKeyCode code) {
@@ -114,7 +117,7 @@ struct ZuKeyEntry {
 struct ZuKeyState {
     std::array<ZuKeyEntry, kZuKeyCodeCount> keys{};
 
-    /// Entry of `code`; `code` must be 0 to 77.
+    /// Entry of `code`; `code` must be 0 to 79.
     [[nodiscard]] const ZuKeyEntry& operator[](int code) const {
         return keys[static_cast<std::size_t>(code)];
     }

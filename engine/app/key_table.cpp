@@ -106,6 +106,8 @@ constexpr std::array<KeyTableRow, kZuKeyCodeCount> kKeyTable{{
     row(SDL_SCANCODE_END, SDLK_END),
     row(SDL_SCANCODE_TAB, SDLK_TAB),
     noKey(), // 77: unmapped keys
+    row(SDL_SCANCODE_F11, SDLK_F11),
+    {{SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}, {SDLK_LALT, SDLK_RALT}},
 }};
 
 template <typename T, typename Field> ZuKeyCode find(T key, T unknown, Field field) {

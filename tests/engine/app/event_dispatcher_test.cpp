@@ -299,7 +299,7 @@ TEST_F(EventDispatcherTest, UnmappedKeyIsDropped) {
 }
 
 TEST_F(EventDispatcherTest, CodesOutsideTheTableAreNeitherDownNorUp) {
-    for (int code : {78, 1000, -1}) {
+    for (int code : {80, 1000, -1}) {
         EXPECT_FALSE(dispatcher_->isKeyDown(code)) << code;
         EXPECT_FALSE(dispatcher_->isKeyUp(code)) << code;
     }

@@ -43,6 +43,9 @@ std::map<SDL_Scancode, int> expectedScancodes() {
     expected[SDL_SCANCODE_DELETE] = 74;
     expected[SDL_SCANCODE_END] = 75;
     expected[SDL_SCANCODE_TAB] = 76;
+    expected[SDL_SCANCODE_F11] = 78;
+    expected[SDL_SCANCODE_LALT] = 79;
+    expected[SDL_SCANCODE_RALT] = 79;
     return expected;
 }
 
@@ -92,6 +95,9 @@ std::map<SDL_Keycode, int> expectedSymbols() {
     expected[SDLK_DELETE] = 74;
     expected[SDLK_END] = 75;
     expected[SDLK_TAB] = 76;
+    expected[SDLK_F11] = 78;
+    expected[SDLK_LALT] = 79;
+    expected[SDLK_RALT] = 79;
     return expected;
 }
 
@@ -121,7 +127,7 @@ TEST(KeyTable, OtherSymbolsAreUnmapped) {
         }
     }
     for (SDL_Keycode symbol : {SDLK_F1, SDLK_HOME, SDLK_INSERT, SDLK_KP_PLUS, SDLK_KP_ENTER,
-                               SDLK_LALT, SDLK_RGUI, SDLK_CAPSLOCK, SDLK_AC_HOME}) {
+                               SDLK_F12, SDLK_RGUI, SDLK_CAPSLOCK, SDLK_AC_HOME}) {
         EXPECT_EQ(keyCodeFromKeySymbol(symbol), ZuKeyCode::Unmapped) << "symbol " << symbol;
     }
 }
