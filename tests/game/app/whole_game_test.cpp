@@ -489,17 +489,20 @@ TEST_F(WholeGameTest, AGameIsStartedPlayedPausedAndLeftWithAGamepadAlone) {
     const VirtualPads pads;
     const SDL_JoystickID first = VirtualPads::plugIn();
     auto world = std::make_unique<GameWorld>();
-    auto app = std::make_unique<SteppedApplication>(*world);
+    int gameFrames = 0;
+    auto app = std::make_unique<SteppedApplication>(*world, &gameFrames);
     app->init();
     ASSERT_FALSE(app->startFailed());
     app->resetFrameClock();
     app->frameAfter(0);
     ASSERT_EQ(app->eventDispatcher()->padState().padCount, 1) << "plugged in before the start";
+    ASSERT_EQ(gameFrames, 0) << "the branding image shows";
     GameState& s = world->state;
 
     // A skips the branding image, and that press does nothing more.
     VirtualPads::button(first, SDL_CONTROLLER_BUTTON_A, true);
     frames(*app, 5);
+    EXPECT_GT(gameFrames, 0) << "the title shows at once";
     VirtualPads::button(first, SDL_CONTROLLER_BUTTON_A, false);
     frames(*app, 2);
     ASSERT_EQ(s.screenMode, kScreenModeTitle);
