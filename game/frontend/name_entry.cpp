@@ -6,6 +6,8 @@ namespace plorix {
 namespace {
 
 constexpr std::int32_t kHighestEntryCode = 30;
+constexpr std::int32_t kLetterA = 0;
+constexpr std::int32_t kLetterZ = 25;
 
 } // namespace
 
@@ -23,13 +25,36 @@ void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode) {
         --entry.entryLength;
         entry.entryName[static_cast<std::size_t>(entry.entryLength)] = 255;
     }
+    if (code != kNoKeyCode) {
+        entry.pickingLetter = false;
+    }
     currentKeyCode = kNoKeyCode;
+}
+
+void pickNameLetter(NameEntry& entry, int step) {
+    if (entry.pickingLetter && entry.entryLength > 0) {
+        std::uint8_t& letter = entry.entryName[static_cast<std::size_t>(entry.entryLength - 1)];
+        const int next = letter + step;
+        letter = static_cast<std::uint8_t>(next > kLetterZ   ? kLetterA
+                                           : next < kLetterA ? kLetterZ
+                                                             : next);
+        return;
+    }
+    std::int32_t code = step > 0 ? kLetterA : kLetterZ;
+    const std::int32_t lengthBefore = entry.entryLength;
+    enterNameKey(entry, code);
+    entry.pickingLetter = entry.entryLength > lengthBefore;
+}
+
+void moveOnFromLetter(NameEntry& entry) {
+    entry.pickingLetter = false;
 }
 
 void resetNameEntry(NameEntry& entry) {
     entry.entryName = NameEntry::blankEntryName();
     entry.entryLength = 0;
     entry.entryCursorX = 0;
+    entry.pickingLetter = false;
 }
 
 bool takeReturnPress(NameEntry& entry, bool returnDown) {

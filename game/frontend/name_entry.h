@@ -32,6 +32,9 @@ struct NameEntry {
     std::int32_t entryCursorX = 0;
     /// 1 when Return has been up since it last confirmed (1 at start).
     std::int32_t returnLatch = 1;
+    /// True while the last character is being picked with Up and Down (a
+    /// pad's d-pad): the next pick changes it rather than adding one.
+    bool pickingLetter = false;
 
     [[nodiscard]] static constexpr std::array<std::uint8_t, 29> blankEntryName() {
         std::array<std::uint8_t, 29> blank{};
@@ -45,6 +48,15 @@ struct NameEntry {
 /// fewer than kNameEntryMaxLength characters are typed; Backspace removes the last
 /// character; every other code is dropped.
 void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode);
+
+/// Up (`step` 1) or Down (-1) without a keyboard's letters: the character
+/// being picked moves to the next or previous letter, A after Z and Z
+/// before A; with none being picked, a new one is added (A going up, Z
+/// going down) while the name has room.
+void pickNameLetter(NameEntry& entry, int step);
+
+/// Right: the picked character stays, and the next pick adds another.
+void moveOnFromLetter(NameEntry& entry);
 
 /// Empties the typed name (all 32) and puts the cursor at the start; the
 /// Return latch is kept.

@@ -3,6 +3,7 @@
 #include "engine/audio/music_player.h"
 #include "game/frontend/bitmap_font.h"
 #include "game/frontend/failure_report.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
@@ -77,6 +78,16 @@ void flip(std::int32_t& value) {
 /// `value` + 1, back to `first` after `last` (or from a value outside).
 std::int32_t nextInCycle(std::int32_t value, std::int32_t first, std::int32_t last) {
     return value < first || value >= last ? first : value + 1;
+}
+
+/// `value` - 1, round to `last` before `first` (or from a value outside).
+std::int32_t previousInCycle(std::int32_t value, std::int32_t first, std::int32_t last) {
+    return value <= first || value > last ? last : value - 1;
+}
+
+/// One step of a cycling value, forwards (`direction` > 0) or back.
+std::int32_t stepInCycle(std::int32_t value, std::int32_t first, std::int32_t last, int direction) {
+    return direction > 0 ? nextInCycle(value, first, last) : previousInCycle(value, first, last);
 }
 
 void writeSetting(const GameWorld& world, std::string_view key, std::int32_t value) {
@@ -261,6 +272,81 @@ void stepLevelCodeSelector(GameWorld& world) {
     }
 }
 
+// Left and Right on the steppers: the same steps as their buttons, and the
+// cycling values (which have one button) also backwards.
+
+void stepVolume(GameWorld& world, int direction) {
+    direction > 0 ? volumeUp(world) : volumeDown(world);
+}
+
+void stepTheme(GameWorld& world, int direction) {
+    direction > 0 ? themeUp(world) : themeDown(world);
+}
+
+void stepTileSet(GameWorld& world, int direction) {
+    direction > 0 ? tileSetUp(world) : tileSetDown(world);
+}
+
+void stepEffects(GameWorld& world, int direction) {
+    direction > 0 ? switchEffectsOn(world) : switchEffectsOff(world);
+}
+
+void stepRubbleDepthBy(GameWorld& world, int direction) {
+    std::int32_t& choice = world.state.rubbleDepthChoice;
+    choice = stepInCycle(choice, 1, kLastStepperChoice, direction);
+}
+
+void stepRisePaceBy(GameWorld& world, int direction) {
+    std::int32_t& choice = world.state.risePaceChoice;
+    choice = stepInCycle(choice, 1, kLastStepperChoice, direction);
+}
+
+void stepTimeLimitBy(GameWorld& world, int direction) {
+    GameState& s = world.state;
+    s.timeLimit = stepInCycle(s.timeLimit, 0, kLastTimeLimit, direction);
+    s.minutesLeft = minutesForTimeLimit(s.timeLimit);
+    playSwitchSound(world);
+}
+
+void stepControlsBy(GameWorld& world, int direction) {
+    std::int32_t& controls = world.state.controls;
+    controls = stepInCycle(controls, kControlsMouse, kControlsBoth, direction);
+    writeSetting(world, settings_key::kControls, controls);
+    playSwitchSound(world);
+}
+
+void stepLevelCodeBy(GameWorld& world, int direction) {
+    GameState& s = world.state;
+    for (std::size_t k = 0; k < opt::kLevelCodeCellHits.size(); ++k) {
+        if (opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            s.levelCode[k] = stepInCycle(s.levelCode[k], 0, kLastLevelSymbol, direction);
+            return;
+        }
+    }
+}
+
+/// A stepper and what Left or Right does on it.
+struct StepperRow {
+    const opt::Control* control;
+    void (*step)(GameWorld&, int direction);
+};
+
+constexpr std::array<StepperRow, 13> kStepperRows{{
+    {&opt::kVolumeDown, stepVolume},
+    {&opt::kVolumeUp, stepVolume},
+    {&opt::kThemeDown, stepTheme},
+    {&opt::kThemeUp, stepTheme},
+    {&opt::kTileSetUp, stepTileSet},
+    {&opt::kTileSetDown, stepTileSet},
+    {&opt::kEffectsOff, stepEffects},
+    {&opt::kEffectsOn, stepEffects},
+    {&opt::kRubbleDepth, stepRubbleDepthBy},
+    {&opt::kRisePace, stepRisePaceBy},
+    {&opt::kTimeLimit, stepTimeLimitBy},
+    {&opt::kControls, stepControlsBy},
+    {&opt::kLevelCode, stepLevelCodeBy},
+}};
+
 /// A control and what a press on it does.
 struct ControlRow {
     const opt::Control* control;
@@ -437,9 +523,17 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
     drawIfHovered(world, sprite, opt::kLevelCode.hoverId, sheet, tiles::kLevelCodeHoverSource,
                   opt::kLevelCodeHoverAt);
     const LevelCode& code = world.state.levelCode;
+    const GameState& s = world.state;
     for (std::size_t k = 0; k < code.size(); ++k) {
         drawCell(sprite, sheet, tiles::levelSymbolSource(code[k]),
                  opt::levelCodeSymbolAt(static_cast<int>(k)));
+        // The whole code lights as one control: the keyboard, which steps
+        // one symbol at a time, marks which.
+        if (keyboardHasHighlight(world) &&
+            opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            drawCell(sprite, sheet, tiles::kKnobSource,
+                     opt::levelCodeMarkAt(static_cast<int>(k)));
+        }
     }
 }
 
@@ -484,8 +578,16 @@ void storeOptionsOnLeaving(const GameWorld& world) {
 }
 
 OptionsPress leaveOptionsPageClick(GameWorld& world) {
-    GameState& s = world.state;
+    const GameState& s = world.state;
     if (!onOptionsPage(s) || !pointerOn(s, opt::kLeavePage.clickHit, opt::kLeavePage)) {
+        return OptionsPress::notHere;
+    }
+    return leaveOptionsPage(world);
+}
+
+OptionsPress leaveOptionsPage(GameWorld& world) {
+    GameState& s = world.state;
+    if (!onOptionsPage(s)) {
         return OptionsPress::notHere;
     }
     storeOptionsOnLeaving(world);
@@ -509,6 +611,20 @@ OptionsPress optionsControlsClick(GameWorld& world) {
     for (const ControlRow& row : kControlRows) {
         if (pointerOn(s, row.control->clickHit, *row.control)) {
             row.act(world);
+            return OptionsPress::acted;
+        }
+    }
+    return OptionsPress::notHere;
+}
+
+OptionsPress stepOptionAtPointer(GameWorld& world, int direction) {
+    const GameState& s = world.state;
+    if (!onOptionsPage(s) || direction == 0) {
+        return OptionsPress::notHere;
+    }
+    for (const StepperRow& row : kStepperRows) {
+        if (pointerOn(s, row.control->clickHit, *row.control)) {
+            row.step(world, direction);
             return OptionsPress::acted;
         }
     }

@@ -55,11 +55,21 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// loaded even when the title picture is missing (pictureMissing), so the
 /// next game draws with the theme that was chosen.
 [[nodiscard]] OptionsPress leaveOptionsPageClick(GameWorld& world);
+/// What the "leave" button does, wherever the pointer is (Escape); notHere
+/// off the options page.
+[[nodiscard]] OptionsPress leaveOptionsPage(GameWorld& world);
 
 /// Every other control of the page, once per press: the first control under
 /// the pointer takes the press. While `world.flow.optionsEntryGuard` is
 /// set (the press that opened the page) the "SCO" switch does not react.
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
+
+/// Left (`direction` -1) or Right (1) on the stepper under the pointer:
+/// volume, theme, tile set and the effects switch as their two buttons do;
+/// rubble depth, rise pace, time limit, control scheme and a level-code
+/// symbol step their value either way round, with what a press on them
+/// does besides (sound, stored setting). notHere on any other control.
+[[nodiscard]] OptionsPress stepOptionAtPointer(GameWorld& world, int direction);
 
 /// Draws the options page over its picture through the game's sprite,
 /// inside the frame's sprite pass: the help of the hovered control, the

@@ -6,6 +6,7 @@
 #include "game/frontend/options_page.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
+#include "game/frontend/tutorial.h"
 #include "game/layout/picture_names.h"
 #include "game/play/game_over.h"
 #include "game/play/pieces.h"
@@ -260,7 +261,13 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
     }
     world.flow.escapeLatch = 1;
     if (s.screenMode != kScreenModeGame) {
-        return EscapeResult::endProgram;
+        // A page goes back as its back button does; the main menu quits.
+        return leavePageForTitle(world) ? EscapeResult::none : EscapeResult::endProgram;
+    }
+    if (escapeDown && tutorialShowing(s) && s.paused == 0) {
+        // Escape on a card skips the tutorial, as its skip button does.
+        skipTutorial(world);
+        return EscapeResult::none;
     }
     leaveGame(world);
     if (!loadTitlePicture(world.resources)) {
@@ -399,15 +406,26 @@ void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs) {
     }
 }
 
-bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds) {
+bool gameFrame(GameWorld& world, const FrameInput& frameInput, double elapsedSeconds) {
     GameState& s = world.state;
     const std::uint32_t nowMs = platform::tickCountMs();
     const ShownScreen screenBefore = shownScreen(s);
     bool leftHeld = false;
-    if (input.mouse != nullptr) {
-        const VoZerada::ZuMouseState mouse = takeMouse(world.flow, *input.mouse, nowMs);
+    if (frameInput.mouse != nullptr) {
+        const VoZerada::ZuMouseState mouse = takeMouse(world.flow, *frameInput.mouse, nowMs);
         leftHeld = mouse.down[kLeft];
         sampleMouse(s, mouse, nowMs);
+    }
+    if (frameInput.hasFocus) {
+        menuKeysStep(world, frameInput.keys, nowMs);
+    }
+    // The Return of Alt+Return has toggled fullscreen and does nothing else.
+    VoZerada::ZuKeyState keysWithoutReturn;
+    FrameInput input = frameInput;
+    if (input.keys != nullptr && world.flow.focus.returnSpent) {
+        keysWithoutReturn = *input.keys;
+        keysWithoutReturn[VoZerada::toInt(VoZerada::ZuKeyCode::Return)].down = false;
+        input.keys = &keysWithoutReturn;
     }
     if (s.screenMode == kScreenModeGame) {
         callHook(world.hooks.tutorialClicks, s);

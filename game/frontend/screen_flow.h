@@ -8,6 +8,7 @@
 #include "game/frontend/game_play_services.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscores.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/name_entry.h"
 #include "game/frontend/peg_board.h"
 #include "game/frontend/play_screen_animation.h"
@@ -135,6 +136,8 @@ struct ScreenFlow {
     /// Music volume in percent, 0 to 100 (setting "MusicVolume"); the
     /// options page changes it and writes it when the page is left.
     std::int32_t musicVolumePercent = 100;
+    /// The keyboard's highlight on the menus.
+    MenuFocus focus;
 };
 
 /// The engine services start-up works with; none is owned. Any may be null

@@ -4,6 +4,7 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscore_display.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/peg_board_screen.h"
 #include "game/frontend/settings.h"
@@ -201,13 +202,7 @@ RowOutcome fullscreenRow(GameWorld& world) {
         return RowOutcome::notHere;
     }
     s.hoverId = 0;
-    // The value in memory flips, so the switch works even when the file
-    // cannot be written.
-    world.flow.fullScreen = world.flow.fullScreen != 0 ? 0 : 1;
-    if (world.services.setFullscreen) {
-        world.services.setFullscreen(world.flow.fullScreen != 0);
-    }
-    (void)writeSettingInt(world.store, settings_key::kFullScreen, world.flow.fullScreen);
+    toggleFullscreenSetting(world);
     return RowOutcome::acted;
 }
 
@@ -477,6 +472,9 @@ void drawBackLit(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
 
 void drawPointer(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const GameState& s = world.state;
+    if (keyboardHasHighlight(world)) {
+        return;
+    }
     const Handle sheet = world.resources.textures.screenText2;
     if (s.hoverId == title::kHiddenSpotId) {
         const LayoutPoint offset = layout::play::kSpecialPointerOffset;
@@ -518,6 +516,35 @@ std::string instructionPagePicture(std::int32_t page, bool reachedByPrevious, La
         return std::string(names::kInstructionPages[static_cast<std::size_t>(page)]);
     }
     return germanInstructionPage(page);
+}
+
+void toggleFullscreenSetting(GameWorld& world) {
+    // The value in memory flips, so the switch works even when the file
+    // cannot be written.
+    world.flow.fullScreen = world.flow.fullScreen != 0 ? 0 : 1;
+    if (world.services.setFullscreen) {
+        world.services.setFullscreen(world.flow.fullScreen != 0);
+    }
+    (void)writeSettingInt(world.store, settings_key::kFullScreen, world.flow.fullScreen);
+}
+
+bool leavePageForTitle(GameWorld& world) {
+    const GameState& s = world.state;
+    if (s.screenMode == kScreenModeTitle && s.menuPage == kMenuPageOptions) {
+        (void)leaveOptionsPage(world);
+        return true;
+    }
+    const bool titlePage =
+        s.screenMode == kScreenModeTitle &&
+        (onInstructions(s) || s.menuPage == kMenuPageHighscores || s.menuPage == kMenuPageCredits);
+    const bool pegBoard = s.screenMode == kScreenModePegBoard && s.menuPage == kMenuPagePegBoard;
+    if (!titlePage && !pegBoard) {
+        return false;
+    }
+    playSwitchSound(world);
+    world.flow.instructionPage = 0;
+    (void)showMainMenu(world);
+    return true;
 }
 
 void titleHoverStep(GameWorld& world) {

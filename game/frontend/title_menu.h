@@ -54,6 +54,15 @@ void titleHoverStep(GameWorld& world);
 /// (nothing is then drawn behind the page).
 void titleClickStep(GameWorld& world);
 
+/// The fullscreen switch's work, from any screen (F11, Alt+Return): flips
+/// "FullScreen" in memory, applies it and stores it.
+void toggleFullscreenSetting(GameWorld& world);
+
+/// Escape on a page: leaves it as its back button does (the options page
+/// storing what it keeps, the peg board for the title). False on the main
+/// menu and during a game, where Escape means something else.
+[[nodiscard]] bool leavePageForTitle(GameWorld& world);
+
 /// Draws the title screen (`state.screenMode` 0) through the game's
 /// sprite, inside the frame's sprite pass: the page picture, the main
 /// menu's highlight, marks and animation, or the page's buttons and

@@ -31,9 +31,9 @@ void takePressFromPlay(GameState& state) {
     }
 }
 
-/// The next button: one page further; past the last card the tutorial is
-/// finished for good.
-void passPage(GameWorld& world) {
+} // namespace
+
+void passTutorialPage(GameWorld& world) {
     GameState& s = world.state;
     ++s.tutorialPage;
     if (s.tutorialPage >= 0 && s.tutorialPage < kTutorialPageCount) {
@@ -44,7 +44,9 @@ void passPage(GameWorld& world) {
     }
 }
 
-} // namespace
+void skipTutorial(GameWorld& world) {
+    world.state.tutorialSkipped = 1;
+}
 
 void tutorialStep(GameWorld& world) {
     GameState& s = world.state;
@@ -57,13 +59,13 @@ void tutorialStep(GameWorld& world) {
             if (leftDown && flow.tutorialNextLatch == 0) {
                 flow.tutorialNextLatch = 1;
                 takePressFromPlay(s);
-                passPage(world);
+                passTutorialPage(world);
             }
         } else if (pointerIn(s, play_layout::kTutorialSkipHit)) {
             flow.tutorialHover = kOverSkip;
             if (leftDown) {
                 takePressFromPlay(s);
-                s.tutorialSkipped = 1;
+                skipTutorial(world);
             }
         } else {
             flow.tutorialHover = kNoButton;

@@ -19,6 +19,13 @@ namespace plorix {
 /// whenever the left button is up.
 void tutorialStep(GameWorld& world);
 
+/// The next button's work (Return): one card further; past the last card
+/// the tutorial is finished for good ("TUT_SEEN" written).
+void passTutorialPage(GameWorld& world);
+
+/// The skip button's work (Escape): no more cards in this game.
+void skipTutorial(GameWorld& world);
+
 /// At the start of every game: forgets a skip, and while the tutorial has
 /// not been read to the end, starts it again at its first card.
 void restartTutorial(GameWorld& world);

@@ -140,6 +140,10 @@ inline constexpr LayoutPoint kLevelCodeHoverAt{540, 46};
 [[nodiscard]] constexpr LayoutPoint levelCodeSymbolAt(int selector) {
     return {577 + 20 * selector, 76};
 }
+/// The mark (the slider knob, 13 × 9) under the symbol the keyboard steps.
+[[nodiscard]] constexpr LayoutPoint levelCodeMarkAt(int selector) {
+    return {580 + 20 * selector, 99};
+}
 
 /// Leave-page button: the lit back button of the main-menu highlights
 /// (one row shorter than title::kBackLitSource) drawn here.

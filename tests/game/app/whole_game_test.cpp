@@ -6,7 +6,9 @@
 
 #include "engine/app/event_dispatcher.h"
 #include "game/frontend/highscores.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/peg_board.h"
+#include "game/frontend/peg_board_screen.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
@@ -248,6 +250,14 @@ TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
         clickAt(*app, 120, 430);
         ASSERT_EQ(world->flow.musicVolumePercent, volume - 10);
 
+        if (ending == Ending::escape) {
+            // Escape leaves the page as its button does, storing the change;
+            // on the main menu it ends the program.
+            typeKey(*app, SDL_SCANCODE_ESCAPE);
+            ASSERT_EQ(world->state.menuPage, kMenuPageMain);
+            EXPECT_FALSE(app->isQuitRequested());
+            EXPECT_EQ(readSettingInt(world->store, settings_key::kMusicVolume, -1), volume - 10);
+        }
         endProgram(*app, ending);
         EXPECT_EQ(readSettingInt(world->store, settings_key::kMusicVolume, -1), volume - 10);
     }
@@ -280,7 +290,9 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
 
         clickAt(*app, 398, 230); // Start
         ASSERT_EQ(s.screenMode, kScreenModeGame);
-        s.gameScore = 20'000; // above every score of the first table
+        s.gameScore = 20'000;               // above every score of the first table
+        typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
+        ASSERT_EQ(s.screenMode, kScreenModeGame);
         typeKey(*app, SDL_SCANCODE_ESCAPE);
         ASSERT_EQ(s.screenMode, kScreenModeTitle);
         ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
@@ -621,6 +633,206 @@ TEST_F(WholeGameTest, TheTitleAtRestReachesTheWindowOnlyWhenItChanges) {
     }
     EXPECT_GT(stepsSeen, 0);
     app->exit();
+}
+
+// --- The keyboard alone ---------------------------------------------------------
+
+class KeyboardMenusTest : public WholeGameTest {
+protected:
+    /// The game started with a save folder of its own; `world` and `app`
+    /// live until the test ends.
+    void start() {
+        world = std::make_unique<GameWorld>();
+        app = startApplication(*world);
+    }
+
+    void TearDown() override {
+        if (app) {
+            app->exit();
+        }
+    }
+
+    const plorix_test::ScratchFolder save_;
+    const plorix_test::ScopedEnv saveHome_{"XDG_DATA_HOME", save_.path().c_str()};
+    std::unique_ptr<GameWorld> world;
+    std::unique_ptr<SteppedApplication> app;
+
+    /// `scancode` typed while `modifier` is held.
+    static void typeWith(SteppedApplication& app, SDL_Scancode modifier, SDL_Scancode scancode) {
+        key(app, modifier, true);
+        app.frameAfter(kFrameMs);
+        typeKey(app, scancode);
+        key(app, modifier, false);
+        app.frameAfter(kFrameMs);
+    }
+
+    static void typeTimes(SteppedApplication& app, SDL_Scancode scancode, int times) {
+        for (int i = 0; i < times; ++i) {
+            typeKey(app, scancode);
+        }
+    }
+};
+
+// Title, options, a change there, back, and a game started, without the
+// mouse: the highlight is the hover's, the same presses act.
+TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
+    namespace title = layout::title;
+    start();
+    GameState& s = world->state;
+    EXPECT_EQ(s.hoverId, 0) << "nothing is lit before the first key";
+
+    typeKey(*app, SDL_SCANCODE_UP);
+    EXPECT_EQ(s.hoverId, title::kStartId) << "the first key lights Start, whatever its way";
+    EXPECT_TRUE(keyboardHasHighlight(*world));
+    typeTimes(*app, SDL_SCANCODE_DOWN, 5);
+    EXPECT_EQ(s.hoverId, title::kOptionsId);
+    typeWith(*app, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB);
+    EXPECT_EQ(s.hoverId, title::kSoundId) << "Shift-Tab goes back";
+    typeKey(*app, SDL_SCANCODE_TAB);
+    EXPECT_EQ(s.hoverId, title::kOptionsId);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+
+    // Theme, ambient animations, then the music volume: Left lowers it.
+    const std::int32_t volume = world->flow.musicVolumePercent;
+    typeTimes(*app, SDL_SCANCODE_DOWN, 2);
+    typeKey(*app, SDL_SCANCODE_LEFT);
+    EXPECT_EQ(world->flow.musicVolumePercent, volume - 5);
+    // Next the effects switch, then the first game mode: Space chooses
+    // the second one.
+    typeTimes(*app, SDL_SCANCODE_DOWN, 3);
+    typeKey(*app, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(s.gameMode, 1);
+
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(s.menuPage, kMenuPageMain) << "Escape leaves the page";
+    EXPECT_FALSE(app->isQuitRequested());
+    EXPECT_EQ(readSettingInt(world->store, settings_key::kMusicVolume, -1), volume - 5)
+        << "stored as the page's own way out stores it";
+    EXPECT_EQ(s.hoverId, title::kOptionsId) << "back on the item that opened the page";
+
+    typeTimes(*app, SDL_SCANCODE_UP, 5);
+    EXPECT_EQ(s.hoverId, title::kStartId);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(s.screenMode, kScreenModeGame);
+    EXPECT_EQ(s.gameMode, 1);
+}
+
+// The mouse takes the highlight back as soon as it moves, and Return with
+// nothing lit starts a game.
+TEST_F(KeyboardMenusTest, TheMouseTakesTheHighlightBackAndReturnStarts) {
+    namespace title = layout::title;
+    start();
+    GameState& s = world->state;
+
+    typeTimes(*app, SDL_SCANCODE_DOWN, 2); // Start, then Instructions
+    ASSERT_EQ(s.hoverId, title::kInstructionsId);
+    movePointer(*app, 398, 340); // over Highscores
+    app->frameAfter(kFrameMs);
+    EXPECT_EQ(s.hoverId, title::kHighscoresId);
+    EXPECT_FALSE(keyboardHasHighlight(*world));
+    movePointer(*app, 600, 150); // over nothing
+    app->frameAfter(kFrameMs);
+    ASSERT_EQ(s.hoverId, 0);
+
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(s.screenMode, kScreenModeGame);
+}
+
+// The instructions page by page with Left and Right, the peg board's holes
+// with the arrows, and the tutorial's card with Return and Escape.
+TEST_F(KeyboardMenusTest, PagesBoardAndTutorialTakeTheirKeys) {
+    start();
+    GameState& s = world->state;
+
+    typeTimes(*app, SDL_SCANCODE_DOWN, 2); // Instructions
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.menuPage, kMenuPageInstructions);
+    typeTimes(*app, SDL_SCANCODE_RIGHT, 2);
+    EXPECT_EQ(world->flow.instructionPage, 2);
+    typeKey(*app, SDL_SCANCODE_LEFT);
+    EXPECT_EQ(world->flow.instructionPage, 1);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
+
+    ASSERT_TRUE(openPegBoard(*world)); // its way in is a hidden spot for the pointer
+    app->frameAfter(kFrameMs);
+    // The keyboard had the highlight: it moves on to the board's first hole
+    // (the top row's, column 2). The arrows move over the board, Return
+    // takes a peg and jumps it.
+    const PegBoard& board = world->pegBoard;
+    EXPECT_EQ(board.hoverCell, (PegCellPos{2, 0}));
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(board.hoverCell, (PegCellPos{3, 1}));
+    typeKey(*app, SDL_SCANCODE_RETURN); // the peg two above the middle hole
+    EXPECT_EQ(board.holdState, kHandHoldingPeg);
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    EXPECT_EQ(board.hoverCell, (PegCellPos{3, 3}));
+    typeKey(*app, SDL_SCANCODE_RETURN); // jumped into the middle
+    EXPECT_EQ(board.at({3, 3}), 2) << "a peg in the middle";
+    EXPECT_EQ(board.at({3, 2}), 1) << "the jumped peg is gone";
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle);
+    EXPECT_FALSE(app->isQuitRequested());
+
+    EXPECT_EQ(s.hoverId, layout::title::kInstructionsId) << "lit where the menu was left";
+    typeKey(*app, SDL_SCANCODE_UP);
+    typeKey(*app, SDL_SCANCODE_RETURN); // a game, with its tutorial
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    ASSERT_EQ(s.tutorialPage, 0);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(s.tutorialPage, 1) << "Return goes to the next card";
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.screenMode, kScreenModeGame) << "Escape on a card does not leave the game";
+    EXPECT_EQ(s.tutorialSkipped, 1);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle);
+}
+
+// F11 and Alt+Return switch fullscreen on any screen and store it; that
+// Return does nothing else.
+TEST_F(KeyboardMenusTest, FullscreenKeysSwitchAndStoreIt) {
+    start();
+    GameState& s = world->state;
+    const auto stored = [&] { return readSettingInt(world->store, settings_key::kFullScreen, -1); };
+    const std::int32_t before = stored();
+
+    typeKey(*app, SDL_SCANCODE_F11);
+    EXPECT_NE(stored(), before);
+    EXPECT_EQ(world->flow.fullScreen, stored());
+    typeWith(*app, SDL_SCANCODE_LALT, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle) << "that Return did not start a game";
+
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    typeKey(*app, SDL_SCANCODE_F11);
+    EXPECT_NE(stored(), before) << "during a game too";
+    EXPECT_EQ(s.tutorialPage, 0) << "and F11 is no card's Return";
+}
+
+// A name picked letter by letter with Up, Down and Right, as a pad's
+// d-pad does, and confirmed with Return.
+TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
+    start();
+    GameState& s = world->state;
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    s.gameScore = 20'000;
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // the tutorial
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // the game
+    ASSERT_EQ(s.newHighscore, 1);
+
+    typeKey(*app, SDL_SCANCODE_UP); // A
+    typeKey(*app, SDL_SCANCODE_UP); // B
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    typeKey(*app, SDL_SCANCODE_DOWN); // Z
+    typeKey(*app, SDL_SCANCODE_DOWN); // Y
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.newHighscore, 0);
+    EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
 }
 
 } // namespace

@@ -302,6 +302,58 @@ TEST_F(OptionsPageTest, SwitchesFlipAndStepperControlsCycle) {
     EXPECT_EQ(state().animatedTilesOption, animated);
 }
 
+// Left and Right on a stepper: both ways round for the values with one
+// button, as the two buttons for those with two; nothing off the steppers.
+TEST_F(OptionsPageTest, LeftAndRightStepEachStepperBothWays) {
+    struct Case {
+        const char* name;
+        LayoutPoint at;
+        std::int32_t GameState::*field;
+        std::int32_t from;
+        std::int32_t afterLeft;
+        std::int32_t afterRight; ///< from `from`
+    };
+    const Case cases[] = {
+        {"rubble depth", inside(opt::kRubbleDepth.clickHit), &GameState::rubbleDepthChoice, 1, 5,
+         2},
+        {"rise pace", inside(opt::kRisePace.clickHit), &GameState::risePaceChoice, 5, 4, 1},
+        {"time limit", inside(opt::kTimeLimit.clickHit), &GameState::timeLimit, 0, 2, 1},
+        {"controls", inside(opt::kControls.clickHit), &GameState::controls, 0, 2, 1},
+        {"theme (down button)", inside(opt::kThemeDown.clickHit), &GameState::backgroundTheme, 2, 1,
+         3},
+        {"theme at its end", inside(opt::kThemeUp.clickHit), &GameState::backgroundTheme, 0, 0, 1},
+        {"effects", inside(opt::kEffectsOn.clickHit), &GameState::playSound, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        for (const int direction : {-1, 1}) {
+            state().*c.field = c.from;
+            pointAt(c.at.x, c.at.y);
+            EXPECT_EQ(stepOptionAtPointer(world_, direction), OptionsPress::acted) << c.name;
+            EXPECT_EQ(state().*c.field, direction < 0 ? c.afterLeft : c.afterRight)
+                << c.name << (direction < 0 ? " Left" : " Right");
+        }
+    }
+    EXPECT_EQ(readSettingInt(world_.store, settings_key::kControls, -1), 1) << "stored at once";
+    EXPECT_EQ(state().minutesLeft, minutesForTimeLimit(1));
+
+    state().levelCode = LevelCode{0, 1, 2, 3, 4, 5};
+    pointAt(inside(opt::kLevelCodeCellHits[0]).x, inside(opt::kLevelCodeCellHits[0]).y);
+    ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
+    pointAt(inside(opt::kLevelCodeCellHits[5]).x, inside(opt::kLevelCodeCellHits[5]).y);
+    ASSERT_EQ(stepOptionAtPointer(world_, 1), OptionsPress::acted);
+    EXPECT_EQ(state().levelCode, (LevelCode{5, 1, 2, 3, 4, 0}));
+
+    const std::int32_t volume = world_.flow.musicVolumePercent;
+    pointAt(inside(opt::kVolumeUp.clickHit).x, inside(opt::kVolumeUp.clickHit).y);
+    ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
+    EXPECT_EQ(world_.flow.musicVolumePercent, volume - kVolumeStepPercent);
+
+    const std::int32_t showNext = state().showNextOption;
+    pointAt(inside(opt::kShowNext.clickHit).x, inside(opt::kShowNext.clickHit).y);
+    EXPECT_EQ(stepOptionAtPointer(world_, 1), OptionsPress::notHere) << "a switch";
+    EXPECT_EQ(state().showNextOption, showNext);
+}
+
 TEST_F(OptionsPageTest, EffectsButtonsSwitchAndStoreAtOnce) {
     struct Case {
         const opt::Control* button;

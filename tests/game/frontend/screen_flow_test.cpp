@@ -133,20 +133,34 @@ TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
     EXPECT_EQ(world_.state.pauseDebounce, kPauseDebounceSteps);
 }
 
-TEST_F(ScreenFlowTest, EscapeEndsTheProgramOutsideAGame) {
-    for (const std::int32_t page : {kMenuPageMain, 10, 20, 30, 77}) {
-        GameWorld world;
-        world.state.menuPage = page;
-        VoZerada::ZuKeyState keys{};
-        keys[VoZerada::toInt(ZuKeyCode::Escape)].down = true;
-        FrameInput in;
-        in.keys = &keys;
-        EXPECT_FALSE(gameFrame(world, in, 0.016)) << "page " << page;
-        EXPECT_EQ(world.flow.runningFlag, 0);
+// Escape on a page goes back to the main menu, as the page's back button
+// does; only on the main menu does it end the program.
+TEST_F(ScreenFlowTest, EscapeLeavesAPageAndEndsTheProgramFromTheMainMenu) {
+    openArchive(flowPictures());
+    struct Case {
+        std::int32_t screenMode;
+        std::int32_t menuPage;
+    };
+    for (const Case c :
+         {Case{kScreenModeTitle, 10}, Case{kScreenModeTitle, 20}, Case{kScreenModeTitle, 25},
+          Case{kScreenModeTitle, 30}, Case{kScreenModeTitle, 77}, Case{kScreenModePegBoard, 800}}) {
+        SCOPED_TRACE(::testing::Message() << c.screenMode << "/" << c.menuPage);
+        world_.state.screenMode = c.screenMode;
+        world_.state.menuPage = c.menuPage;
+        const bool instructions = c.menuPage >= 20 && c.menuPage <= 29;
+        world_.flow.instructionPage = instructions ? 5 : 0;
+        setKey(ZuKeyCode::Escape, true);
+        EXPECT_TRUE(runFor(16));
+        EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
+        EXPECT_EQ(world_.state.menuPage, kMenuPageMain);
+        EXPECT_EQ(world_.flow.instructionPage, 0) << "the instructions start again at page 1";
+        EXPECT_TRUE(runFor(16)) << "the same press does not also quit";
+        setKey(ZuKeyCode::Escape, false);
+        EXPECT_TRUE(runFor(16));
     }
-    world_.state.screenMode = kScreenModePegBoard;
     setKey(ZuKeyCode::Escape, true);
-    EXPECT_FALSE(runFor(16)) << "the peg board";
+    EXPECT_FALSE(runFor(16)) << "the main menu";
+    EXPECT_EQ(world_.flow.runningFlag, 0);
 }
 
 TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
