@@ -835,5 +835,50 @@ TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
     EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
 }
 
+// The title, a page and a name, with a pad plugged in at the title: the
+// d-pad moves the highlight, A acts, B goes back but never quits, and the
+// d-pad picks a name's letters.
+TEST_F(KeyboardMenusTest, TheMenusAndANameWorkWithAGamepadAlone) {
+    namespace title = layout::title;
+    const VirtualPads pads;
+    start();
+    GameState& s = world->state;
+    const SDL_JoystickID pad = VirtualPads::plugIn();
+    app->frameAfter(kFrameMs);
+    const auto tapTimes = [&](SDL_GameControllerButton button, int times) {
+        for (int i = 0; i < times; ++i) {
+            VirtualPads::tap(*app, pad, button);
+        }
+    };
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 6);
+    EXPECT_EQ(s.hoverId, title::kOptionsId);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_EQ(s.menuPage, kMenuPageMain) << "B goes back";
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(app->isQuitRequested()) << "B on the main menu does not quit";
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_UP, 5);
+    EXPECT_EQ(s.hoverId, title::kStartId);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(s.tutorialPage, 1) << "A goes to the next card";
+    s.gameScore = 20'000;
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_EQ(s.tutorialSkipped, 1) << "B skips the tutorial";
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_EQ(s.newHighscore, 1);
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_UP, 2); // B
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2); // Y
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.newHighscore, 0) << "A confirms";
+    EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
+}
+
 } // namespace
 } // namespace plorix
