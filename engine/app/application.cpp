@@ -67,6 +67,10 @@ void ZuApplication::initialiseSdl() {
                              "WAYLAND_DISPLAY name none that answers).\n");
         exitOnInitFailure();
     }
+    // Without gamepad support the game still plays with keys and mouse.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "No gamepad support: %s\n", SDL_GetError());
+    }
     if (plorix::platform::windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver())) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -2,6 +2,9 @@
 
 #include "engine/app/key_table.h"
 
+#include <array>
+#include <cstdlib>
+
 namespace VoZerada {
 namespace {
 
@@ -52,6 +55,20 @@ int engineButton(Uint8 sdlButton) {
     }
 }
 
+// The engine's pad buttons are SDL's, in SDL's order.
+static_assert(toInt(ZuPadButton::A) == SDL_CONTROLLER_BUTTON_A);
+static_assert(toInt(ZuPadButton::Back) == SDL_CONTROLLER_BUTTON_BACK);
+static_assert(toInt(ZuPadButton::Start) == SDL_CONTROLLER_BUTTON_START);
+static_assert(toInt(ZuPadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(toInt(ZuPadButton::DpadUp) == SDL_CONTROLLER_BUTTON_DPAD_UP);
+static_assert(toInt(ZuPadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(kZuPadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+
+// Where a stick direction sits among a pad's inputs: after the buttons.
+constexpr std::size_t stickInput(ZuPadDirection direction) {
+    return static_cast<std::size_t>(kZuPadButtonCount) + static_cast<std::size_t>(direction);
+}
+
 int scaleToLogical(Sint32 windowPx, int logicalSize, int windowSize) {
     return static_cast<int>(static_cast<double>(windowPx) * logicalSize / windowSize);
 }
@@ -68,9 +85,17 @@ ZuEventDispatcher::ZuEventDispatcher(SDL_Window* window, SDL_Renderer* renderer)
         keyState_[code] = ZuKeyEntry{code, false};
     }
     SDL_SetEventFilter(&passEveryEvent, this);
+    // Their added events went with the queue the filter discarded.
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        openPad(index);
+    }
+    combinePads();
 }
 
 ZuEventDispatcher::~ZuEventDispatcher() {
+    for (auto& [id, pad] : pads_) {
+        SDL_GameControllerClose(pad.controller);
+    }
     SDL_SetEventFilter(nullptr, nullptr);
 }
 
@@ -99,6 +124,7 @@ void ZuEventDispatcher::pollEvents() {
     while (SDL_PollEvent(&event) != 0) {
         handleEvent(event);
     }
+    combinePads();
 }
 
 void ZuEventDispatcher::startFrame() {
@@ -125,6 +151,10 @@ void ZuEventDispatcher::releaseDeferredPresses() {
     }
     quickKeys_ = {};
     quickButtons_ = {};
+    for (auto& [id, pad] : pads_) {
+        pad.held &= ~pad.quick.releaseDeferred;
+        pad.quick = {};
+    }
 }
 
 void ZuEventDispatcher::handleEvent(const SDL_Event& event) {
@@ -169,6 +199,19 @@ void ZuEventDispatcher::handleEvent(const SDL_Event& event) {
         break;
     case SDL_USEREVENT:
         handleUserEvent(event.user);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        openPad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        closePad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        handlePadButton(event.cbutton);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        handlePadAxis(event.caxis);
         break;
     default:
         break;
@@ -265,6 +308,100 @@ void ZuEventDispatcher::handleUserEvent(const SDL_UserEvent& event) {
                                   (event.code & 0x4) != 0};
     audioFocusState_ = ZuAudioFocusState{focus.flag0, focus.flag1, focus.flag2};
     audioFocusSignal(focus, audioFocusState_);
+}
+
+void ZuEventDispatcher::openPad(int deviceIndex) {
+    if (SDL_IsGameController(deviceIndex) == SDL_FALSE) {
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || pads_.contains(id)) {
+        return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller != nullptr) {
+        pads_[id].controller = controller;
+    }
+}
+
+void ZuEventDispatcher::closePad(SDL_JoystickID instanceId) {
+    const auto found = pads_.find(instanceId);
+    if (found == pads_.end()) {
+        return;
+    }
+    SDL_GameControllerClose(found->second.controller);
+    pads_.erase(found);
+}
+
+void ZuEventDispatcher::handlePadButton(const SDL_ControllerButtonEvent& event) {
+    const auto found = pads_.find(event.which);
+    if (found == pads_.end() || event.button >= kZuPadButtonCount) {
+        return;
+    }
+    setPadInput(found->second, event.button, event.state == SDL_PRESSED);
+}
+
+void ZuEventDispatcher::handlePadAxis(const SDL_ControllerAxisEvent& event) {
+    const auto found = pads_.find(event.which);
+    if (found == pads_.end()) {
+        return;
+    }
+    Pad& pad = found->second;
+    if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        pad.stickX = event.value;
+    } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        pad.stickY = event.value;
+    } else {
+        return;
+    }
+    struct Lean {
+        ZuPadDirection direction;
+        int deflection;
+    };
+    const std::array<Lean, kZuPadDirectionCount> leans{{{ZuPadDirection::Up, -pad.stickY},
+                                                        {ZuPadDirection::Down, pad.stickY},
+                                                        {ZuPadDirection::Left, -pad.stickX},
+                                                        {ZuPadDirection::Right, pad.stickX}}};
+    for (const Lean& lean : leans) {
+        const auto slot = static_cast<std::size_t>(lean.direction);
+        const bool before = pad.stickHolds.test(slot);
+        const bool now = stickHoldsDirection(before, lean.deflection);
+        if (now != before) {
+            pad.stickHolds.set(slot, now);
+            setPadInput(pad, stickInput(lean.direction), now);
+        }
+    }
+}
+
+void ZuEventDispatcher::setPadInput(Pad& pad, std::size_t index, bool down) {
+    if (down) {
+        pad.held.set(index);
+        pad.quick.press(index);
+    } else if (!pad.quick.deferRelease(index)) {
+        pad.held.reset(index);
+    }
+}
+
+void ZuEventDispatcher::combinePads() {
+    padState_ = ZuPadState{};
+    padState_.padCount = static_cast<int>(pads_.size());
+    for (const auto& [id, pad] : pads_) {
+        for (std::size_t button = 0; button < padState_.buttons.size(); ++button) {
+            padState_.buttons[button] = padState_.buttons[button] || pad.held.test(button);
+        }
+        for (int direction = 0; direction < kZuPadDirectionCount; ++direction) {
+            const auto slot = static_cast<std::size_t>(direction);
+            padState_.stickDirections[slot] =
+                padState_.stickDirections[slot] ||
+                pad.held.test(stickInput(static_cast<ZuPadDirection>(direction)));
+        }
+        if (std::abs(pad.stickX) > std::abs(padState_.stickX)) {
+            padState_.stickX = pad.stickX;
+        }
+        if (std::abs(pad.stickY) > std::abs(padState_.stickY)) {
+            padState_.stickY = pad.stickY;
+        }
+    }
 }
 
 ZuMouseEvent ZuEventDispatcher::mouseEventFromState(int button, int action) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's input hub: once per frame it empties SDL's event queue, keeps
-// the keyboard and mouse state the game polls, and hands every event to the
-// listeners of its signals.
+// the keyboard, mouse and gamepad state the game polls, and hands every
+// keyboard and mouse event to the listeners of its signals.
 
 #include "engine/app/input_events.h"
 
@@ -9,6 +9,7 @@
 #include <bitset>
 #include <boost/signals2.hpp>
 #include <cstddef>
+#include <map>
 
 namespace VoZerada {
 
@@ -27,13 +28,21 @@ namespace VoZerada {
 /// quick tap, a touchpad tap-to-click) still reads as down for that frame
 /// and as up from the next poll on, so a game that polls the state once per
 /// frame never misses it. Its signals are emitted in order all the same.
+///
+/// Gamepads (SDL game controllers) are opened as they are plugged in, and
+/// those already plugged in when the dispatcher is made; a pad that is
+/// pulled out is closed and what it held lets go. All open pads play as
+/// one (`padState`). SDL reports pads only while one of the application's
+/// windows has the keyboard focus, unless SDL's background-events hint is
+/// set.
 class ZuEventDispatcher {
 public:
     /// `window` is the application window; only its window events are
     /// handled. `renderer` is kept for the application's use. Neither is owned.
-    /// Installs the event filter, which discards any events already queued.
+    /// Installs the event filter, which discards any events already queued,
+    /// and opens the pads already plugged in.
     ZuEventDispatcher(SDL_Window* window, SDL_Renderer* renderer);
-    /// Removes the event filter.
+    /// Closes every pad and removes the event filter.
     ~ZuEventDispatcher();
 
     ZuEventDispatcher(const ZuEventDispatcher&) = delete;
@@ -56,6 +65,8 @@ public:
     [[nodiscard]] const ZuKeyState& keyState() const { return keyState_; }
     [[nodiscard]] const ZuMouseState& mouseState() const { return mouseState_; }
     [[nodiscard]] const ZuAudioFocusState& audioFocusState() const { return audioFocusState_; }
+    /// Every open gamepad as one, as of the last poll.
+    [[nodiscard]] const ZuPadState& padState() const { return padState_; }
     /// Touch and text state: always empty on this platform.
     [[nodiscard]] const ZuFingerState& fingerState() const { return fingerState_; }
     [[nodiscard]] const ZuTextState& textState() const { return textState_; }
@@ -107,8 +118,30 @@ private:
         }
     };
 
+    /// The buttons, then the four stick directions.
+    static constexpr std::size_t kPadInputCount = kZuPadButtonCount + kZuPadDirectionCount;
+
+    /// One open gamepad.
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        /// Buttons and stick directions as the game reads them (a quick
+        /// press held until the next poll).
+        std::bitset<kPadInputCount> held;
+        QuickPresses<kPadInputCount> quick;
+        /// Stick directions as the stick holds them now, for the hysteresis.
+        std::bitset<kZuPadDirectionCount> stickHolds;
+        int stickX = 0;
+        int stickY = 0;
+    };
+
     void startFrame();
     void releaseDeferredPresses();
+    void openPad(int deviceIndex);
+    void closePad(SDL_JoystickID instanceId);
+    void handlePadButton(const SDL_ControllerButtonEvent& event);
+    void handlePadAxis(const SDL_ControllerAxisEvent& event);
+    static void setPadInput(Pad& pad, std::size_t index, bool down);
+    void combinePads();
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
@@ -129,6 +162,9 @@ private:
     ZuAudioFocusState audioFocusState_;
     QuickPresses<kZuKeyCodeCount> quickKeys_;
     QuickPresses<ZuMouseButton::Middle + 1> quickButtons_;
+    /// Open pads by SDL joystick instance id.
+    std::map<SDL_JoystickID, Pad> pads_;
+    ZuPadState padState_;
 };
 
 } // namespace VoZerada

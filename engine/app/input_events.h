@@ -1,10 +1,11 @@
 #pragma once
-// The engine's input value types: engine key codes, the per-frame keyboard
-// and mouse state the game polls, and the events handed to the listeners of
-// the event dispatcher's signals. Plain values, no SDL types, so a listener
-// needs nothing but this header.
+// The engine's input value types: engine key codes, the per-frame keyboard,
+// mouse and gamepad state the game polls, and the events handed to the
+// listeners of the event dispatcher's signals. Plain values, no SDL types, so
+// a listener needs nothing but this header.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 
 namespace VoZerada {
@@ -181,6 +182,91 @@ struct ZuMouseEvent {
     bool reservedFlag0 = false;       ///< always false on this platform
     int action = ZuMouseAction::Move; ///< `ZuMouseAction`
     bool reservedFlag1 = false;       ///< always false on this platform
+};
+
+/// Gamepad buttons, named by their place on a standard controller (A is the
+/// bottom face button whatever the pad prints on it).
+enum class ZuPadButton : int {
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+/// Number of `ZuPadButton` values.
+inline constexpr int kZuPadButtonCount = 15;
+
+[[nodiscard]] constexpr int toInt(ZuPadButton button) {
+    return static_cast<int>(button);
+}
+
+/// A direction, held on the d-pad or by the left stick.
+enum class ZuPadDirection : int { Up = 0, Down, Left, Right };
+
+inline constexpr int kZuPadDirectionCount = 4;
+
+/// The left stick's dead zone, in the axis scale (-32768 to 32767): a
+/// direction is taken when the stick leans past 35 % of full scale that way
+/// and let go only once it comes back inside 25 %, so a stick resting near
+/// the edge of the dead zone does not flicker between held and free.
+inline constexpr int kZuStickPressDeflection = 11469;
+inline constexpr int kZuStickReleaseDeflection = 8192;
+
+/// Whether the stick holds a direction, given its deflection that way (the
+/// axis value, negated for left and up) and whether it held it before.
+[[nodiscard]] constexpr bool stickHoldsDirection(bool heldBefore, int deflection) {
+    return deflection >= (heldBefore ? kZuStickReleaseDeflection : kZuStickPressDeflection);
+}
+
+/// The gamepads as one: every connected pad plays, so a button reads as
+/// held while any pad holds it. Like keys, a press released within one
+/// poll still reads as held for that frame.
+struct ZuPadState {
+    /// Held buttons, indexed by `ZuPadButton`.
+    std::bitset<kZuPadButtonCount> buttons;
+    /// Directions the left stick of any pad holds past its dead zone,
+    /// indexed by `ZuPadDirection`.
+    std::bitset<kZuPadDirectionCount> stickDirections;
+    /// The left stick, -32768 to 32767 per axis (right and down positive):
+    /// of all pads, the one leaning furthest on that axis.
+    int stickX = 0;
+    int stickY = 0;
+    /// Pads open now.
+    int padCount = 0;
+
+    [[nodiscard]] bool isDown(ZuPadButton button) const {
+        return buttons.test(static_cast<std::size_t>(button));
+    }
+    /// True while `direction` is held on the d-pad or by the left stick.
+    [[nodiscard]] bool isDirectionHeld(ZuPadDirection direction) const {
+        return isDown(dpadButton(direction)) ||
+               stickDirections.test(static_cast<std::size_t>(direction));
+    }
+    /// The d-pad button of `direction`.
+    [[nodiscard]] static constexpr ZuPadButton dpadButton(ZuPadDirection direction) {
+        switch (direction) {
+        case ZuPadDirection::Up:
+            return ZuPadButton::DpadUp;
+        case ZuPadDirection::Down:
+            return ZuPadButton::DpadDown;
+        case ZuPadDirection::Left:
+            return ZuPadButton::DpadLeft;
+        case ZuPadDirection::Right:
+            return ZuPadButton::DpadRight;
+        }
+        return ZuPadButton::DpadUp;
+    }
 };
 
 /// Application life-cycle and window focus changes.

@@ -182,10 +182,13 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
     if (isQuitRequested()) {
         return;
     }
+    frameKeys_ = eventDispatcher()->keyState();
+    padKeys_.add(eventDispatcher()->padState(), padContextOf(world_), padPlayKeysOf(world_),
+                 frameKeys_);
     if (brandingFrame(context, elapsedSeconds)) {
         return;
     }
-    consumedPresses_.filter(eventDispatcher()->keyState(), eventDispatcher()->mouseState());
+    consumedPresses_.filter(frameKeys_, eventDispatcher()->mouseState());
     FrameInput input;
     input.keys = &consumedPresses_.keys();
     input.mouse = &consumedPresses_.mouse();
@@ -202,9 +205,10 @@ bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, doubl
     if (brandingSecondsLeft_ <= 0.0) {
         return false;
     }
-    const VoZerada::ZuKeyState& keys = eventDispatcher()->keyState();
+    const VoZerada::ZuKeyState& keys = frameKeys_;
     const VoZerada::ZuMouseState& mouse = eventDispatcher()->mouseState();
-    if (anyPressDown(keys, mouse)) {
+    const VoZerada::ZuPadState& pad = eventDispatcher()->padState();
+    if (anyPressDown(keys, mouse) || pad.buttons.any() || pad.stickDirections.any()) {
         consumedPresses_.consumeAllDown(keys, mouse);
         brandingSecondsLeft_ = -1.0;
         brandingCatalogue_->unloadAll();

@@ -8,6 +8,7 @@
 
 #include "engine/app/application.h"
 #include "game/app/consumed_presses.h"
+#include "game/app/pad_keys.h"
 #include "game/frontend/screen_flow.h"
 
 #include <cstdint>
@@ -85,8 +86,8 @@ private:
     /// Fails start-up when the archive holds an entry past its end.
     [[nodiscard]] bool archiveIsWhole();
     void failStart(std::string reason);
-    /// True while the branding image still takes the frame. A key or a
-    /// click ends it at once; that press is then used up.
+    /// True while the branding image still takes the frame. A key, a
+    /// click or a pad button ends it at once; that press is then used up.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
     void dimPicture(SDL_Renderer* renderer) const;
 
@@ -98,6 +99,9 @@ private:
     double brandingSecondsLeft_ = -1.0;
     std::optional<std::uint32_t> lastTicksMs_;
     ConsumedPresses consumedPresses_;
+    PadKeys padKeys_;
+    /// The frame's keys: the keyboard's and those the pads press.
+    VoZerada::ZuKeyState frameKeys_;
     bool startFailed_ = false;
     std::string startFailureReason_;
     std::optional<bool> fullscreenForThisRun_;

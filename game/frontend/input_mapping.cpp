@@ -234,6 +234,13 @@ void clearReleasedCode(GameState& state, const ZuKeyState* keys) {
 
 } // namespace
 
+ZuKeyCode engineKeyOf(std::int32_t gameCode) {
+    const auto* found =
+        std::find_if(kMappedKeys.begin(), kMappedKeys.end(),
+                     [gameCode](const MappedKey& key) { return key.gameCode == gameCode; });
+    return found != kMappedKeys.end() ? found->engineKey : ZuKeyCode::Unmapped;
+}
+
 bool isKeyDown(const ZuKeyState* keys, ZuKeyCode code) {
     const int index = VoZerada::toInt(code);
     return keys != nullptr && index >= 0 && index < VoZerada::kZuKeyCodeCount &&

@@ -52,6 +52,10 @@ inline constexpr std::int32_t kPointerLimitY = 580;
     return static_cast<VoZerada::ZuKeyCode>(letter < 24 ? letter : letter + 1);
 }
 
+/// The engine key that gives the game key code `gameCode`, the inverse of
+/// the key table `mapKeys` reads; `Unmapped` for a code no key gives.
+[[nodiscard]] VoZerada::ZuKeyCode engineKeyOf(std::int32_t gameCode);
+
 /// True when `code` is down in `keys`; a missing keyboard state (null)
 /// reads every key as up.
 [[nodiscard]] bool isKeyDown(const VoZerada::ZuKeyState* keys, VoZerada::ZuKeyCode code);

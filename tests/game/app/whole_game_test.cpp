@@ -536,6 +536,152 @@ TEST_F(WholeGameTest, TapsActExactlyOnce) {
     app->exit();
 }
 
+/// SDL's virtual game controllers, plugged into the running game. SDL hands
+/// pad input only to a focused window unless told otherwise, and the dummy
+/// video driver never focuses one.
+class VirtualPads {
+public:
+    VirtualPads() {
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    }
+    ~VirtualPads() { SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS); }
+    VirtualPads(const VirtualPads&) = delete;
+    VirtualPads& operator=(const VirtualPads&) = delete;
+
+    /// A standard controller; returns its instance id.
+    static SDL_JoystickID plugIn() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "virtual pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        return SDL_JoystickGetDeviceInstanceID(index);
+    }
+
+    static void pullOut(SDL_JoystickID id) {
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == id) {
+                EXPECT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+            }
+        }
+    }
+
+    /// Sets a button of a pad the game has opened.
+    static void button(SDL_JoystickID id, SDL_GameControllerButton button, bool down) {
+        SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+        ASSERT_NE(joystick, nullptr) << "the game opened pad " << id;
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0), 0);
+    }
+
+    static void stickX(SDL_JoystickID id, Sint16 x) {
+        SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+        ASSERT_NE(joystick, nullptr) << "the game opened pad " << id;
+        ASSERT_EQ(SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x), 0);
+    }
+
+    /// A press held for two frames, then released for two.
+    static void tap(SteppedApplication& app, SDL_JoystickID id, SDL_GameControllerButton pressed) {
+        button(id, pressed, true);
+        app.frameAfter(kFrameMs);
+        app.frameAfter(kFrameMs);
+        button(id, pressed, false);
+        app.frameAfter(kFrameMs);
+        app.frameAfter(kFrameMs);
+    }
+};
+
+// A game started, played, paused and left with pads alone: one plugged in
+// before the start, a second plugged in during the game, the first pulled
+// out while it holds a direction.
+TEST_F(WholeGameTest, AGameIsStartedPlayedPausedAndLeftWithAGamepadAlone) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    const VirtualPads pads;
+    const SDL_JoystickID first = VirtualPads::plugIn();
+    auto world = std::make_unique<GameWorld>();
+    int gameFrames = 0;
+    auto app = std::make_unique<SteppedApplication>(*world, &gameFrames);
+    app->init();
+    ASSERT_FALSE(app->startFailed());
+    app->resetFrameClock();
+    app->frameAfter(0);
+    ASSERT_EQ(app->eventDispatcher()->padState().padCount, 1) << "plugged in before the start";
+    ASSERT_EQ(gameFrames, 0) << "the branding image shows";
+    GameState& s = world->state;
+
+    // A skips the branding image, and that press does nothing more.
+    VirtualPads::button(first, SDL_CONTROLLER_BUTTON_A, true);
+    frames(*app, 5);
+    EXPECT_GT(gameFrames, 0) << "the title shows at once";
+    VirtualPads::button(first, SDL_CONTROLLER_BUTTON_A, false);
+    frames(*app, 2);
+    ASSERT_EQ(s.screenMode, kScreenModeTitle);
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
+
+    // A with nothing highlighted starts a game; B skips the tutorial.
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    ASSERT_EQ(s.tutorialPage, 0) << "the tutorial shows";
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_EQ(s.screenMode, kScreenModeGame) << "B skips the card, not the game";
+    ASSERT_EQ(s.tutorialSkipped, 1);
+
+    const std::int32_t column = s.pieceX;
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(s.pieceX, column - 1) << "one press, one column";
+    frames(*app, 20); // past the move repeat delay
+    VirtualPads::stickX(first, 32767);
+    frames(*app, 40);
+    VirtualPads::stickX(first, 0);
+    frames(*app, 2);
+    EXPECT_GE(s.pieceX, column + 1) << "the stick held right repeats as a held key does";
+
+    VirtualPads::button(first, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    frames(*app, 3);
+    EXPECT_EQ(s.dropHeld, 1) << "d-pad down held drops";
+    VirtualPads::button(first, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    frames(*app, 2);
+    EXPECT_EQ(s.dropHeld, 0);
+
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_EQ(s.paused, 1) << "Start pauses";
+    const std::int32_t pausedRow = s.pieceY;
+    frames(*app, 120);
+    EXPECT_EQ(s.pieceY, pausedRow);
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_EQ(s.paused, 0) << "and Start goes on";
+
+    // A second pad joins; the first is pulled out while it holds left.
+    const SDL_JoystickID second = VirtualPads::plugIn();
+    app->frameAfter(kFrameMs);
+    EXPECT_EQ(app->eventDispatcher()->padState().padCount, 2);
+    VirtualPads::button(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    app->frameAfter(kFrameMs);
+    VirtualPads::pullOut(first);
+    app->frameAfter(kFrameMs);
+    EXPECT_EQ(app->eventDispatcher()->padState().padCount, 1);
+    const std::int32_t leftAt = s.pieceX;
+    frames(*app, 40);
+    EXPECT_EQ(s.pieceX, leftAt) << "the pulled pad's left let go";
+
+    ASSERT_EQ(s.heldFilled, 0);
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(s.heldFilled, 1) << "X on the other pad holds the piece";
+
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle) << "Back leaves the game";
+    EXPECT_EQ(s.menuPage, kMenuPageMain);
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_B);
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_FALSE(app->isQuitRequested()) << "no pad button quits from the main menu";
+    EXPECT_EQ(s.screenMode, kScreenModeTitle);
+    app->exit();
+}
+
 /// The window pixels the logical rectangle (left, top)-(right, bottom) of the
 /// 800 × 600 picture covers.
 SDL_Rect windowRect(SDL_Window* window, int left, int top, int right, int bottom) {
@@ -840,6 +986,51 @@ TEST_F(KeyboardMenusTest, AKeyIsBoundWithTheKeyboardAlone) {
     typeKey(*app, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(s.menuPage, kMenuPageMain);
     EXPECT_FALSE(app->isQuitRequested());
+}
+
+// The title, a page and a name, with a pad plugged in at the title: the
+// d-pad moves the highlight, A acts, B goes back but never quits, and the
+// d-pad picks a name's letters.
+TEST_F(KeyboardMenusTest, TheMenusAndANameWorkWithAGamepadAlone) {
+    namespace title = layout::title;
+    const VirtualPads pads;
+    start();
+    GameState& s = world->state;
+    const SDL_JoystickID pad = VirtualPads::plugIn();
+    app->frameAfter(kFrameMs);
+    const auto tapTimes = [&](SDL_GameControllerButton button, int times) {
+        for (int i = 0; i < times; ++i) {
+            VirtualPads::tap(*app, pad, button);
+        }
+    };
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 6);
+    EXPECT_EQ(s.hoverId, title::kOptionsId);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_EQ(s.menuPage, kMenuPageMain) << "B goes back";
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(app->isQuitRequested()) << "B on the main menu does not quit";
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_UP, 5);
+    EXPECT_EQ(s.hoverId, title::kStartId);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(s.tutorialPage, 1) << "A goes to the next card";
+    s.gameScore = 20'000;
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
+    ASSERT_EQ(s.tutorialSkipped, 1) << "B skips the tutorial";
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_EQ(s.newHighscore, 1);
+
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_UP, 2); // B
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tapTimes(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 2); // Y
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.newHighscore, 0) << "A confirms";
+    EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
 }
 
 } // namespace

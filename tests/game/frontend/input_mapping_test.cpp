@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace plorix {
 namespace {
@@ -264,6 +265,39 @@ TEST_F(InputMappingTest, WithoutAKeyboardStateEveryKeyReadsUp) {
     EXPECT_EQ(state.currentKeyCode, game_key::kNone);
     EXPECT_EQ(state.keyLatch, 0);
     EXPECT_FALSE(isKeyDown(nullptr, ZuKeyCode::Escape));
+}
+
+// Every game key code the table gives, taken back to its engine key and
+// pressed alone, gives that code again; codes no key gives have no key.
+TEST(InputMappingInverseTest, EveryGameKeyCodeLeadsBackToTheKeyThatGivesIt) {
+    std::vector<std::int32_t> codes;
+    for (std::int32_t letter = game_key::kLetterA; letter <= game_key::kLetterZ; ++letter) {
+        codes.push_back(letter);
+    }
+    for (std::int32_t digit = 0; digit < 10; ++digit) {
+        codes.push_back(game_key::kDigit0 + digit);
+    }
+    for (const std::int32_t code :
+         {game_key::kUp, game_key::kDown, game_key::kRight, game_key::kLeft, game_key::kSpace,
+          game_key::kLeftCtrl, game_key::kBackspace, game_key::kEnd, game_key::kTab,
+          game_key::kDelete}) {
+        codes.push_back(code);
+    }
+    for (const std::int32_t code : codes) {
+        SCOPED_TRACE(code);
+        const ZuKeyCode key = engineKeyOf(code);
+        ASSERT_NE(key, ZuKeyCode::Unmapped);
+        GameState fresh;
+        fresh.screenMode = kScreenModeGame;
+        fresh.controls = kControlsKeyboard;
+        const ZuKeyState keys = keysDown({key});
+        mapKeys(fresh, &keys);
+        EXPECT_EQ(fresh.currentKeyCode, code);
+    }
+    EXPECT_EQ(engineKeyOf(game_key::kLetterZ), ZuKeyCode::Z) << "past the engine's gap at 24";
+    for (const std::int32_t unknown : {game_key::kNone, 30, 39, 52, 1000}) {
+        EXPECT_EQ(engineKeyOf(unknown), ZuKeyCode::Unmapped) << unknown;
+    }
 }
 
 // --- Pointer -------------------------------------------------------------------
