@@ -87,7 +87,9 @@ void addPadKeys(const ZuPadState& pad, PadContext context, const PadPlayKeys& pl
         break;
     case PadContext::MainMenu:
         pressArrows(pad, keys);
-        press(keys, ZuKeyCode::Return, pad.isDown(ZuPadButton::A));
+        // Start starts, as Return with nothing lit does.
+        press(keys, ZuKeyCode::Return,
+              pad.isDown(ZuPadButton::A) || pad.isDown(ZuPadButton::Start));
         break;
     case PadContext::Menu:
         pressArrows(pad, keys);

@@ -182,15 +182,20 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
     if (isQuitRequested()) {
         return;
     }
-    frameKeys_ = eventDispatcher()->keyState();
+    padFrameKeys_ = VoZerada::ZuKeyState{};
     padKeys_.add(eventDispatcher()->padState(), padContextOf(world_), padPlayKeysOf(world_),
-                 frameKeys_);
+                 padFrameKeys_);
+    frameKeys_ = eventDispatcher()->keyState();
+    for (int code = 0; code < VoZerada::kZuKeyCodeCount; ++code) {
+        frameKeys_[code].down = frameKeys_[code].down || padFrameKeys_[code].down;
+    }
     if (brandingFrame(context, elapsedSeconds)) {
         return;
     }
     consumedPresses_.filter(frameKeys_, eventDispatcher()->mouseState());
     FrameInput input;
     input.keys = &consumedPresses_.keys();
+    input.padKeys = &padFrameKeys_;
     input.mouse = &consumedPresses_.mouse();
     input.hasFocus = hasFocus_;
     if (!gameFrame(world_, input, elapsedSeconds)) {

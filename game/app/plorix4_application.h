@@ -102,6 +102,8 @@ private:
     PadKeys padKeys_;
     /// The frame's keys: the keyboard's and those the pads press.
     VoZerada::ZuKeyState frameKeys_;
+    /// The keys the pads stand for in this frame (also in frameKeys_).
+    VoZerada::ZuKeyState padFrameKeys_;
     bool startFailed_ = false;
     std::string startFailureReason_;
     std::optional<bool> fullscreenForThisRun_;

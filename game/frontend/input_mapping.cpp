@@ -86,14 +86,16 @@ constexpr auto kMappedKeys = [] {
     return state.controls == kControlsMouse || state.controls == kControlsBoth;
 }
 
-[[nodiscard]] bool gateOpen(const GameState& state, KeyGate gate) {
+/// Whether `gate` lets a key through; `fromPad`: a gamepad pressed it, and
+/// a pad plays whatever the control setting says of the keyboard.
+[[nodiscard]] bool gateOpen(const GameState& state, KeyGate gate, bool fromPad) {
     switch (gate) {
     case KeyGate::always:
         return true;
     case KeyGate::keyboardPlay:
-        return keyboardPlays(state);
+        return keyboardPlays(state) || fromPad;
     case KeyGate::keyboardPlayInGame:
-        return keyboardPlays(state) && gameRunning(state);
+        return (keyboardPlays(state) || fromPad) && gameRunning(state);
     case KeyGate::inGame:
         return gameRunning(state);
     }
@@ -260,10 +262,11 @@ void limitPointer(GameState& state) {
     state.mouseY = std::min(state.mouseY, kPointerLimitY);
 }
 
-void mapKeys(GameState& state, const ZuKeyState* keys) {
+void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
     for (const MappedKey& key : kMappedKeys) {
         const bool down = isKeyDown(keys, key.engineKey);
-        if (down && state.keyLatch == 0 && gateOpen(state, key.gate)) {
+        const bool fromPad = isKeyDown(padKeys, key.engineKey);
+        if (down && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad)) {
             takeKey(state, key);
         } else if (!down && state.keyLatch == key.latch) {
             state.keyLatch = 0;

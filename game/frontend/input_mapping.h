@@ -82,7 +82,9 @@ void limitPointer(GameState& state);
 /// the keyboard play; End, Tab and Delete only during a game. Outside a
 /// game a taken code is consumed at once by the menus, except letters and
 /// Backspace while a highscore name is awaited, which stay for the name
-/// entry. `keys` may be null (every key up).
-void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys);
+/// entry. `keys` may be null (every key up). Keys also down in `padKeys`
+/// (a gamepad's, may be null) count whatever "CONTROLS" says.
+void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys,
+             const VoZerada::ZuKeyState* padKeys = nullptr);
 
 } // namespace plorix

@@ -463,7 +463,7 @@ bool gameFrame(GameWorld& world, const FrameInput& frameInput, double elapsedSec
     (void)highscoreReturnStep(world.highscores, world.nameEntry, world.store, s,
                               isKeyDown(input.keys, VoZerada::ZuKeyCode::Return));
     expireKeyCode(s);
-    mapKeys(s, input.keys);
+    mapKeys(s, input.keys, input.padKeys);
     spendPressOnScreenChange(world, screenBefore, leftHeld);
     // The press that opened the options page has had its frame.
     world.flow.optionsEntryGuard = 0;

@@ -181,6 +181,9 @@ struct GameWorld {
 /// and may be null (every key and button up).
 struct FrameInput {
     const VoZerada::ZuKeyState* keys = nullptr;
+    /// Of `keys`, those a gamepad pressed: they play whatever the control
+    /// setting says of the keyboard. May be null.
+    const VoZerada::ZuKeyState* padKeys = nullptr;
     const VoZerada::ZuMouseState* mouse = nullptr;
     /// False while the window is in the background.
     bool hasFocus = true;

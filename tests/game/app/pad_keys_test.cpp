@@ -125,6 +125,7 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
          {{ZuPadButton::DpadUp, ZuPadButton::DpadLeft}, {D::Down, D::Right}},
          {K::Up, K::Left, K::Down, K::Right}},
         {"main menu: A acts", C::MainMenu, {{kA}, {}}, {K::Return}},
+        {"main menu: Start starts", C::MainMenu, {{ZuPadButton::Start}, {}}, {K::Return}},
         {"main menu: B does not quit", C::MainMenu, {{kB, ZuPadButton::Back}, {}}, {}},
         {"menu: the stick is the arrows", C::Menu, {{}, {D::Up}}, {K::Up}},
         {"menu: d-pad left", C::Menu, {{ZuPadButton::DpadLeft}, {}}, {K::Left}},

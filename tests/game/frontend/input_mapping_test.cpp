@@ -257,6 +257,24 @@ TEST_F(InputMappingTest, AnArrowCodeStaysWhileItsArrowIsHeld) {
     EXPECT_EQ(state.currentKeyCode, game_key::kLeft) << "another arrow going up changes nothing";
 }
 
+// A gamepad plays whatever the control setting says of the keyboard: the
+// keys it stands for pass, the keyboard's own arrows do not.
+TEST_F(InputMappingTest, KeysAPadPressesPlayWithMouseControlToo) {
+    inGame(kControlsMouse);
+    const ZuKeyState keys = keysDown({ZuKeyCode::Left, ZuKeyCode::Tab});
+    mapKeys(state, &keys);
+    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "the keyboard's arrow";
+    const ZuKeyState fromPad = keysDown({ZuKeyCode::Left});
+    mapKeys(state, &keys, &fromPad);
+    EXPECT_EQ(state.currentKeyCode, game_key::kLeft);
+    consume();
+    const ZuKeyState tabFromPad = keysDown({ZuKeyCode::Tab});
+    const ZuKeyState held = keysDown({ZuKeyCode::Tab});
+    mapKeys(state, &held, &tabFromPad); // Left up: its latch is freed
+    mapKeys(state, &held, &tabFromPad);
+    EXPECT_EQ(state.currentKeyCode, game_key::kTab) << "the pad's hold in a game";
+}
+
 TEST_F(InputMappingTest, WithoutAKeyboardStateEveryKeyReadsUp) {
     inGame(kControlsKeyboard);
     frame({ZuKeyCode::Right});
