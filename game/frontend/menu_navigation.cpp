@@ -424,10 +424,17 @@ void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint3
         nameEntryKeys(world, presses);
         return;
     }
-    // While a row of the keys page waits, every key is the page's.
-    if (page && !keysPageWaiting(world)) {
-        pageKeys(world, *page, presses);
+    if (!page) {
+        return;
     }
+    if (keysPageWaiting(world)) {
+        // Every key is the waiting row's; the highlight stays on it.
+        if (focus.stop) {
+            standOnStop(world, *page);
+        }
+        return;
+    }
+    pageKeys(world, *page, presses);
 }
 
 } // namespace plorix

@@ -133,9 +133,13 @@ changed_box() {
 # the title after the splash; leaves screenshots "splash" and "title". An
 # argument names a later run: its output goes to stdout-NAME.txt and
 # stderr-NAME.txt, its title to the screenshot "title-NAME".
+# Set `game_args` for options to the program, and `keyboard_only=1` to
+# start without touching the pointer (pass --no-intro then).
+game_args=()
+keyboard_only=0
 start_game_to_title() {
   local run=${1:+-$1}
-  (cd "$data" && exec "$game") >"$out/stdout$run.txt" 2>"$out/stderr$run.txt" &
+  (cd "$data" && exec "$game" "${game_args[@]}") >"$out/stdout$run.txt" 2>"$out/stderr$run.txt" &
   game_pid=$!
 
   for _ in $(seq 120); do
@@ -143,14 +147,14 @@ start_game_to_title() {
     wid=$(xdotool search --onlyvisible --name '^PlorixBlocks$' 2>/dev/null | head -n 1 || true)
     [[ -n "$wid" ]] && break
     # The intro film ends at a click.
-    xdotool mousemove 512 384 click 1 2>/dev/null || true
+    [[ $keyboard_only -eq 1 ]] || xdotool mousemove 512 384 click 1 2>/dev/null || true
     sleep 0.5
   done
   [[ -n "$wid" ]] || fail "no game window within 60 s"
   xdotool windowfocus "$wid" 2>/dev/null || true
   read_geometry
   log "game window $wid, ${win_w}x${win_h}"
-  pointer_to 600 150
+  [[ $keyboard_only -eq 1 ]] || pointer_to 600 150
   sleep 1
   # On a loaded machine the window may show before its first picture: the
   # splash is the first shot that is not black.

@@ -975,6 +975,7 @@ TEST_F(KeyboardMenusTest, AKeyIsBoundWithTheKeyboardAlone) {
 
     typeKey(*app, SDL_SCANCODE_RETURN); // the first row waits for its key
     ASSERT_TRUE(keysPageWaiting(*world));
+    EXPECT_EQ(s.hoverId, keysPageItemHoverId(0)) << "lit while it waits";
     typeKey(*app, SDL_SCANCODE_DOWN); // bound, not moving the highlight
     EXPECT_FALSE(keysPageWaiting(*world));
     EXPECT_EQ(s.moveLeftKeyCode, game_key::kDown);
