@@ -223,7 +223,7 @@ Canvas keysPage() {
     hint.sizePx = 14.5;
     hint.colour = ui::kTextDim;
     hint.shadowAlpha = 0.6;
-    drawText(cr, "Click an action, then press its new key. Escape cancels.", 400, 124,
+    drawText(cr, "Choose an action, then press its new key. Escape cancels.", 400, 124,
              Align::Centre, hint);
     for (int action = 0; action < keys::kActionCount; ++action) {
         keyRow(cr, keys::rowLitAt(action), keys::kActionCaptions[static_cast<std::size_t>(action)],
