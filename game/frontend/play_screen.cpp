@@ -45,6 +45,7 @@ constexpr GameMode kMatchCountingMode = 2;
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
 constexpr double kFlightHeightPx = 600.0;
 
+static_assert(well::kBannerPulseMax == kPulseAlphaMax, "the banner's travel spans the whole pulse");
 static_assert(kTileExtraStyle == stones::kExtraStyleOffsetPx,
               "the tile extra draws from the sheets' extra column");
 
@@ -226,10 +227,10 @@ void drawFallingPiece(const GameWorld& world) {
     });
 }
 
-/// The pause or game-over banner, bobbing with the pulse.
+/// The pause or game-over banner, bobbing with the pulse inside the well.
 void drawBanner(const GameWorld& world) {
     drawCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
-             {well::kBannerX, 2 * world.flow.pulseAlpha});
+             well::bannerAt(world.flow.pulseAlpha));
 }
 
 void drawFrame(const GameWorld& world) {

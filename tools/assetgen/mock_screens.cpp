@@ -117,7 +117,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
         }
     } else {
         s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource,
-               {well::kBannerX, 2 * 120});
+               well::bannerAt(120));
     }
     s.draw(frame, well::kFrameSource, well::kFrameAt);
     const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];

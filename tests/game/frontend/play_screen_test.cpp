@@ -198,7 +198,7 @@ TEST_F(PlayScreenTest, PauseHidesThePiecesAndShowsTheBannerWhileFrameAndScoreSta
     s.gameScore = 4321;
     world_.flow.pulseAlpha = 50;
     const LayoutRect bannerArea =
-        placed(well::kBannerSource, {well::kBannerX, 2 * world_.flow.pulseAlpha});
+        placed(well::kBannerSource, well::bannerAt(world_.flow.pulseAlpha));
     const Area liveFrame = screen(kFrameOnly);
     const Area liveScore = screen(play::kScoreField.area());
     const Area expectedBanner = screen(
@@ -225,7 +225,7 @@ TEST_F(PlayScreenTest, GameOverKeepsTheWellButNotThePiece) {
     world_.flow.pulseAlpha = 20;
     const LayoutPoint blockAt = well::cellAt(19, 5);
     const LayoutPoint pieceAt = pieceCellAt(s, 0, 0);
-    const LayoutRect bannerArea = placed(well::kBannerSource, {well::kBannerX, 40});
+    const LayoutRect bannerArea = placed(well::kBannerSource, well::bannerAt(20));
     s.gameOver = 1;
     const Area noPiece = screen(tileArea(pieceAt));
     const Area expectedBlock = screen(
@@ -240,6 +240,31 @@ TEST_F(PlayScreenTest, GameOverKeepsTheWellButNotThePiece) {
     EXPECT_EQ(differingPixels(screen(tileArea(blockAt)), expectedBlock), 0);
     EXPECT_EQ(differingPixels(screen(tileArea(pieceAt)), noPiece), 0);
     EXPECT_EQ(differingPixels(screen(bannerArea), expectedBanner), 0);
+}
+
+TEST_F(PlayScreenTest, PauseBannerStaysWholeInsideTheWellAtEveryPulse) {
+    GameState& s = state();
+    for (const int pulse : {0, 1, 128, 254, 255}) {
+        SCOPED_TRACE(pulse);
+        world_.flow.pulseAlpha = pulse;
+        const LayoutRect bannerArea = placed(well::kBannerSource, well::bannerAt(pulse));
+        EXPECT_GE(bannerArea.top, well::kWindow.top);
+        EXPECT_LE(bannerArea.bottom, well::kWindow.bottom);
+        EXPECT_GE(bannerArea.left, well::kWindow.left);
+        EXPECT_LE(bannerArea.right, well::kWindow.right);
+        // Inside the window the frame is transparent: the paused screen is
+        // the empty well with the whole banner over it, its last line too.
+        const Area expected = screen(well::kWindow, [&] {
+            put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft());
+        });
+        s.paused = 1;
+        EXPECT_EQ(differingPixels(screen(well::kWindow), expected), 0);
+        s.paused = 0;
+    }
+    const LayoutPoint top = well::bannerAt(0);
+    const LayoutPoint bottom = well::bannerAt(well::kBannerPulseMax);
+    EXPECT_EQ(top.y, well::kWindow.top) << "it still bobs over the whole window";
+    EXPECT_EQ(bottom.y + well::kBannerSource.height(), well::kWindow.bottom);
 }
 
 TEST(NumberFieldDigitsTest, RightAlignsWithLeadingZerosAndKeepsTheFirstSixDigits) {
@@ -541,8 +566,10 @@ TEST_F(PlayScreenTest, PointerShowsOverTheTutorialCardAndItsButtons) {
 TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     GameState& s = state();
     world_.flow.pulseAlpha = 255; // the banner below the card, in the well's window
-    const LayoutRect belowCard{well::kBannerX, 2 * world_.flow.pulseAlpha,
-                               well::kBannerX + well::kBannerSource.width(), 564};
+    const LayoutRect belowCard{well::kBannerX,
+                               play::kTutorialCardAt.y + play::kTutorialCardSource.height(),
+                               well::kBannerX + well::kBannerSource.width(), well::kWindow.bottom};
+    ASSERT_GT(belowCard.bottom, well::bannerAt(world_.flow.pulseAlpha).y) << "the banner is there";
     s.tutorialPage = kTutorialPageCount; // an empty well, nothing over it
     const Area noBanner = screen(belowCard);
     s.paused = 1;
