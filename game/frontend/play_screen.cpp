@@ -103,13 +103,44 @@ template <typename DrawBlock> void forEachBlock(const PieceGrid& piece, DrawBloc
     }
 }
 
-/// The mini tiles of `piece` with box cell (0, 0) at `at`.
-void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, LayoutPoint at) {
+/// The box cells that hold blocks of a piece: columns and rows, inclusive.
+struct BlockSpan {
+    int firstColumn = PieceGrid::kSide;
+    int lastColumn = -1;
+    int firstRow = PieceGrid::kSide;
+    int lastRow = -1;
+};
+
+[[nodiscard]] BlockSpan blockSpan(const PieceGrid& piece) {
+    BlockSpan span;
+    forEachBlock(piece, [&](char, int i, int j) {
+        span.firstColumn = std::min(span.firstColumn, i);
+        span.lastColumn = std::max(span.lastColumn, i);
+        span.firstRow = std::min(span.firstRow, j);
+        span.lastRow = std::max(span.lastRow, j);
+    });
+    return span;
+}
+
+static_assert(play::kBoxTileScale * bonus::kMiniStepPx == play::kBoxTileStepPx,
+              "the mini tiles keep their overlap when scaled into a box");
+
+/// The mini tiles of `piece`, enlarged and centred in `box`.
+void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, const LayoutRect& box) {
+    const BlockSpan span = blockSpan(piece);
+    if (span.lastColumn < 0) {
+        return;
+    }
+    const LayoutPoint corner = play::boxPieceCorner(box, span.lastColumn - span.firstColumn + 1,
+                                                    span.lastRow - span.firstRow + 1);
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const std::int32_t style = tileStyleInPlay(world.state);
     forEachBlock(piece, [&](char kind, int i, int j) {
-        drawCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
-                 {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
+        drawTransformedCell(
+            sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
+            static_cast<float>(corner.x + play::kBoxTileStepPx * (i - span.firstColumn)),
+            static_cast<float>(corner.y + play::kBoxTileStepPx * (j - span.firstRow)),
+            static_cast<float>(play::kBoxTileScale), 0.0F);
     });
 }
 
@@ -263,7 +294,7 @@ void drawHold(const GameWorld& world, const Visibility& v) {
     drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
              play::kHoldButtonAt);
     if (v.live) {
-        drawMiniPiece(world, world.state.heldPiece, play::kHeldAt);
+        drawMiniPiece(world, world.state.heldPiece, play::kHeldBox);
     }
 }
 
@@ -463,7 +494,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     }
     drawFrame(world);
     if (v.live && world.state.showNextOption != 0) {
-        drawMiniPiece(world, world.state.previewPiece, play::kPreviewAt);
+        drawMiniPiece(world, world.state.previewPiece, play::kPreviewBox);
     }
     drawScoreBoard(world);
     drawJackpot(world);

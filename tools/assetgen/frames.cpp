@@ -283,7 +283,8 @@ void previewBox(cairo_t* cr, const ThemeLook& look) {
     title.colour = look.plateInk;
     title.shadowAlpha = 0.6;
     drawText(cr, "NEXT", 696.5, 259, Align::Centre, title);
-    insetWell(cr, 671, 271, 52, 52, 6, look.displayInside, 0.92);
+    const layout::LayoutRect& box = play::kPreviewBox;
+    insetWell(cr, box.left, box.top, box.width(), box.height(), 6, look.displayInside, 0.92);
 }
 
 void logoBlock(cairo_t* cr, const ThemeLook& look) {

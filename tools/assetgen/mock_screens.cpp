@@ -121,9 +121,12 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     }
     s.draw(frame, well::kFrameSource, well::kFrameAt);
     const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];
+    const LayoutPoint previewCorner = play::boxPieceCorner(play::kPreviewBox, 3, 2);
     for (const auto& cell : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}}) {
         s.draw(bonus, layout::bonus::miniTileSource(style, 'F'),
-               {play::kPreviewAt.x + 8 * cell.first, play::kPreviewAt.y + 8 * cell.second});
+               {previewCorner.x + play::kBoxTileStepPx * cell.first,
+                previewCorner.y + play::kBoxTileStepPx * cell.second},
+               play::kBoxTileScale);
     }
     const int row = stones::colourRow(theme, stage);
     number(s, play::kScoreField, 12340, row, stone);
@@ -132,9 +135,10 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     s.draw(kScr, play::kJackpotSource, play::kJackpotAt);
     number(s, play::kJackpotField, 230, row, stone);
     s.draw(kScr, play::kHoldButtonSource, play::kHoldButtonAt);
-    for (const auto& cell : {std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}}) {
+    const LayoutPoint heldCorner = play::boxPieceCorner(play::kHeldBox, 1, 4);
+    for (int k = 0; k < 4; ++k) {
         s.draw(bonus, layout::bonus::miniTileSource(style, 'E'),
-               {play::kHeldAt.x + 8 * cell.first, play::kHeldAt.y + 8 * cell.second});
+               {heldCorner.x, heldCorner.y + play::kBoxTileStepPx * k}, play::kBoxTileScale);
     }
     s.draw(pictures::kStoneSheet, stones::labelSource(stones::kSpeedLabel, row),
            play::kSpeedLabelAt);

@@ -36,8 +36,8 @@ using Area = std::vector<Uint32>;
 /// A spot nothing else draws on, for the mouse pointer.
 constexpr LayoutPoint kPointerParked{790, 580};
 /// Where the preview and the held piece are drawn.
-constexpr LayoutRect kPreviewsArea{play::kPreviewAt.x, play::kHeldAt.y, 800,
-                                   play::kPreviewAt.y + 40};
+constexpr LayoutRect kPreviewsArea{play::kPreviewBox.left, play::kHeldBox.top, 800,
+                                   play::kPreviewBox.bottom};
 /// A part of the frame picture left of the well, where only the frame draws.
 constexpr LayoutRect kFrameOnly{20, 250, 240, 350};
 
@@ -370,29 +370,75 @@ TEST_F(PlayScreenTest, CloseButtonShrinksWhilePressed) {
     EXPECT_EQ(differingPixels(screen(r), expected), 0);
 }
 
-TEST_F(PlayScreenTest, PreviewAndHeldPiecesAreMiniTilesOfTheTileStyleColumn) {
+/// Where the enlarged mini tile of box cell (i, j) is drawn, for a piece
+/// whose blocks start at box cell (firstI, firstJ) and span columns × rows.
+[[nodiscard]] LayoutPoint boxTileAt(const LayoutRect& box, int columns, int rows, int firstI,
+                                    int firstJ, int i, int j) {
+    const LayoutPoint corner = play::boxPieceCorner(box, columns, rows);
+    return {corner.x + play::kBoxTileStepPx * (i - firstI),
+            corner.y + play::kBoxTileStepPx * (j - firstJ)};
+}
+
+TEST(PieceBoxLayoutTest, EveryPieceExtentIsCentredInsideItsBoxWithAMargin) {
+    for (const LayoutRect& box : {play::kPreviewBox, play::kHeldBox}) {
+        for (int columns = 1; columns <= PieceGrid::kSide; ++columns) {
+            for (int rows = 1; rows <= PieceGrid::kSide; ++rows) {
+                SCOPED_TRACE(std::to_string(box.left) + ": " + std::to_string(columns) + " x " +
+                             std::to_string(rows));
+                const LayoutPoint corner = play::boxPieceCorner(box, columns, rows);
+                const double right =
+                    corner.x + play::kBoxTileStepPx * (columns - 1) + play::kBoxTilePx;
+                const double bottom =
+                    corner.y + play::kBoxTileStepPx * (rows - 1) + play::kBoxTilePx;
+                EXPECT_GE(corner.x, box.left + 2);
+                EXPECT_GE(corner.y, box.top + 2);
+                EXPECT_LE(right, box.right - 2);
+                EXPECT_LE(bottom, box.bottom - 2);
+                EXPECT_NEAR(corner.x - box.left, box.right - right, 1.0);
+                EXPECT_NEAR(corner.y - box.top, box.bottom - bottom, 1.0);
+            }
+        }
+    }
+    // Larger than the mini tiles' own size.
+    EXPECT_GT(play::kBoxTileScale, 1.0);
+}
+
+TEST_F(PlayScreenTest, PreviewAndHeldPiecesAreEnlargedMiniTilesCentredInTheirBoxes) {
     GameState& s = state();
     s.tileStyle = 132;
-    const LayoutPoint previewAt{play::kPreviewAt.x + 8, play::kPreviewAt.y + 16};
-    const LayoutPoint heldAt{play::kHeldAt.x, play::kHeldAt.y + 8};
-    const LayoutRect previewArea = cellArea(previewAt, 11, 11);
-    const LayoutRect heldArea = cellArea(heldAt, 11, 11);
-    const Area expectedPreview = screen(previewArea, [&] {
-        put(slots().bonusPicture, bonus::miniTileSource(132, 'B'), previewAt);
-    });
-    const Area expectedHeld = screen(
-        heldArea, [&] { put(slots().bonusPicture, bonus::miniTileSource(132, 'G'), heldAt); });
-    const Area firstColumn = screen(
-        previewArea, [&] { put(slots().bonusPicture, bonus::miniTileSource(0, 'B'), previewAt); });
+    const float scale = static_cast<float>(play::kBoxTileScale);
+    // An L in the lower right of its picture, a bar standing in column 2.
+    const std::vector<std::pair<int, int>> lCells{{1, 2}, {2, 2}, {3, 2}, {3, 3}};
+    const std::vector<std::pair<int, int>> barCells{{2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    const auto putPiece = [&](const LayoutRect& box, const std::vector<std::pair<int, int>>& cells,
+                              int columns, int rows, int firstI, int firstJ, std::int32_t style,
+                              char kind) {
+        for (const auto& [i, j] : cells) {
+            const LayoutPoint at = boxTileAt(box, columns, rows, firstI, firstJ, i, j);
+            put(slots().bonusPicture, bonus::miniTileSource(style, kind), static_cast<float>(at.x),
+                static_cast<float>(at.y), scale);
+        }
+    };
+    const Area expectedPreview = screen(
+        play::kPreviewBox, [&] { putPiece(play::kPreviewBox, lCells, 3, 2, 1, 2, 132, 'B'); });
+    const Area expectedHeld =
+        screen(play::kHeldBox, [&] { putPiece(play::kHeldBox, barCells, 1, 4, 2, 0, 132, 'G'); });
+    const Area firstColumn =
+        screen(play::kPreviewBox, [&] { putPiece(play::kPreviewBox, lCells, 3, 2, 1, 2, 0, 'B'); });
     ASSERT_NE(differingPixels(expectedPreview, firstColumn), 0) << "the columns differ";
-    const Area noPreview = screen(previewArea);
+    const Area noPreview = screen(play::kPreviewBox);
+    ASSERT_NE(differingPixels(expectedPreview, noPreview), 0) << "the piece shows";
 
-    s.previewPiece.setCell(1, 2, 'B');
-    s.heldPiece.setCell(0, 1, 'G');
-    EXPECT_EQ(differingPixels(screen(previewArea), expectedPreview), 0);
-    EXPECT_EQ(differingPixels(screen(heldArea), expectedHeld), 0);
+    for (const auto& [i, j] : lCells) {
+        s.previewPiece.setCell(i, j, 'B');
+    }
+    for (const auto& [i, j] : barCells) {
+        s.heldPiece.setCell(i, j, 'G');
+    }
+    EXPECT_EQ(differingPixels(screen(play::kPreviewBox), expectedPreview), 0);
+    EXPECT_EQ(differingPixels(screen(play::kHeldBox), expectedHeld), 0);
     s.showNextOption = 0;
-    EXPECT_EQ(differingPixels(screen(previewArea), noPreview), 0);
+    EXPECT_EQ(differingPixels(screen(play::kPreviewBox), noPreview), 0);
 }
 
 TEST_F(PlayScreenTest, FlyingCellsShowOnlyWithTheAnimatedTilesOption) {
