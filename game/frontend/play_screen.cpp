@@ -167,8 +167,7 @@ constexpr std::array<AmbientItem, 3> kAmbientUnderWell{{{0, 2, 0, play::kNightWe
 constexpr std::array<AmbientItem, 3> kAmbientOverFrame{{{0, 1, 0, play::kNightLeftStrip},
                                                         {2, 1, 0, play::kValleyLeftStrip},
                                                         {2, 2, 0, play::kValleyRightStrip}}};
-/// Theme 0 at stage 2: animation 3 runs through both of its strips, and
-/// the stars fall; theme 4 at stage 1 has the stars alone.
+/// Theme 0 at stage 2: animation 3 runs through both of its strips.
 constexpr int kNightRightAnimation = 2;
 constexpr int kNightRightStripFrames = 7;
 
@@ -197,6 +196,16 @@ void drawAmbientUnderWell(const GameWorld& world) {
     }
 }
 
+/// The stars of theme 0 at stage 2 and theme 4 at stage 1 fall in the
+/// well's sky: under the blocks and under the frame picture, so that they
+/// never cross the pieces, the panels or the score board.
+void drawStarsUnderWell(GameWorld& world) {
+    if (world.state.ambientAnimationsOption != 0 &&
+        (showsBackground(world.resources, 0, 2) || showsBackground(world.resources, 4, 1))) {
+        drawStars(world);
+    }
+}
+
 void drawNightRightAnimation(const GameWorld& world) {
     const AmbientAnimation& animation =
         world.playScreen.ambient[static_cast<std::size_t>(kNightRightAnimation)];
@@ -210,17 +219,13 @@ void drawNightRightAnimation(const GameWorld& world) {
     }
 }
 
-void drawAmbientOverFrame(GameWorld& world) {
+void drawAmbientOverFrame(const GameWorld& world) {
     if (world.state.ambientAnimationsOption == 0) {
         return;
     }
     drawAmbientItems(world, kAmbientOverFrame);
     if (showsBackground(world.resources, 0, 2)) {
         drawNightRightAnimation(world);
-        drawStars(world);
-    }
-    if (showsBackground(world.resources, 4, 1)) {
-        drawStars(world);
     }
 }
 
@@ -482,6 +487,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     }
     const Visibility v = visibilityOf(world.state);
     drawBackdrop(world);
+    drawStarsUnderWell(world);
     drawAmbientUnderWell(world);
     if (v.visible) {
         drawWell(world);

@@ -520,6 +520,42 @@ TEST_F(PlayScreenTest, StarsAreDrawnInTheirLayerSizeAndFrame) {
     EXPECT_EQ(differingPixels(alone(r, [&] { drawStars(world_); }), expected), 0);
 }
 
+TEST_F(PlayScreenTest, StarsFallBehindTheBlocksAndTheBoardsNotOverThem) {
+    struct Case {
+        int theme;
+        std::int32_t level;
+    };
+    GameState& s = state();
+    world_.playScreen.starFrame = 2;
+    const LayoutPoint blockAt = well::cellAt(20, 3);
+    const LayoutRect board = play::kScoreField.area();
+    const LayoutRect nextBox = play::kPreviewBox;
+    const LayoutRect sky{300, 100, 330, 130};
+    for (const Case c : {Case{0, 5}, Case{4, 1}}) {
+        SCOPED_TRACE(c.theme);
+        ASSERT_TRUE(loadBackground(world_.resources, c.theme, c.level));
+        s.well.at(20, 3) = 'C';
+        world_.playScreen.starsMayMove = false;
+        world_.resources.stars = StarLayers{};
+        const Area plainBoard = screen(board);
+        const Area plainNext = screen(nextBox);
+        const Area plainBlock = screen(tileArea(blockAt));
+        const Area plainSky = screen(sky);
+        // The largest stars over the score board, the NEXT box, a block and
+        // the well's empty sky.
+        world_.resources.stars[2] = {
+            Star{static_cast<float>(board.left + 20), static_cast<float>(board.top)},
+            Star{static_cast<float>(nextBox.left + 15), static_cast<float>(nextBox.top + 15)},
+            Star{static_cast<float>(blockAt.x + 2), static_cast<float>(blockAt.y)},
+            Star{static_cast<float>(sky.left + 5), static_cast<float>(sky.top + 5)}};
+        EXPECT_NE(differingPixels(screen(sky), plainSky), 0) << "the star shows in the sky";
+        EXPECT_EQ(differingPixels(screen(board), plainBoard), 0) << "score board";
+        EXPECT_EQ(differingPixels(screen(nextBox), plainNext), 0) << "NEXT box";
+        EXPECT_EQ(differingPixels(screen(tileArea(blockAt)), plainBlock), 0) << "block";
+        emptyPlay();
+    }
+}
+
 TEST_F(PlayScreenTest, AmbientAnimationPlaysOnItsOwnBackgroundOnly) {
     struct Case {
         int theme;
