@@ -326,6 +326,23 @@ void drawLabels(const GameWorld& world) {
     label(stones::kScoreLabel, play::kScoreLabelAt);
 }
 
+/// "Level n" in the scenery name plate, before the scene's name that the
+/// frame picture carries, in the colour row of the background.
+void drawLevelLabel(const GameWorld& world) {
+    const std::string digits = std::to_string(std::max(world.state.level, 0));
+    const int row = world.resources.backgroundNumber;
+    const int widthPx =
+        stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(digits.size());
+    const LayoutPoint at = play::levelLabelAt(widthPx, stones::kLevelBandPx);
+    const Handle sheet = world.resources.textures.stoneSheet;
+    drawCell(world.resources.sprite, sheet, stones::levelWordSource(row), at);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int x = at.x + stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(k);
+        drawCell(world.resources.sprite, sheet, stones::levelDigitSource(digits[k] - '0', row),
+                 {x, at.y});
+    }
+}
+
 /// The close button shrinks and moves to stay centred while it is pressed.
 void drawButtons(const GameWorld& world) {
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
@@ -506,6 +523,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     drawJackpot(world);
     drawHold(world, v);
     drawLabels(world);
+    drawLevelLabel(world);
     drawButtons(world);
     drawAmbientOverFrame(world);
     drawFlyingCells(world);

@@ -35,6 +35,21 @@ inline constexpr double kBoxTilePx = 11 * kBoxTileScale;
             box.top + static_cast<int>((box.height() - heightPx) / 2 + 0.5)};
 }
 
+// --- Scenery name plate ---------------------------------------------------
+
+/// The plate under the logo reads "Level n · <scene>": the frame picture
+/// carries the dot centred on kNamePlateMiddleX and the scene's name after
+/// it; the game sets the level label, which ends kNamePlateGapPx before
+/// the middle, from the cells of the stone sheet.
+inline constexpr LayoutRect kNamePlate{22, 140, 226, 162};
+inline constexpr int kNamePlateMiddleX = 124;
+inline constexpr int kNamePlateGapPx = 7;
+/// The top-left corner of a level label `widthPx` wide, `heightPx` high.
+[[nodiscard]] constexpr LayoutPoint levelLabelAt(int widthPx, int heightPx) {
+    return {kNamePlateMiddleX - kNamePlateGapPx - widthPx,
+            kNamePlate.top + (kNamePlate.height() - heightPx) / 2};
+}
+
 // --- Score board -------------------------------------------------------
 
 /// A number is drawn into slots firstSlot to 5 of a six-slot field whose

@@ -358,6 +358,38 @@ TEST_F(PlayScreenTest, SpeedLabelCoversTheTimeLabelOnlyWithoutATimeLimit) {
     EXPECT_EQ(differingPixels(screen(label), expected), 0);
 }
 
+TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
+    GameState& s = state();
+    const LayoutRect plate = play::kNamePlate;
+    std::vector<Area> shown;
+    for (const std::int32_t level : {0, 7, 12, 105}) {
+        SCOPED_TRACE(level);
+        s.level = level;
+        const std::string digits = std::to_string(level);
+        const int row = world_.resources.backgroundNumber;
+        const LayoutPoint at = play::levelLabelAt(
+            stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(digits.size()),
+            stones::kLevelBandPx);
+        EXPECT_GE(at.x, plate.left + 4) << "the label stays on the plate";
+        // Only the frame and the label draw on the plate.
+        const Area expected = alone(plate, [&] {
+            put(slots().screenPicture, well::kFrameSource, well::kFrameAt);
+            put(slots().stoneSheet, stones::levelWordSource(row), at);
+            for (std::size_t k = 0; k < digits.size(); ++k) {
+                put(slots().stoneSheet, stones::levelDigitSource(digits[k] - '0', row),
+                    {at.x + stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(k),
+                     at.y});
+            }
+        });
+        shown.push_back(screen(plate));
+        EXPECT_EQ(differingPixels(shown.back(), expected), 0);
+    }
+    EXPECT_NE(differingPixels(shown[1], shown[2]), 0) << "level 7 and level 12 differ";
+    const Area frameOnly =
+        alone(plate, [&] { put(slots().screenPicture, well::kFrameSource, well::kFrameAt); });
+    EXPECT_NE(differingPixels(shown[1], frameOnly), 0) << "the label shows";
+}
+
 TEST_F(PlayScreenTest, CloseButtonShrinksWhilePressed) {
     const LayoutRect r{100, 0, 800, 60};
     std::swap(slots().titleAnimA, buttonSheet_); // the screen without its buttons
