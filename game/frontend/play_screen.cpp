@@ -331,13 +331,12 @@ void drawLabels(const GameWorld& world) {
 void drawLevelLabel(const GameWorld& world) {
     const std::string digits = std::to_string(std::max(world.state.level, 0));
     const int row = world.resources.backgroundNumber;
-    const int widthPx =
-        stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(digits.size());
-    const LayoutPoint at = play::levelLabelAt(widthPx, stones::kLevelBandPx);
+    const LayoutPoint at = play::levelLabelAt(
+        stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
     const Handle sheet = world.resources.textures.stoneSheet;
     drawCell(world.resources.sprite, sheet, stones::levelWordSource(row), at);
     for (std::size_t k = 0; k < digits.size(); ++k) {
-        const int x = at.x + stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(k);
+        const int x = at.x + stones::levelDigitOffsetPx(static_cast<int>(k));
         drawCell(world.resources.sprite, sheet, stones::levelDigitSource(digits[k] - '0', row),
                  {x, at.y});
     }

@@ -91,6 +91,14 @@ inline constexpr int kLevelDigitPx = 8;
     const int top = kLevelBandTopPx + kLevelBandPx * row;
     return {0, top, kLevelWordPx, top + kLevelBandPx};
 }
+/// The width of a label with `digitCount` digits, and where its digit k
+/// starts, counted from the label's left edge.
+[[nodiscard]] constexpr int levelLabelWidthPx(int digitCount) {
+    return kLevelWordPx + kLevelDigitPx * digitCount;
+}
+[[nodiscard]] constexpr int levelDigitOffsetPx(int k) {
+    return kLevelWordPx + kLevelDigitPx * k;
+}
 [[nodiscard]] constexpr LayoutRect levelDigitSource(int digit, int row) {
     const int left = kLevelWordPx + kLevelDigitPx * digit;
     const int top = kLevelBandTopPx + kLevelBandPx * row;

@@ -150,13 +150,11 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     const int level = stage == 2 ? 12 : stage;
     const std::string digits = std::to_string(level);
     const LayoutPoint labelAt = play::levelLabelAt(
-        stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(digits.size()),
-        stones::kLevelBandPx);
+        stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
     s.draw(pictures::kStoneSheet, stones::levelWordSource(row), labelAt);
     for (std::size_t k = 0; k < digits.size(); ++k) {
         s.draw(pictures::kStoneSheet, stones::levelDigitSource(digits[k] - '0', row),
-               {labelAt.x + stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(k),
-                labelAt.y});
+               {labelAt.x + stones::levelDigitOffsetPx(static_cast<int>(k)), labelAt.y});
     }
     s.draw(pictures::kButtonSheet, play::kCloseButtonSource, play::kCloseAt, play::kButtonScale);
     s.draw(pictures::kButtonSheet, play::kPauseButtonSource, play::kPauseAt, play::kButtonScale);

@@ -368,8 +368,7 @@ TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
         const std::string digits = std::to_string(level);
         const int row = world_.resources.backgroundNumber;
         const LayoutPoint at = play::levelLabelAt(
-            stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(digits.size()),
-            stones::kLevelBandPx);
+            stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
         EXPECT_GE(at.x, plate.left + 4) << "the label stays on the plate";
         // Only the frame and the label draw on the plate.
         const Area expected = alone(plate, [&] {
@@ -377,8 +376,7 @@ TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
             put(slots().stoneSheet, stones::levelWordSource(row), at);
             for (std::size_t k = 0; k < digits.size(); ++k) {
                 put(slots().stoneSheet, stones::levelDigitSource(digits[k] - '0', row),
-                    {at.x + stones::kLevelWordPx + stones::kLevelDigitPx * static_cast<int>(k),
-                     at.y});
+                    {at.x + stones::levelDigitOffsetPx(static_cast<int>(k)), at.y});
             }
         });
         shown.push_back(screen(plate));
