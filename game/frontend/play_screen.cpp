@@ -45,6 +45,7 @@ constexpr GameMode kMatchCountingMode = 2;
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
 constexpr double kFlightHeightPx = 600.0;
 
+static_assert(well::kBannerPulseMax == kPulseAlphaMax, "the banner's travel spans the whole pulse");
 static_assert(kTileExtraStyle == stones::kExtraStyleOffsetPx,
               "the tile extra draws from the sheets' extra column");
 
@@ -102,13 +103,44 @@ template <typename DrawBlock> void forEachBlock(const PieceGrid& piece, DrawBloc
     }
 }
 
-/// The mini tiles of `piece` with box cell (0, 0) at `at`.
-void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, LayoutPoint at) {
+/// The box cells that hold blocks of a piece: columns and rows, inclusive.
+struct BlockSpan {
+    int firstColumn = PieceGrid::kSide;
+    int lastColumn = -1;
+    int firstRow = PieceGrid::kSide;
+    int lastRow = -1;
+};
+
+[[nodiscard]] BlockSpan blockSpan(const PieceGrid& piece) {
+    BlockSpan span;
+    forEachBlock(piece, [&](char, int i, int j) {
+        span.firstColumn = std::min(span.firstColumn, i);
+        span.lastColumn = std::max(span.lastColumn, i);
+        span.firstRow = std::min(span.firstRow, j);
+        span.lastRow = std::max(span.lastRow, j);
+    });
+    return span;
+}
+
+static_assert(play::kBoxTileScale * bonus::kMiniStepPx == play::kBoxTileStepPx,
+              "the mini tiles keep their overlap when scaled into a box");
+
+/// The mini tiles of `piece`, enlarged and centred in `box`.
+void drawMiniPiece(const GameWorld& world, const PieceGrid& piece, const LayoutRect& box) {
+    const BlockSpan span = blockSpan(piece);
+    if (span.lastColumn < 0) {
+        return;
+    }
+    const LayoutPoint corner = play::boxPieceCorner(box, span.lastColumn - span.firstColumn + 1,
+                                                    span.lastRow - span.firstRow + 1);
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const std::int32_t style = tileStyleInPlay(world.state);
     forEachBlock(piece, [&](char kind, int i, int j) {
-        drawCell(sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
-                 {at.x + bonus::kMiniStepPx * i, at.y + bonus::kMiniStepPx * j});
+        drawTransformedCell(
+            sprite, world.resources.textures.bonusPicture, bonus::miniTileSource(style, kind),
+            static_cast<float>(corner.x + play::kBoxTileStepPx * (i - span.firstColumn)),
+            static_cast<float>(corner.y + play::kBoxTileStepPx * (j - span.firstRow)),
+            static_cast<float>(play::kBoxTileScale), 0.0F);
     });
 }
 
@@ -135,8 +167,7 @@ constexpr std::array<AmbientItem, 3> kAmbientUnderWell{{{0, 2, 0, play::kNightWe
 constexpr std::array<AmbientItem, 3> kAmbientOverFrame{{{0, 1, 0, play::kNightLeftStrip},
                                                         {2, 1, 0, play::kValleyLeftStrip},
                                                         {2, 2, 0, play::kValleyRightStrip}}};
-/// Theme 0 at stage 2: animation 3 runs through both of its strips, and
-/// the stars fall; theme 4 at stage 1 has the stars alone.
+/// Theme 0 at stage 2: animation 3 runs through both of its strips.
 constexpr int kNightRightAnimation = 2;
 constexpr int kNightRightStripFrames = 7;
 
@@ -165,6 +196,16 @@ void drawAmbientUnderWell(const GameWorld& world) {
     }
 }
 
+/// The stars of theme 0 at stage 2 and theme 4 at stage 1 fall in the
+/// well's sky: under the blocks and under the frame picture, so that they
+/// never cross the pieces, the panels or the score board.
+void drawStarsUnderWell(GameWorld& world) {
+    if (world.state.ambientAnimationsOption != 0 &&
+        (showsBackground(world.resources, 0, 2) || showsBackground(world.resources, 4, 1))) {
+        drawStars(world);
+    }
+}
+
 void drawNightRightAnimation(const GameWorld& world) {
     const AmbientAnimation& animation =
         world.playScreen.ambient[static_cast<std::size_t>(kNightRightAnimation)];
@@ -178,17 +219,13 @@ void drawNightRightAnimation(const GameWorld& world) {
     }
 }
 
-void drawAmbientOverFrame(GameWorld& world) {
+void drawAmbientOverFrame(const GameWorld& world) {
     if (world.state.ambientAnimationsOption == 0) {
         return;
     }
     drawAmbientItems(world, kAmbientOverFrame);
     if (showsBackground(world.resources, 0, 2)) {
         drawNightRightAnimation(world);
-        drawStars(world);
-    }
-    if (showsBackground(world.resources, 4, 1)) {
-        drawStars(world);
     }
 }
 
@@ -226,10 +263,10 @@ void drawFallingPiece(const GameWorld& world) {
     });
 }
 
-/// The pause or game-over banner, bobbing with the pulse.
+/// The pause or game-over banner, bobbing with the pulse inside the well.
 void drawBanner(const GameWorld& world) {
     drawCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
-             {well::kBannerX, 2 * world.flow.pulseAlpha});
+             well::bannerAt(world.flow.pulseAlpha));
 }
 
 void drawFrame(const GameWorld& world) {
@@ -262,7 +299,7 @@ void drawHold(const GameWorld& world, const Visibility& v) {
     drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
              play::kHoldButtonAt);
     if (v.live) {
-        drawMiniPiece(world, world.state.heldPiece, play::kHeldAt);
+        drawMiniPiece(world, world.state.heldPiece, play::kHeldBox);
     }
 }
 
@@ -287,6 +324,22 @@ void drawLabels(const GameWorld& world) {
     }
     label(countsRows(s) ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
     label(stones::kScoreLabel, play::kScoreLabelAt);
+}
+
+/// "Level n" in the scenery name plate, before the scene's name that the
+/// frame picture carries, in the colour row of the background.
+void drawLevelLabel(const GameWorld& world) {
+    const std::string digits = std::to_string(std::max(world.state.level, 0));
+    const int row = world.resources.backgroundNumber;
+    const LayoutPoint at = play::levelLabelAt(
+        stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
+    const Handle sheet = world.resources.textures.stoneSheet;
+    drawCell(world.resources.sprite, sheet, stones::levelWordSource(row), at);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int x = at.x + stones::levelDigitOffsetPx(static_cast<int>(k));
+        drawCell(world.resources.sprite, sheet, stones::levelDigitSource(digits[k] - '0', row),
+                 {x, at.y});
+    }
 }
 
 /// The close button shrinks and moves to stay centred while it is pressed.
@@ -450,6 +503,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     }
     const Visibility v = visibilityOf(world.state);
     drawBackdrop(world);
+    drawStarsUnderWell(world);
     drawAmbientUnderWell(world);
     if (v.visible) {
         drawWell(world);
@@ -462,12 +516,13 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     }
     drawFrame(world);
     if (v.live && world.state.showNextOption != 0) {
-        drawMiniPiece(world, world.state.previewPiece, play::kPreviewAt);
+        drawMiniPiece(world, world.state.previewPiece, play::kPreviewBox);
     }
     drawScoreBoard(world);
     drawJackpot(world);
     drawHold(world, v);
     drawLabels(world);
+    drawLevelLabel(world);
     drawButtons(world);
     drawAmbientOverFrame(world);
     drawFlyingCells(world);

@@ -134,6 +134,8 @@ namespace detail {
     e = grow(e, stones::flashSource(stones::kFlashFrames - 1));
     const int lastRow = stones::kColourRows - 1;
     e = grow(e, stones::digitSource(9, lastRow));
+    e = grow(e, stones::levelWordSource(lastRow));
+    e = grow(e, stones::levelDigitSource(9, lastRow));
     for (const auto columns : {stones::kSpeedLabel, stones::kRowsLabel, stones::kRowsLabelGerman,
                                stones::kMatchesLabel, stones::kScoreLabel}) {
         e = grow(e, stones::labelSource(columns, lastRow));

@@ -13,10 +13,42 @@ namespace plorix::layout::play {
 
 // --- Pieces beside the well ----------------------------------------------
 
-/// Box cell (i, j) of the preview piece is a mini tile at
-/// kPreviewAt + 8 × (i, j); of the held piece at kHeldAt + 8 × (i, j).
-inline constexpr LayoutPoint kPreviewAt{679, 281};
-inline constexpr LayoutPoint kHeldAt{698, 15};
+/// The insides of the NEXT box and of the hold button's window (screen
+/// pixels, exclusive edges); the frame picture and the hold button draw
+/// their wells there. A piece shown in one is drawn in mini tiles scaled by
+/// kBoxTileScale on a kBoxTileStepPx step, its blocks centred by their own
+/// extent, so that even the bar fits with a margin.
+inline constexpr LayoutRect kPreviewBox{671, 271, 723, 323};
+inline constexpr LayoutRect kHeldBox{685, 6, 735, 55};
+inline constexpr int kBoxTileStepPx = 10;
+inline constexpr double kBoxTileScale = 1.25;
+inline constexpr double kBoxTilePx = 11 * kBoxTileScale;
+
+/// The screen position of the top-left tile corner of a piece whose blocks
+/// span `columns` × `rows` box cells, centred in `box`: the tile of box
+/// cell (i, j) lies at that corner plus kBoxTileStepPx × (i − first
+/// column, j − first row).
+[[nodiscard]] constexpr LayoutPoint boxPieceCorner(const LayoutRect& box, int columns, int rows) {
+    const double widthPx = kBoxTileStepPx * (columns - 1) + kBoxTilePx;
+    const double heightPx = kBoxTileStepPx * (rows - 1) + kBoxTilePx;
+    return {box.left + static_cast<int>((box.width() - widthPx) / 2 + 0.5),
+            box.top + static_cast<int>((box.height() - heightPx) / 2 + 0.5)};
+}
+
+// --- Scenery name plate ---------------------------------------------------
+
+/// The plate under the logo reads "Level n · <scene>": the frame picture
+/// carries the dot centred on kNamePlateMiddleX and the scene's name after
+/// it; the game sets the level label, which ends kNamePlateGapPx before
+/// the middle, from the cells of the stone sheet.
+inline constexpr LayoutRect kNamePlate{22, 140, 226, 162};
+inline constexpr int kNamePlateMiddleX = 124;
+inline constexpr int kNamePlateGapPx = 7;
+/// The top-left corner of a level label `widthPx` wide, `heightPx` high.
+[[nodiscard]] constexpr LayoutPoint levelLabelAt(int widthPx, int heightPx) {
+    return {kNamePlateMiddleX - kNamePlateGapPx - widthPx,
+            kNamePlate.top + (kNamePlate.height() - heightPx) / 2};
+}
 
 // --- Score board -------------------------------------------------------
 

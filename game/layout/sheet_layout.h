@@ -78,6 +78,33 @@ inline constexpr LabelColumns kMatchesLabel{652, 715};
 /// "SCORE".
 inline constexpr LabelColumns kScoreLabel{716, 799};
 
+/// The level label of the scenery name plate ("Level 12"), set from cells
+/// in a band per colour row below the score-board rows, in the ink of the
+/// frame's plate: the word with the space after it, then the digits 0 to 9
+/// on a fixed step, so that a label of any level is the word followed by
+/// its digits.
+inline constexpr int kLevelBandTopPx = kColourRows * kRowBandPx;
+inline constexpr int kLevelBandPx = 18;
+inline constexpr int kLevelWordPx = 36;
+inline constexpr int kLevelDigitPx = 8;
+[[nodiscard]] constexpr LayoutRect levelWordSource(int row) {
+    const int top = kLevelBandTopPx + kLevelBandPx * row;
+    return {0, top, kLevelWordPx, top + kLevelBandPx};
+}
+/// The width of a label with `digitCount` digits, and where its digit k
+/// starts, counted from the label's left edge.
+[[nodiscard]] constexpr int levelLabelWidthPx(int digitCount) {
+    return kLevelWordPx + kLevelDigitPx * digitCount;
+}
+[[nodiscard]] constexpr int levelDigitOffsetPx(int k) {
+    return kLevelWordPx + kLevelDigitPx * k;
+}
+[[nodiscard]] constexpr LayoutRect levelDigitSource(int digit, int row) {
+    const int left = kLevelWordPx + kLevelDigitPx * digit;
+    const int top = kLevelBandTopPx + kLevelBandPx * row;
+    return {left, top, left + kLevelDigitPx, top + kLevelBandPx};
+}
+
 } // namespace stones
 
 /// Mini-tile and burst sheets "boni.png" and "boni1.png" to "boni4.png".

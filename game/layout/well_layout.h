@@ -36,9 +36,17 @@ inline constexpr LayoutPoint kFrameAt{0, 0};
 inline constexpr LayoutRect kWindow{kOriginXPx, kOriginYPx, kOriginXPx + kDrawnColumns* kCellPx,
                                     kOriginYPx + kDrawnRows* kCellPx};
 
-/// The pause and game-over banners: this source drawn at (kBannerX,
-/// 2 × pulse alpha), under the frame, so they show only inside the window.
+/// The pause and game-over banners: this source drawn at bannerAt(pulse
+/// alpha), under the frame. The pulse bobs it from the window's top to its
+/// bottom and back, always whole inside the window, so that its last line
+/// ("Press P or the pause button") is never cut off by the frame.
 inline constexpr LayoutRect kBannerSource{0, 0, 256, 105};
 inline constexpr int kBannerX = 270;
+inline constexpr int kBannerPulseMax = 255;
+[[nodiscard]] constexpr LayoutPoint bannerAt(int pulse) {
+    const int clamped = pulse < 0 ? 0 : (pulse > kBannerPulseMax ? kBannerPulseMax : pulse);
+    const int travelPx = kWindow.height() - kBannerSource.height();
+    return {kBannerX, kWindow.top + travelPx * clamped / kBannerPulseMax};
+}
 
 } // namespace plorix::layout::well

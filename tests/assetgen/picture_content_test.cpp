@@ -145,6 +145,48 @@ TEST_F(GeneratedPicturesTest, DigitsAreDrawnInEveryColourRow) {
     }
 }
 
+TEST_F(GeneratedPicturesTest, LevelLabelCellsAreLetteredWholeInEveryColourRow) {
+    const Picture& sheet = picture(pictures::kStoneSheet);
+    ASSERT_TRUE(sheet.valid());
+    for (int row = 0; row < stones::kColourRows; ++row) {
+        SCOPED_TRACE(row);
+        const LayoutRect word = stones::levelWordSource(row);
+        EXPECT_GT(sheet.inkIn(word), 60);
+        // Nothing cut at the cell's edges: the word starts after its first
+        // column, and the space after it is clear.
+        EXPECT_EQ(sheet.inkIn({word.left, word.top, word.left + 1, word.bottom}), 0);
+        EXPECT_EQ(sheet.inkIn({word.right - 2, word.top, word.right, word.bottom}), 0);
+        for (int d = 0; d < 10; ++d) {
+            const LayoutRect r = stones::levelDigitSource(d, row);
+            EXPECT_GT(sheet.inkIn(r), 10) << "digit " << d;
+        }
+        EXPECT_LT(sheet.inkIn(stones::levelDigitSource(1, row)) * 1.3,
+                  sheet.inkIn(stones::levelDigitSource(8, row)));
+    }
+}
+
+TEST_F(GeneratedPicturesTest, NamePlateLeavesTheLevelLabelsPlaceToTheGame) {
+    // Where the label goes the frame's plate is plain: its colours along a
+    // row through the lettering vary no more than the scene behind it does.
+    for (int theme = 0; theme < pictures::kThemes; ++theme) {
+        for (int stage = 0; stage < pictures::kStages; ++stage) {
+            const Picture& frame = picture(pictures::kBackgrounds[static_cast<std::size_t>(
+                theme)][pictures::kFrameLayer][static_cast<std::size_t>(stage)]);
+            ASSERT_TRUE(frame.valid());
+            const int y = (play::kNamePlate.top + play::kNamePlate.bottom) / 2;
+            const int right = play::kNamePlateMiddleX - play::kNamePlateGapPx;
+            const std::uint8_t* first = frame.at(play::kNamePlate.left + 8, y);
+            for (int x = play::kNamePlate.left + 8; x < right; ++x) {
+                const std::uint8_t* p = frame.at(x, y);
+                for (int c = 0; c < 3; ++c) {
+                    ASSERT_LE(std::abs(p[c] - first[c]), 60)
+                        << "theme " << theme << " stage " << stage << " x " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GeneratedPicturesTest, BlockKindsHaveDistinctColoursInEveryStyle) {
     const Picture& sheet = picture(pictures::kStoneSheet);
     ASSERT_TRUE(sheet.valid());

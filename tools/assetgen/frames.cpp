@@ -128,6 +128,14 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x7DF9FF},
 }};
 
+/// The lettering of the scenery name plate.
+[[nodiscard]] TextStyle namePlateText(const ThemeLook& look) {
+    TextStyle t;
+    t.sizePx = 12.5;
+    t.colour = look.plateInk;
+    return t;
+}
+
 } // namespace
 
 ThemeLook themeLook(int theme, int stage) {
@@ -180,6 +188,29 @@ void drawLabelPlate(cairo_t* cr, double x, double y, double widthPx, std::string
         style.shadowOffsetPx = 1.0;
         drawTextInBox(cr, text, x + 2, y + 1, widthPx - 4, h - 2, Align::Centre, style);
     });
+}
+
+void drawLevelLabelCells(cairo_t* cr, int row, const ThemeLook& look) {
+    namespace stones = layout::stones;
+    const TextStyle t = namePlateText(look);
+    // Boxes wider than the cells keep the lettering at its size; each cell is
+    // clipped, the word ends a space before its right edge, a digit is
+    // centred in its cell.
+    const auto cell = [&](const layout::LayoutRect& r, std::string_view text, Align align,
+                          double boxLeft, double boxWidth) {
+        isolated(cr, [&] {
+            cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
+            cairo_clip(cr);
+            drawTextInBox(cr, text, boxLeft, r.top, boxWidth, r.height(), align, t);
+        });
+    };
+    const layout::LayoutRect word = stones::levelWordSource(row);
+    cell(word, "Level", Align::Right, word.right - 80, 80 - 3);
+    for (int d = 0; d < 10; ++d) {
+        const layout::LayoutRect r = stones::levelDigitSource(d, row);
+        cell(r, std::string(1, static_cast<char>('0' + d)), Align::Centre, r.left - 20,
+             r.width() + 40);
+    }
 }
 
 void drawScoreDigit(cairo_t* cr, double x, double y, int digit, const ThemeLook& look) {
@@ -283,7 +314,8 @@ void previewBox(cairo_t* cr, const ThemeLook& look) {
     title.colour = look.plateInk;
     title.shadowAlpha = 0.6;
     drawText(cr, "NEXT", 696.5, 259, Align::Centre, title);
-    insetWell(cr, 671, 271, 52, 52, 6, look.displayInside, 0.92);
+    const layout::LayoutRect& box = play::kPreviewBox;
+    insetWell(cr, box.left, box.top, box.width(), box.height(), 6, look.displayInside, 0.92);
 }
 
 void logoBlock(cairo_t* cr, const ThemeLook& look) {
@@ -311,16 +343,20 @@ void logoBlock(cairo_t* cr, const ThemeLook& look) {
         t.shadowOffsetPx = 1;
         drawText(cr, std::string(1, letters[i]), x + 9.5, 128.5, Align::Centre, t);
     }
-    // The scene's name on a small plaque.
-    const std::string caption = look.themeName + "  \xC2\xB7  " + look.stageName;
+    // The scene's name on a small plaque, after the dot; the game sets the
+    // level before it.
+    const layout::LayoutRect& plate = play::kNamePlate;
     PanelStyle ps = themePanel(look, 0.8, 10);
     ps.rimWidthPx = 1.2;
     ps.shadowAlpha = 0.25;
-    panel(cr, 22, 140, 204, 22, ps);
-    TextStyle t;
-    t.sizePx = 12.5;
-    t.colour = look.plateInk;
-    drawTextInBox(cr, caption, 26, 140, 196, 22, Align::Centre, t);
+    panel(cr, plate.left, plate.top, plate.width(), plate.height(), ps);
+    const TextStyle t = namePlateText(look);
+    const double middle = play::kNamePlateMiddleX;
+    const double gap = play::kNamePlateGapPx;
+    drawTextInBox(cr, "\xC2\xB7", middle - gap, plate.top, 2 * gap, plate.height(), Align::Centre,
+                  t);
+    drawTextInBox(cr, look.stageName, middle + gap, plate.top, plate.right - 4 - middle - gap,
+                  plate.height(), Align::Left, t);
 }
 
 void levelCodeSlot(cairo_t* cr, const ThemeLook& look) {

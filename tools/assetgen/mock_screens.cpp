@@ -117,13 +117,16 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
         }
     } else {
         s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource,
-               {well::kBannerX, 2 * 120});
+               well::bannerAt(120));
     }
     s.draw(frame, well::kFrameSource, well::kFrameAt);
     const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];
+    const LayoutPoint previewCorner = play::boxPieceCorner(play::kPreviewBox, 3, 2);
     for (const auto& cell : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}}) {
         s.draw(bonus, layout::bonus::miniTileSource(style, 'F'),
-               {play::kPreviewAt.x + 8 * cell.first, play::kPreviewAt.y + 8 * cell.second});
+               {previewCorner.x + play::kBoxTileStepPx * cell.first,
+                previewCorner.y + play::kBoxTileStepPx * cell.second},
+               play::kBoxTileScale);
     }
     const int row = stones::colourRow(theme, stage);
     number(s, play::kScoreField, 12340, row, stone);
@@ -132,9 +135,10 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     s.draw(kScr, play::kJackpotSource, play::kJackpotAt);
     number(s, play::kJackpotField, 230, row, stone);
     s.draw(kScr, play::kHoldButtonSource, play::kHoldButtonAt);
-    for (const auto& cell : {std::pair{1, 0}, std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}}) {
+    const LayoutPoint heldCorner = play::boxPieceCorner(play::kHeldBox, 1, 4);
+    for (int k = 0; k < 4; ++k) {
         s.draw(bonus, layout::bonus::miniTileSource(style, 'E'),
-               {play::kHeldAt.x + 8 * cell.first, play::kHeldAt.y + 8 * cell.second});
+               {heldCorner.x, heldCorner.y + play::kBoxTileStepPx * k}, play::kBoxTileScale);
     }
     s.draw(pictures::kStoneSheet, stones::labelSource(stones::kSpeedLabel, row),
            play::kSpeedLabelAt);
@@ -142,6 +146,16 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
            play::kCountLabelAt);
     s.draw(pictures::kStoneSheet, stones::labelSource(stones::kScoreLabel, row),
            play::kScoreLabelAt);
+    // "Level 0", "Level 1" or "Level 12" before the scene's name.
+    const int level = stage == 2 ? 12 : stage;
+    const std::string digits = std::to_string(level);
+    const LayoutPoint labelAt = play::levelLabelAt(
+        stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
+    s.draw(pictures::kStoneSheet, stones::levelWordSource(row), labelAt);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        s.draw(pictures::kStoneSheet, stones::levelDigitSource(digits[k] - '0', row),
+               {labelAt.x + stones::levelDigitOffsetPx(static_cast<int>(k)), labelAt.y});
+    }
     s.draw(pictures::kButtonSheet, play::kCloseButtonSource, play::kCloseAt, play::kButtonScale);
     s.draw(pictures::kButtonSheet, play::kPauseButtonSource, play::kPauseAt, play::kButtonScale);
     if (theme == 0 && stage == 1) {

@@ -276,7 +276,10 @@ void holdButton(cairo_t* cr) {
     ps.radiusPx = 12;
     ps.shadowAlpha = 0.0;
     panel(cr, 1, 1, 58, 78, ps);
-    insetWell(cr, 9, 7, 43, 45, 6, hex(0x07061A));
+    // The held piece's window, where the game draws the piece.
+    const layout::LayoutRect& box = play::kHeldBox;
+    insetWell(cr, box.left - play::kHoldButtonAt.x, box.top - play::kHoldButtonAt.y, box.width(),
+              box.height(), 6, hex(0x07061A));
     TextStyle t;
     t.weight = Weight::Bold;
     t.sizePx = 13;

@@ -33,7 +33,8 @@ void tileColumn(cairo_t* cr, int offsetPx, int frame) {
 
 /// A stone sheet: `frame` -1 for the still sheet, 0 to 5 for the animated ones.
 Canvas stoneSheet(int frame) {
-    Canvas canvas(800, 378);
+    Canvas canvas(layout::pictures::kStoneSheetSize.width,
+                  layout::pictures::kStoneSheetSize.height);
     cairo_t* cr = canvas.cr();
     for (const int offset : stones::kStyleOffsetsPx) {
         tileColumn(cr, offset, frame);
@@ -63,6 +64,7 @@ Canvas stoneSheet(int frame) {
                 const layout::LayoutRect r = stones::digitSource(d, row);
                 drawScoreDigit(cr, r.left, r.top, d, look);
             }
+            drawLevelLabelCells(cr, row, look);
         }
     }
     return canvas;

@@ -53,6 +53,10 @@ void drawLabelPlate(cairo_t* cr, double x, double y, double widthPx, std::string
 /// around the digit).
 void drawScoreDigit(cairo_t* cr, double x, double y, int digit, const ThemeLook& look);
 
+/// The level label's cells of colour row `row` in the stone sheet: "Level"
+/// and the digits, in the lettering of the frame's scenery name plate.
+void drawLevelLabelCells(cairo_t* cr, int row, const ThemeLook& look);
+
 /// A theme's preview (its first stage, a few blocks in the well) filling
 /// (0, 0)–(w, h).
 void drawThemePreview(cairo_t* cr, int theme, double w, double h);

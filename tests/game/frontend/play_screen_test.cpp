@@ -36,8 +36,8 @@ using Area = std::vector<Uint32>;
 /// A spot nothing else draws on, for the mouse pointer.
 constexpr LayoutPoint kPointerParked{790, 580};
 /// Where the preview and the held piece are drawn.
-constexpr LayoutRect kPreviewsArea{play::kPreviewAt.x, play::kHeldAt.y, 800,
-                                   play::kPreviewAt.y + 40};
+constexpr LayoutRect kPreviewsArea{play::kPreviewBox.left, play::kHeldBox.top, 800,
+                                   play::kPreviewBox.bottom};
 /// A part of the frame picture left of the well, where only the frame draws.
 constexpr LayoutRect kFrameOnly{20, 250, 240, 350};
 
@@ -198,7 +198,7 @@ TEST_F(PlayScreenTest, PauseHidesThePiecesAndShowsTheBannerWhileFrameAndScoreSta
     s.gameScore = 4321;
     world_.flow.pulseAlpha = 50;
     const LayoutRect bannerArea =
-        placed(well::kBannerSource, {well::kBannerX, 2 * world_.flow.pulseAlpha});
+        placed(well::kBannerSource, well::bannerAt(world_.flow.pulseAlpha));
     const Area liveFrame = screen(kFrameOnly);
     const Area liveScore = screen(play::kScoreField.area());
     const Area expectedBanner = screen(
@@ -225,7 +225,7 @@ TEST_F(PlayScreenTest, GameOverKeepsTheWellButNotThePiece) {
     world_.flow.pulseAlpha = 20;
     const LayoutPoint blockAt = well::cellAt(19, 5);
     const LayoutPoint pieceAt = pieceCellAt(s, 0, 0);
-    const LayoutRect bannerArea = placed(well::kBannerSource, {well::kBannerX, 40});
+    const LayoutRect bannerArea = placed(well::kBannerSource, well::bannerAt(20));
     s.gameOver = 1;
     const Area noPiece = screen(tileArea(pieceAt));
     const Area expectedBlock = screen(
@@ -240,6 +240,31 @@ TEST_F(PlayScreenTest, GameOverKeepsTheWellButNotThePiece) {
     EXPECT_EQ(differingPixels(screen(tileArea(blockAt)), expectedBlock), 0);
     EXPECT_EQ(differingPixels(screen(tileArea(pieceAt)), noPiece), 0);
     EXPECT_EQ(differingPixels(screen(bannerArea), expectedBanner), 0);
+}
+
+TEST_F(PlayScreenTest, PauseBannerStaysWholeInsideTheWellAtEveryPulse) {
+    GameState& s = state();
+    for (const int pulse : {0, 1, 128, 254, 255}) {
+        SCOPED_TRACE(pulse);
+        world_.flow.pulseAlpha = pulse;
+        const LayoutRect bannerArea = placed(well::kBannerSource, well::bannerAt(pulse));
+        EXPECT_GE(bannerArea.top, well::kWindow.top);
+        EXPECT_LE(bannerArea.bottom, well::kWindow.bottom);
+        EXPECT_GE(bannerArea.left, well::kWindow.left);
+        EXPECT_LE(bannerArea.right, well::kWindow.right);
+        // Inside the window the frame is transparent: the paused screen is
+        // the empty well with the whole banner over it, its last line too.
+        const Area expected = screen(well::kWindow, [&] {
+            put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft());
+        });
+        s.paused = 1;
+        EXPECT_EQ(differingPixels(screen(well::kWindow), expected), 0);
+        s.paused = 0;
+    }
+    const LayoutPoint top = well::bannerAt(0);
+    const LayoutPoint bottom = well::bannerAt(well::kBannerPulseMax);
+    EXPECT_EQ(top.y, well::kWindow.top) << "it still bobs over the whole window";
+    EXPECT_EQ(bottom.y + well::kBannerSource.height(), well::kWindow.bottom);
 }
 
 TEST(NumberFieldDigitsTest, RightAlignsWithLeadingZerosAndKeepsTheFirstSixDigits) {
@@ -333,6 +358,36 @@ TEST_F(PlayScreenTest, SpeedLabelCoversTheTimeLabelOnlyWithoutATimeLimit) {
     EXPECT_EQ(differingPixels(screen(label), expected), 0);
 }
 
+TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
+    GameState& s = state();
+    const LayoutRect plate = play::kNamePlate;
+    std::vector<Area> shown;
+    for (const std::int32_t level : {0, 7, 12, 105}) {
+        SCOPED_TRACE(level);
+        s.level = level;
+        const std::string digits = std::to_string(level);
+        const int row = world_.resources.backgroundNumber;
+        const LayoutPoint at = play::levelLabelAt(
+            stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
+        EXPECT_GE(at.x, plate.left + 4) << "the label stays on the plate";
+        // Only the frame and the label draw on the plate.
+        const Area expected = alone(plate, [&] {
+            put(slots().screenPicture, well::kFrameSource, well::kFrameAt);
+            put(slots().stoneSheet, stones::levelWordSource(row), at);
+            for (std::size_t k = 0; k < digits.size(); ++k) {
+                put(slots().stoneSheet, stones::levelDigitSource(digits[k] - '0', row),
+                    {at.x + stones::levelDigitOffsetPx(static_cast<int>(k)), at.y});
+            }
+        });
+        shown.push_back(screen(plate));
+        EXPECT_EQ(differingPixels(shown.back(), expected), 0);
+    }
+    EXPECT_NE(differingPixels(shown[1], shown[2]), 0) << "level 7 and level 12 differ";
+    const Area frameOnly =
+        alone(plate, [&] { put(slots().screenPicture, well::kFrameSource, well::kFrameAt); });
+    EXPECT_NE(differingPixels(shown[1], frameOnly), 0) << "the label shows";
+}
+
 TEST_F(PlayScreenTest, CloseButtonShrinksWhilePressed) {
     const LayoutRect r{100, 0, 800, 60};
     std::swap(slots().titleAnimA, buttonSheet_); // the screen without its buttons
@@ -345,29 +400,75 @@ TEST_F(PlayScreenTest, CloseButtonShrinksWhilePressed) {
     EXPECT_EQ(differingPixels(screen(r), expected), 0);
 }
 
-TEST_F(PlayScreenTest, PreviewAndHeldPiecesAreMiniTilesOfTheTileStyleColumn) {
+/// Where the enlarged mini tile of box cell (i, j) is drawn, for a piece
+/// whose blocks start at box cell (firstI, firstJ) and span columns × rows.
+[[nodiscard]] LayoutPoint boxTileAt(const LayoutRect& box, int columns, int rows, int firstI,
+                                    int firstJ, int i, int j) {
+    const LayoutPoint corner = play::boxPieceCorner(box, columns, rows);
+    return {corner.x + play::kBoxTileStepPx * (i - firstI),
+            corner.y + play::kBoxTileStepPx * (j - firstJ)};
+}
+
+TEST(PieceBoxLayoutTest, EveryPieceExtentIsCentredInsideItsBoxWithAMargin) {
+    for (const LayoutRect& box : {play::kPreviewBox, play::kHeldBox}) {
+        for (int columns = 1; columns <= PieceGrid::kSide; ++columns) {
+            for (int rows = 1; rows <= PieceGrid::kSide; ++rows) {
+                SCOPED_TRACE(std::to_string(box.left) + ": " + std::to_string(columns) + " x " +
+                             std::to_string(rows));
+                const LayoutPoint corner = play::boxPieceCorner(box, columns, rows);
+                const double right =
+                    corner.x + play::kBoxTileStepPx * (columns - 1) + play::kBoxTilePx;
+                const double bottom =
+                    corner.y + play::kBoxTileStepPx * (rows - 1) + play::kBoxTilePx;
+                EXPECT_GE(corner.x, box.left + 2);
+                EXPECT_GE(corner.y, box.top + 2);
+                EXPECT_LE(right, box.right - 2);
+                EXPECT_LE(bottom, box.bottom - 2);
+                EXPECT_NEAR(corner.x - box.left, box.right - right, 1.0);
+                EXPECT_NEAR(corner.y - box.top, box.bottom - bottom, 1.0);
+            }
+        }
+    }
+    // Larger than the mini tiles' own size.
+    EXPECT_GT(play::kBoxTileScale, 1.0);
+}
+
+TEST_F(PlayScreenTest, PreviewAndHeldPiecesAreEnlargedMiniTilesCentredInTheirBoxes) {
     GameState& s = state();
     s.tileStyle = 132;
-    const LayoutPoint previewAt{play::kPreviewAt.x + 8, play::kPreviewAt.y + 16};
-    const LayoutPoint heldAt{play::kHeldAt.x, play::kHeldAt.y + 8};
-    const LayoutRect previewArea = cellArea(previewAt, 11, 11);
-    const LayoutRect heldArea = cellArea(heldAt, 11, 11);
-    const Area expectedPreview = screen(previewArea, [&] {
-        put(slots().bonusPicture, bonus::miniTileSource(132, 'B'), previewAt);
-    });
-    const Area expectedHeld = screen(
-        heldArea, [&] { put(slots().bonusPicture, bonus::miniTileSource(132, 'G'), heldAt); });
-    const Area firstColumn = screen(
-        previewArea, [&] { put(slots().bonusPicture, bonus::miniTileSource(0, 'B'), previewAt); });
+    const float scale = static_cast<float>(play::kBoxTileScale);
+    // An L in the lower right of its picture, a bar standing in column 2.
+    const std::vector<std::pair<int, int>> lCells{{1, 2}, {2, 2}, {3, 2}, {3, 3}};
+    const std::vector<std::pair<int, int>> barCells{{2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    const auto putPiece = [&](const LayoutRect& box, const std::vector<std::pair<int, int>>& cells,
+                              int columns, int rows, int firstI, int firstJ, std::int32_t style,
+                              char kind) {
+        for (const auto& [i, j] : cells) {
+            const LayoutPoint at = boxTileAt(box, columns, rows, firstI, firstJ, i, j);
+            put(slots().bonusPicture, bonus::miniTileSource(style, kind), static_cast<float>(at.x),
+                static_cast<float>(at.y), scale);
+        }
+    };
+    const Area expectedPreview = screen(
+        play::kPreviewBox, [&] { putPiece(play::kPreviewBox, lCells, 3, 2, 1, 2, 132, 'B'); });
+    const Area expectedHeld =
+        screen(play::kHeldBox, [&] { putPiece(play::kHeldBox, barCells, 1, 4, 2, 0, 132, 'G'); });
+    const Area firstColumn =
+        screen(play::kPreviewBox, [&] { putPiece(play::kPreviewBox, lCells, 3, 2, 1, 2, 0, 'B'); });
     ASSERT_NE(differingPixels(expectedPreview, firstColumn), 0) << "the columns differ";
-    const Area noPreview = screen(previewArea);
+    const Area noPreview = screen(play::kPreviewBox);
+    ASSERT_NE(differingPixels(expectedPreview, noPreview), 0) << "the piece shows";
 
-    s.previewPiece.setCell(1, 2, 'B');
-    s.heldPiece.setCell(0, 1, 'G');
-    EXPECT_EQ(differingPixels(screen(previewArea), expectedPreview), 0);
-    EXPECT_EQ(differingPixels(screen(heldArea), expectedHeld), 0);
+    for (const auto& [i, j] : lCells) {
+        s.previewPiece.setCell(i, j, 'B');
+    }
+    for (const auto& [i, j] : barCells) {
+        s.heldPiece.setCell(i, j, 'G');
+    }
+    EXPECT_EQ(differingPixels(screen(play::kPreviewBox), expectedPreview), 0);
+    EXPECT_EQ(differingPixels(screen(play::kHeldBox), expectedHeld), 0);
     s.showNextOption = 0;
-    EXPECT_EQ(differingPixels(screen(previewArea), noPreview), 0);
+    EXPECT_EQ(differingPixels(screen(play::kPreviewBox), noPreview), 0);
 }
 
 TEST_F(PlayScreenTest, FlyingCellsShowOnlyWithTheAnimatedTilesOption) {
@@ -447,6 +548,42 @@ TEST_F(PlayScreenTest, StarsAreDrawnInTheirLayerSizeAndFrame) {
     });
     ASSERT_FALSE(allBlack(expected));
     EXPECT_EQ(differingPixels(alone(r, [&] { drawStars(world_); }), expected), 0);
+}
+
+TEST_F(PlayScreenTest, StarsFallBehindTheBlocksAndTheBoardsNotOverThem) {
+    struct Case {
+        int theme;
+        std::int32_t level;
+    };
+    GameState& s = state();
+    world_.playScreen.starFrame = 2;
+    const LayoutPoint blockAt = well::cellAt(20, 3);
+    const LayoutRect board = play::kScoreField.area();
+    const LayoutRect nextBox = play::kPreviewBox;
+    const LayoutRect sky{300, 100, 330, 130};
+    for (const Case c : {Case{0, 5}, Case{4, 1}}) {
+        SCOPED_TRACE(c.theme);
+        ASSERT_TRUE(loadBackground(world_.resources, c.theme, c.level));
+        s.well.at(20, 3) = 'C';
+        world_.playScreen.starsMayMove = false;
+        world_.resources.stars = StarLayers{};
+        const Area plainBoard = screen(board);
+        const Area plainNext = screen(nextBox);
+        const Area plainBlock = screen(tileArea(blockAt));
+        const Area plainSky = screen(sky);
+        // The largest stars over the score board, the NEXT box, a block and
+        // the well's empty sky.
+        world_.resources.stars[2] = {
+            Star{static_cast<float>(board.left + 20), static_cast<float>(board.top)},
+            Star{static_cast<float>(nextBox.left + 15), static_cast<float>(nextBox.top + 15)},
+            Star{static_cast<float>(blockAt.x + 2), static_cast<float>(blockAt.y)},
+            Star{static_cast<float>(sky.left + 5), static_cast<float>(sky.top + 5)}};
+        EXPECT_NE(differingPixels(screen(sky), plainSky), 0) << "the star shows in the sky";
+        EXPECT_EQ(differingPixels(screen(board), plainBoard), 0) << "score board";
+        EXPECT_EQ(differingPixels(screen(nextBox), plainNext), 0) << "NEXT box";
+        EXPECT_EQ(differingPixels(screen(tileArea(blockAt)), plainBlock), 0) << "block";
+        emptyPlay();
+    }
 }
 
 TEST_F(PlayScreenTest, AmbientAnimationPlaysOnItsOwnBackgroundOnly) {
@@ -541,8 +678,10 @@ TEST_F(PlayScreenTest, PointerShowsOverTheTutorialCardAndItsButtons) {
 TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     GameState& s = state();
     world_.flow.pulseAlpha = 255; // the banner below the card, in the well's window
-    const LayoutRect belowCard{well::kBannerX, 2 * world_.flow.pulseAlpha,
-                               well::kBannerX + well::kBannerSource.width(), 564};
+    const LayoutRect belowCard{well::kBannerX,
+                               play::kTutorialCardAt.y + play::kTutorialCardSource.height(),
+                               well::kBannerX + well::kBannerSource.width(), well::kWindow.bottom};
+    ASSERT_GT(belowCard.bottom, well::bannerAt(world_.flow.pulseAlpha).y) << "the banner is there";
     s.tutorialPage = kTutorialPageCount; // an empty well, nothing over it
     const Area noBanner = screen(belowCard);
     s.paused = 1;
