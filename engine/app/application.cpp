@@ -28,6 +28,10 @@ constexpr Uint32 kFullscreenMask = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN
 constexpr int kAudioFrequencyHz = 22050;
 constexpr int kAudioChunkSamples = 1024;
 constexpr int kMixChannels = 16;
+// A window of the game pictures' own shape shows them without bars.
+constexpr int kWindowShapeWidth = 4;
+constexpr int kWindowShapeHeight = 3;
+constexpr double kWindowedShareOfDesktop = 0.9;
 /// How long a window manager gets to carry out a fullscreen request.
 constexpr Uint32 kFullscreenSettleMs = 250;
 constexpr Uint32 kFullscreenPollMs = 10;
@@ -206,7 +210,7 @@ void ZuApplication::runFrame() {
 }
 
 // Everything the game draws goes into the off-screen picture; the presenter
-// shows what changed of it, stretched over the whole window. The sprite
+// shows what changed of it, fitted to the window. The sprite
 // state is reset for the next frame.
 void ZuApplication::renderPass() {
     renderTarget_->beginCapture();
@@ -327,10 +331,13 @@ void ZuApplication::fitWindowToDesktop() {
         SDL_SetWindowSize(window_, desktop.w, desktop.h);
         SDL_SetWindowPosition(window_, 0, 0);
     } else {
-        SDL_SetWindowSize(window_, static_cast<int>(desktop.w * 0.9),
-                          static_cast<int>(desktop.h * 0.9));
-        SDL_SetWindowPosition(window_, static_cast<int>(desktop.w * 0.05),
-                              static_cast<int>(desktop.h * 0.05));
+        const ZuPixelRect size =
+            largestOfShapeWithin(static_cast<int>(desktop.w * kWindowedShareOfDesktop),
+                                 static_cast<int>(desktop.h * kWindowedShareOfDesktop),
+                                 kWindowShapeWidth, kWindowShapeHeight);
+        SDL_SetWindowSize(window_, size.width(), size.height());
+        SDL_SetWindowPosition(window_, (desktop.w - size.width()) / 2,
+                              (desktop.h - size.height()) / 2);
     }
     // What the window became, which need not be what was asked for.
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
@@ -375,6 +382,16 @@ bool ZuApplication::fullscreenFillsDesktop(ZuPixelSize desktop) {
         return true;
     }
     return placeNativeWindow(window_, 0, 0, desktop) && reaches();
+}
+
+void ZuApplication::setPictureFit(ZuPictureFit fit) {
+    pictureFit_ = fit;
+    if (presenter_ != nullptr) {
+        presenter_->setFit(fit);
+    }
+    if (eventDispatcher_ != nullptr) {
+        eventDispatcher_->setPictureFit(fit);
+    }
 }
 
 void ZuApplication::setFullscreen(bool on) {

@@ -4,6 +4,7 @@
 
 #include "engine/app/input_events.h"
 #include "engine/app/logical_size.h"
+#include "engine/render/picture_fit.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -97,8 +98,8 @@ public:
     /// Recomputes the logical size (automatic mode), keeps the renderer's own
     /// logical size equal to the window and resizes the off-screen picture.
     void updateLogicalSize();
-    /// Windowed: 90 % of the desktop at 5 % from its top-left corner.
-    /// Fullscreen: the whole desktop. The window sizes are then taken from
+    /// Windowed: the largest 4:3 size within 90 % of the desktop, centred
+    /// on it. Fullscreen: the whole desktop. The window sizes are then taken from
     /// what the window became.
     void fitWindowToDesktop();
     /// Switches between windowed and desktop fullscreen. When the window
@@ -108,6 +109,11 @@ public:
     /// Makes the window fullscreen (`on`) or windowed; nothing if it is so.
     void setFullscreen(bool on);
     [[nodiscard]] bool isFullscreen() const;
+
+    /// Keeps the picture's shape with black bars (the default) or stretches
+    /// it over the whole window; the window and the pointer follow at once.
+    void setPictureFit(ZuPictureFit fit);
+    [[nodiscard]] ZuPictureFit pictureFit() const { return pictureFit_; }
 
     /// Replaces the frame loop's clock (tests drive time with it).
     void setFrameClock(ZuFrameClock clock) { clock_ = std::move(clock); }
@@ -170,6 +176,7 @@ private:
     bool quitRequested_ = false;
     bool suspended_ = false;
     double scalePercent_ = 100.0;
+    ZuPictureFit pictureFit_ = ZuPictureFit::KeepShape;
     int logicalSizeMode_ = Automatic;
     int windowWidth_ = 0;
     int windowHeight_ = 0;

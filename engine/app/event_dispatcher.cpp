@@ -265,14 +265,21 @@ void ZuEventDispatcher::handleKey(const SDL_KeyboardEvent& event) {
 
 void ZuEventDispatcher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
     const WindowSize size = windowSizeOf(window_);
-    mouseState_.x = scaleToLogical(event.x, logicalWidth_, size.widthPx);
-    mouseState_.y = scaleToLogical(event.y, logicalHeight_, size.heightPx);
-    mouseState_.dx = scaleToLogical(event.xrel, logicalWidth_, size.widthPx);
-    mouseState_.dy = scaleToLogical(event.yrel, logicalHeight_, size.heightPx);
-    mouseState_.fx = fractionOf(event.x, size.widthPx);
-    mouseState_.fy = fractionOf(event.y, size.heightPx);
-    mouseState_.fdx = fractionOf(event.xrel, size.widthPx);
-    mouseState_.fdy = fractionOf(event.yrel, size.heightPx);
+    ZuPixelRect shown =
+        fittedPicture(size.widthPx, size.heightPx, logicalWidth_, logicalHeight_, pictureFit_);
+    if (shown.empty()) { // no logical size yet: the whole window
+        shown = {0, 0, size.widthPx, size.heightPx};
+    }
+    const ZuPicturePoint at =
+        picturePointAt(event.x, event.y, shown, logicalWidth_, logicalHeight_);
+    mouseState_.x = at.xPx;
+    mouseState_.y = at.yPx;
+    mouseState_.dx = scaleToLogical(event.xrel, logicalWidth_, shown.width());
+    mouseState_.dy = scaleToLogical(event.yrel, logicalHeight_, shown.height());
+    mouseState_.fx = at.fx;
+    mouseState_.fy = at.fy;
+    mouseState_.fdx = fractionOf(event.xrel, shown.width());
+    mouseState_.fdy = fractionOf(event.yrel, shown.height());
     mouseSignal(mouseEventFromState(ZuMouseButton::None, ZuMouseAction::Move), mouseState_);
 }
 

@@ -4,6 +4,7 @@
 // keyboard and mouse event to the listeners of its signals.
 
 #include "engine/app/input_events.h"
+#include "engine/render/picture_fit.h"
 
 #include <SDL.h>
 #include <bitset>
@@ -58,6 +59,13 @@ public:
     void setLogicalSize(int widthPx, int heightPx);
     [[nodiscard]] int logicalWidth() const { return logicalWidth_; }
     [[nodiscard]] int logicalHeight() const { return logicalHeight_; }
+
+    /// How the picture sits in the window, as the presenter shows it: mouse
+    /// positions and the fractions fx, fy are of the picture shown, a point
+    /// on a bar or outside the window reading as the picture's nearest
+    /// edge. Keeps the shape unless told otherwise.
+    void setPictureFit(ZuPictureFit fit) { pictureFit_ = fit; }
+    [[nodiscard]] ZuPictureFit pictureFit() const { return pictureFit_; }
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
@@ -155,6 +163,7 @@ private:
     SDL_Renderer* renderer_;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
+    ZuPictureFit pictureFit_ = ZuPictureFit::KeepShape;
     ZuKeyState keyState_;
     ZuMouseState mouseState_;
     ZuFingerState fingerState_;

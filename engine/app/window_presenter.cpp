@@ -9,13 +9,20 @@ namespace {
 
 constexpr std::uint32_t kFallbackFormat = SDL_PIXELFORMAT_ARGB8888;
 
-ZuPixels pixelsOf(SDL_Surface* surface) {
-    return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
-            surface->pitch / 4};
-}
-
 SDL_Rect toSdl(const ZuPixelRect& rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};
+}
+
+/// The part of `surface` the picture is scaled into.
+ZuPixels pixelsWithin(SDL_Surface* surface, const ZuPixelRect& rect) {
+    const int pitchPx = surface->pitch / 4;
+    return {static_cast<std::uint32_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(rect.top) * pitchPx + rect.left,
+            rect.width(), rect.height(), pitchPx};
+}
+
+ZuPixelRect movedBy(ZuPixelRect rect, int dx, int dy) {
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
 } // namespace
@@ -24,6 +31,13 @@ ZuWindowPresenter::ZuWindowPresenter(SDL_Window* window) : window_(window) {}
 
 ZuWindowPresenter::~ZuWindowPresenter() {
     SDL_FreeSurface(fourByteCopy_);
+}
+
+void ZuWindowPresenter::setFit(ZuPictureFit fit) {
+    if (fit != fit_) {
+        fit_ = fit;
+        wholeWindowDue_ = true;
+    }
 }
 
 SDL_Surface* ZuWindowPresenter::windowSurface() {
@@ -89,9 +103,14 @@ bool ZuWindowPresenter::present() {
     }
     if (picture.widthPx != scaledFromWidthPx_ || picture.heightPx != scaledFromHeightPx_ ||
         wholeWindowDue_) {
-        scaler_.setSizes(picture.widthPx, picture.heightPx, surface->w, surface->h);
+        fitted_ = fittedPicture(surface->w, surface->h, picture.widthPx, picture.heightPx, fit_);
+        scaler_.setSizes(picture.widthPx, picture.heightPx, fitted_.width(), fitted_.height());
         scaledFromWidthPx_ = picture.widthPx;
         scaledFromHeightPx_ = picture.heightPx;
+        wholeWindowDue_ = true; // the bars move with the picture
+    }
+    if (fitted_.empty()) {
+        return false;
     }
     const ZuConstPixels shown{shown_.data(), shownWidthPx_, shownHeightPx_, shownWidthPx_};
     const std::vector<ZuPixelRect> changed =
@@ -101,14 +120,17 @@ bool ZuWindowPresenter::present() {
         return false;
     }
     SDL_Surface* target = fourByteCopy_ != nullptr ? fourByteCopy_ : surface;
-    const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
     std::vector<SDL_Rect> rects;
-    rects.reserve(changed.size());
+    if (wholeWindowDue_) {
+        rects = fillBars(target);
+    }
+    const bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
+    const ZuPixels inFit = pixelsWithin(target, fitted_);
     for (const ZuPixelRect& region : changed) {
-        const ZuPixelRect inWindow =
-            scaledRegion(region, picture.widthPx, picture.heightPx, target->w, target->h);
-        scaler_.scale(picture, pixelsOf(target), inWindow);
-        rects.push_back(toSdl(inWindow));
+        const ZuPixelRect inPicture =
+            scaledRegion(region, picture.widthPx, picture.heightPx, inFit.widthPx, inFit.heightPx);
+        scaler_.scale(picture, inFit, inPicture);
+        rects.push_back(toSdl(movedBy(inPicture, fitted_.left, fitted_.top)));
     }
     if (locked) {
         SDL_UnlockSurface(target);
@@ -121,6 +143,26 @@ bool ZuWindowPresenter::present() {
     wholeWindowDue_ = false;
     ++framesShown_;
     return true;
+}
+
+std::vector<SDL_Rect> ZuWindowPresenter::fillBars(SDL_Surface* target) const {
+    const ZuPixelRect& f = fitted_;
+    const std::vector<ZuPixelRect> bars = {
+        {0, 0, target->w, f.top},
+        {0, f.bottom, target->w, target->h},
+        {0, f.top, f.left, f.bottom},
+        {f.right, f.top, target->w, f.bottom},
+    };
+    const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+    std::vector<SDL_Rect> filled;
+    for (const ZuPixelRect& bar : bars) {
+        if (!bar.empty()) {
+            const SDL_Rect rect = toSdl(bar);
+            (void)SDL_FillRect(target, &rect, black);
+            filled.push_back(rect);
+        }
+    }
+    return filled;
 }
 
 void ZuWindowPresenter::send(SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {

@@ -1,9 +1,12 @@
 #pragma once
-// Shows the off-screen picture in the window: scaled over the whole client
-// area, and only the parts that changed since the picture shown before.
+// Shows the off-screen picture in the window: scaled to the largest
+// rectangle of its shape with black bars around it (or over the whole
+// client area when stretching is chosen), and only the parts that changed
+// since the picture shown before.
 // Sending a whole window every frame costs more than drawing the picture
 // does on machines without a graphics card, and nothing on most frames.
 
+#include "engine/render/picture_fit.h"
 #include "engine/render/picture_scaler.h"
 
 #include <SDL.h>
@@ -40,6 +43,11 @@ public:
     /// sends the whole picture.
     void invalidate() { wholeWindowDue_ = true; }
 
+    /// Keeping the picture's shape (the default) or stretching it; a change
+    /// sends the whole window at the next present.
+    void setFit(ZuPictureFit fit);
+    [[nodiscard]] ZuPictureFit fit() const { return fit_; }
+
     /// Presents that sent something, since construction.
     [[nodiscard]] std::uint64_t framesShown() const { return framesShown_; }
 
@@ -49,6 +57,8 @@ private:
     /// Where the scaler writes: the window's surface, or a four-byte copy
     /// of it when the window has another pixel size.
     [[nodiscard]] bool prepareTarget(SDL_Surface* surface);
+    /// Blackens the window outside the picture; the bars' rectangles.
+    [[nodiscard]] std::vector<SDL_Rect> fillBars(SDL_Surface* target) const;
     void send(SDL_Surface* surface, const std::vector<SDL_Rect>& rects);
 
     SDL_Window* window_;
@@ -58,6 +68,8 @@ private:
     int surfaceHeightPx_ = 0;
     bool wholeWindowDue_ = true;
     std::uint64_t framesShown_ = 0;
+    ZuPictureFit fit_ = ZuPictureFit::KeepShape;
+    ZuPixelRect fitted_; // where the picture goes in the window
     ZuPictureScaler scaler_;
     int scaledFromWidthPx_ = 0;
     int scaledFromHeightPx_ = 0;

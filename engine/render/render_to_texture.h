@@ -1,6 +1,6 @@
 #pragma once
 // The off-screen picture of the logical size that every frame draws into
-// before it is stretched over the window.
+// before it is fitted to the window.
 
 #include <SDL.h>
 #include <memory>

@@ -154,6 +154,9 @@ void Plorix4Application::onInit() {
     services.resources.device = spriteRenderer();
     services.setFullscreen = [this](bool on) { setFullscreen(on); };
     services.fullscreenForThisRun = fullscreenForThisRun_;
+    services.setStretchToWindow = [this](bool on) {
+        setPictureFit(on ? VoZerada::ZuPictureFit::Stretch : VoZerada::ZuPictureFit::KeepShape);
+    };
     if (!startGame(world_, services)) {
         const std::string& picture = world_.resources.missingPicture;
         failStart(picture.empty() ? std::string()

@@ -80,6 +80,10 @@ void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     if (services.setFullscreen) {
         services.setFullscreen(fullscreen);
     }
+    world.flow.stretchToWindow = settings.stretchToWindow != 0 ? 1 : 0;
+    if (services.setStretchToWindow) {
+        services.setStretchToWindow(world.flow.stretchToWindow != 0);
+    }
     if (settings.tutorialSeen >= 0 && settings.tutorialSeen < kTutorialPageCount) {
         (void)loadTutorialPicture(world.resources, settings.tutorialSeen + 1);
     }

@@ -105,6 +105,9 @@ struct ScreenFlow {
     std::optional<PressSpot> spentPressReleased;
     /// Setting "FullScreen" in memory: 0 window, otherwise fullscreen.
     std::int32_t fullScreen = 1;
+    /// Setting "StretchToWindow" in memory: 0 the picture keeps its shape,
+    /// 1 it is stretched over the whole window.
+    std::int32_t stretchToWindow = 0;
     /// Setting "STB" in memory: column offset of the tile-set preview.
     std::int32_t tilePreviewOffset = 0;
     /// Title animation: frame 0 to 13, blink frame 0 to 2, blink running,
@@ -149,6 +152,9 @@ struct StartServices {
     /// Fullscreen (true) or windowed for this run in place of the setting,
     /// which stays as it is stored; empty: the setting.
     std::optional<bool> fullscreenForThisRun;
+    /// Applies the "StretchToWindow" setting (true: the picture fills the
+    /// window; false: it keeps its shape between black bars).
+    std::function<void(bool)> setStretchToWindow;
 };
 
 /// Everything the front end keeps for the life of the program: the game

@@ -29,6 +29,7 @@ StartupSettings readStartupSettings(const SaveStore& store) {
     read(key::kMoveRightKey, s.moveRightKeyCode);
     read(key::kPauseKey, s.pauseKeyCode);
     read(key::kHoldKey, s.holdKeyCode);
+    read(key::kStretchToWindow, s.stretchToWindow);
     const KeyBindings usable =
         usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.dropKeyCode,
                            s.pauseKeyCode, s.holdKeyCode});

@@ -32,6 +32,7 @@ inline constexpr std::string_view kMoveLeftKey = "links";
 inline constexpr std::string_view kMoveRightKey = "rechts";
 inline constexpr std::string_view kPauseKey = "pause";
 inline constexpr std::string_view kHoldKey = "halten";
+inline constexpr std::string_view kStretchToWindow = "StretchToWindow";
 } // namespace settings_key
 
 /// Room for the music file's name, terminator included: the name has at
@@ -79,11 +80,15 @@ struct StartupSettings {
     std::int32_t moveRightKeyCode = 28;
     std::int32_t pauseKeyCode = 15;
     std::int32_t holdKeyCode = 444;
+    /// "StretchToWindow": 0 the picture keeps its shape with black bars in a
+    /// window of another shape, anything else it fills the whole window.
+    std::int32_t stretchToWindow = 0;
 };
 
 /// Reads the start-up settings in their fixed order: "FullScreen";
 /// "PlaySound", "PlayMusic", "SCO", "KPU", "STEINB", "STB", "CONTROLS";
-/// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause", "halten". (The highscore
+/// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause", "halten";
+/// "StretchToWindow". (The highscore
 /// scores follow when the highscores load.)
 [[nodiscard]] StartupSettings readStartupSettings(const SaveStore& store);
 

@@ -55,18 +55,32 @@ save_folder="$XDG_DATA_HOME/PlorixBlocks"
 wid=""
 win_w=0
 win_h=0
+fit_x=0
+fit_y=0
+fit_w=0
+fit_h=0
 
 read_geometry() {
   local WINDOW X Y WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   win_w=$WIDTH
   win_h=$HEIGHT
+  # Where the picture sits: its 4:3 shape kept, centred between black bars.
+  if ((win_w * 600 <= win_h * 800)); then
+    fit_w=$win_w
+    fit_h=$(((2 * win_w * 600 + 800) / 1600))
+  else
+    fit_h=$win_h
+    fit_w=$(((2 * win_h * 800 + 600) / 1200))
+  fi
+  fit_x=$(((win_w - fit_w) / 2))
+  fit_y=$(((win_h - fit_h) / 2))
 }
 
-# Screen pixels of the logical 800 × 600 point (x, y): the engine maps the
-# pointer by the window's fractions.
-sx() { echo $(($1 * win_w / 800)); }
-sy() { echo $(($1 * win_h / 600)); }
+# Window pixels of the logical 800 × 600 point (x, y): the engine maps the
+# pointer through the picture's place in the window.
+sx() { echo $((fit_x + $1 * fit_w / 800)); }
+sy() { echo $((fit_y + $1 * fit_h / 600)); }
 
 pointer_to() { xdotool mousemove --window "$wid" "$(sx "$1")" "$(sy "$2")"; }
 

@@ -192,30 +192,46 @@ TEST(ApplicationActivity, TerminatingAndLowMemoryRequestQuit) {
     }
 }
 
-TEST(ApplicationSize, StartsWindowedAtNinetyPercentOfTheDesktop) {
+// The game's pictures are 4:3: the window starts in that shape, as large as
+// fits in 90 % of the desktop, centred on it.
+TEST(ApplicationSize, StartsWindowedAtTheLargest4By3WithinNinetyPercentOfTheDesktop) {
     RecordingApplication app;
     SDL_DisplayMode desktop{};
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-    const int width = static_cast<int>(desktop.w * 0.9);
-    const int height = static_cast<int>(desktop.h * 0.9);
-    int actualWidth = 0;
-    int actualHeight = 0;
-    SDL_GetWindowSize(app.window(), &actualWidth, &actualHeight);
-    EXPECT_EQ(actualWidth, width);
-    EXPECT_EQ(actualHeight, height);
+    const int boundWidth = static_cast<int>(desktop.w * 0.9);
+    const int boundHeight = static_cast<int>(desktop.h * 0.9);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(app.window(), &width, &height);
+    EXPECT_EQ(width * 3, height * 4) << width << " x " << height;
+    EXPECT_LE(width, boundWidth);
+    EXPECT_LE(height, boundHeight);
+    EXPECT_TRUE(width + 4 > boundWidth || height + 3 > boundHeight) << "the largest such size";
+    if (desktop.w == 1024 && desktop.h == 768) { // the dummy driver's desktop
+        EXPECT_EQ(width, 920);
+        EXPECT_EQ(height, 690);
+    }
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(app.window(), &x, &y);
+    EXPECT_EQ(x, (desktop.w - width) / 2);
+    EXPECT_EQ(y, (desktop.h - height) / 2);
     EXPECT_EQ(app.windowWidth(), width);
     EXPECT_EQ(app.windowHeight(), height);
     // Automatic at 100 %: the picture is the window size.
     EXPECT_EQ(app.logicalWidth(), width);
     EXPECT_EQ(app.logicalHeight(), height);
     EXPECT_FALSE(app.isFullscreen());
+    EXPECT_EQ(app.pictureFit(), ZuPictureFit::KeepShape);
 }
 
 // A window that does not take the size asked for (a window manager's
 // limit; here SDL's maximum size) sets every size: the picture is made for
-// the window as it is, and fills it.
+// the window as it is, and fills it (stretched, so that its far corner is
+// the window's).
 TEST(ApplicationSize, SizesFollowTheWindowNotTheDesktop) {
     RecordingApplication app;
+    app.setPictureFit(ZuPictureFit::Stretch);
     app.setLogicalSizeMode(Fixed);
     app.setLogicalSize(800, 600);
     SDL_SetWindowMaximumSize(app.window(), 700, 500);
@@ -287,6 +303,7 @@ TEST(ApplicationSize, FixedLogicalSizeRefusesNonPositiveAndAutomaticMode) {
 
 TEST(ApplicationRender, FixedPictureIsStretchedOverTheWholeWindow) {
     RecordingApplication app;
+    app.setPictureFit(ZuPictureFit::Stretch);
     app.setLogicalSizeMode(Fixed);
     app.setLogicalSize(800, 600);
     SDL_SetWindowSize(app.window(), 1600, 900);
@@ -312,6 +329,7 @@ TEST(ApplicationRender, FixedPictureIsStretchedOverTheWholeWindow) {
 // or when the window lost its contents or changed size.
 TEST(ApplicationRender, OnlyChangedPicturesReachTheWindow) {
     RecordingApplication app;
+    app.setPictureFit(ZuPictureFit::Stretch);
     app.setLogicalSizeMode(Fixed);
     app.setLogicalSize(800, 600);
     SDL_SetWindowSize(app.window(), 1600, 900);
@@ -344,6 +362,58 @@ TEST(ApplicationRender, OnlyChangedPicturesReachTheWindow) {
     EXPECT_EQ(windowPixel(app.window(), 2, 2), (std::array<Uint8, 4>{255, 0, 0, 255}));
 }
 
+// Kept in shape, the picture sits between black bars in a window of another
+// shape; the bars go out with the whole picture and later frames send only
+// what changed. Stretching fills the window at once.
+TEST(ApplicationRender, FittedPictureKeepsItsShapeBetweenBlackBars) {
+    constexpr std::array<Uint8, 4> kBlack{0, 0, 0, 255};
+    constexpr std::array<Uint8, 4> kRed{255, 0, 0, 255};
+    constexpr std::array<Uint8, 4> kBlue{0, 0, 255, 255};
+    constexpr std::array<Uint8, 4> kGreen{0, 255, 0, 255};
+    RecordingApplication app;
+    app.setLogicalSizeMode(Fixed);
+    app.setLogicalSize(800, 600);
+    SDL_SetWindowSize(app.window(), 1600, 900); // the picture at 200..1400
+    app.handleResize(1600, 900);
+    app.resetFrameClock();
+    app.runFrame();
+    ASSERT_EQ(app.framesShown(), 1U);
+    EXPECT_EQ(windowPixel(app.window(), 2, 450), kBlack);
+    EXPECT_EQ(windowPixel(app.window(), 198, 10), kBlack);
+    EXPECT_EQ(windowPixel(app.window(), 202, 10), kRed);
+    EXPECT_EQ(windowPixel(app.window(), 780, 890), kRed);
+    EXPECT_EQ(windowPixel(app.window(), 820, 10), kBlue);
+    EXPECT_EQ(windowPixel(app.window(), 1397, 890), kBlue);
+    EXPECT_EQ(windowPixel(app.window(), 1402, 450), kBlack);
+    EXPECT_EQ(windowPixel(app.window(), 1597, 897), kBlack);
+
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 1U) << "an unchanged picture is not sent again";
+    app.fillRight = {0, 255, 0, 255};
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 2U);
+    EXPECT_EQ(windowPixel(app.window(), 1397, 890), kGreen);
+    EXPECT_EQ(windowPixel(app.window(), 1402, 450), kBlack) << "the change stays in the picture";
+    EXPECT_EQ(windowPixel(app.window(), 1597, 450), kBlack);
+
+    SDL_SetWindowSize(app.window(), 600, 900); // the picture at rows 225..675
+    pushResize(app.window(), 600, 900);
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 3U);
+    EXPECT_EQ(windowPixel(app.window(), 300, 223), kBlack);
+    EXPECT_EQ(windowPixel(app.window(), 2, 227), kRed);
+    EXPECT_EQ(windowPixel(app.window(), 597, 672), kGreen);
+    EXPECT_EQ(windowPixel(app.window(), 300, 677), kBlack);
+    EXPECT_EQ(windowPixel(app.window(), 597, 897), kBlack);
+
+    app.setPictureFit(ZuPictureFit::Stretch);
+    app.runFrame();
+    EXPECT_EQ(app.framesShown(), 4U) << "the same picture, sent again stretched";
+    EXPECT_EQ(windowPixel(app.window(), 2, 2), kRed);
+    EXPECT_EQ(windowPixel(app.window(), 597, 897), kGreen);
+    EXPECT_EQ(app.eventDispatcher()->pictureFit(), ZuPictureFit::Stretch) << "the pointer too";
+}
+
 TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     RecordingApplication app;
     app.setFullscreen(false); // already windowed: nothing
@@ -360,7 +430,8 @@ TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     EXPECT_TRUE(app.isFullscreen());
     app.toggleFullscreen();
     EXPECT_FALSE(app.isFullscreen());
-    EXPECT_EQ(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
+    EXPECT_EQ(app.windowWidth() * 3, app.windowHeight() * 4) << "back to the 4:3 window";
+    EXPECT_LE(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
 }
 
 TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {

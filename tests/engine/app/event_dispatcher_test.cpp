@@ -27,8 +27,9 @@ struct RecordedMouse {
 };
 
 // A real SDL video subsystem on the dummy driver with a 1600x900 window, a
-// dispatcher on it with the game's 800x600 logical size, and recorders on
-// every signal. Events are pushed through SDL's own queue.
+// dispatcher on it with the game's 800x600 logical size stretched over the
+// window (the kept shape has its own table below), and recorders on every
+// signal. Events are pushed through SDL's own queue.
 class EventDispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,6 +39,7 @@ protected:
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         dispatcher_ = std::make_unique<ZuEventDispatcher>(window_, renderer_);
         dispatcher_->setLogicalSize(800, 600);
+        dispatcher_->setPictureFit(ZuPictureFit::Stretch);
         dispatcher_->pollEvents(); // whatever the window's creation left behind
 
         auto& d = *dispatcher_;
@@ -369,6 +371,74 @@ TEST_F(EventDispatcherTest, WithoutAWindowSizeMotionScalesFrom1024By768) {
     EXPECT_EQ(mouse().y, 300);
     EXPECT_DOUBLE_EQ(mouse().fx, 0.5);
     EXPECT_DOUBLE_EQ(mouse().fy, 0.5);
+}
+
+// The pointer through the picture as the presenter shows it: its shape
+// kept with bars, or stretched. A point on a bar reads as the picture's
+// nearest edge, so the game's fx * 800 and fy * 600 stay on the picture.
+TEST_F(EventDispatcherTest, PointerMapsThroughTheFittedPictureInEveryWindowShape) {
+    struct Case {
+        const char* name;
+        int windowW, windowH;
+        ZuPictureFit fit;
+        int atX, atY;         // window point
+        int expectX, expectY; // picture point
+        double expectFx, expectFy;
+    };
+    const Case cases[] = {
+        {"16:9 centre", 1600, 900, ZuPictureFit::KeepShape, 800, 450, 400, 300, 0.5, 0.5},
+        {"16:9 picture's corner", 1600, 900, ZuPictureFit::KeepShape, 200, 0, 0, 0, 0.0, 0.0},
+        {"16:9 inside", 1600, 900, ZuPictureFit::KeepShape, 350, 150, 100, 100, 0.125, 1.0 / 6},
+        {"16:9 left bar", 1600, 900, ZuPictureFit::KeepShape, 100, 450, 0, 300, 0.0, 0.5},
+        {"16:9 right bar", 1600, 900, ZuPictureFit::KeepShape, 1500, 899, 799, 599, 1199.0 / 1200,
+         899.0 / 900},
+        {"16:9 beyond the window", 1600, 900, ZuPictureFit::KeepShape, 2000, -40, 799, 0,
+         1199.0 / 1200, 0.0},
+        {"16:10 left bar", 1280, 800, ZuPictureFit::KeepShape, 50, 400, 0, 300, 0.0, 0.5},
+        {"16:10 right bar", 1280, 800, ZuPictureFit::KeepShape, 1250, 0, 799, 0, 1066.0 / 1067,
+         0.0},
+        {"tall centre", 600, 900, ZuPictureFit::KeepShape, 300, 450, 400, 300, 0.5, 0.5},
+        {"tall top bar", 600, 900, ZuPictureFit::KeepShape, 300, 100, 400, 0, 0.5, 0.0},
+        {"tall bottom bar", 600, 900, ZuPictureFit::KeepShape, 300, 800, 400, 598, 0.5,
+         449.0 / 450},
+        {"exact 4:3 corner", 800, 600, ZuPictureFit::KeepShape, 799, 599, 799, 599, 799.0 / 800,
+         599.0 / 600},
+        {"stretched 16:9", 1600, 900, ZuPictureFit::Stretch, 100, 450, 50, 300, 0.0625, 0.5},
+        {"stretched tall", 600, 900, ZuPictureFit::Stretch, 300, 100, 400, 66, 0.5, 1.0 / 9},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(window_, c.windowW, c.windowH);
+        dispatcher_->setPictureFit(c.fit);
+        dispatcher_->pollEvents(); // the size change
+        mice_.clear();
+        pushMotion(c.atX, c.atY, 0, 0);
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+        dispatcher_->pollEvents();
+
+        EXPECT_EQ(mouse().x, c.expectX) << c.name;
+        EXPECT_EQ(mouse().y, c.expectY) << c.name;
+        EXPECT_NEAR(mouse().fx, c.expectFx, 1e-12) << c.name;
+        EXPECT_NEAR(mouse().fy, c.expectFy, 1e-12) << c.name;
+        EXPECT_EQ(static_cast<int>(mouse().fx * 800), c.expectX)
+            << c.name << ": as the game reads it";
+        EXPECT_EQ(static_cast<int>(mouse().fy * 600), c.expectY) << c.name;
+        ASSERT_EQ(mice_.size(), 2U) << c.name;
+        EXPECT_EQ(mice_[1].event.action, ZuMouseAction::ButtonDown) << c.name;
+        EXPECT_EQ(mice_[1].event.x, c.expectX) << c.name << ": the click lands where it points";
+        EXPECT_EQ(mice_[1].event.y, c.expectY) << c.name;
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+        dispatcher_->pollEvents();
+    }
+}
+
+TEST_F(EventDispatcherTest, MotionIsScaledByTheShownPictureNotTheWindow) {
+    dispatcher_->setPictureFit(ZuPictureFit::KeepShape); // 1200 x 900 in the 1600 x 900 window
+    pushMotion(800, 450, 150, -90);
+    dispatcher_->pollEvents();
+    EXPECT_EQ(mouse().dx, 100);
+    EXPECT_EQ(mouse().dy, -60);
+    EXPECT_DOUBLE_EQ(mouse().fdx, 0.125);
+    EXPECT_DOUBLE_EQ(mouse().fdy, -0.1);
 }
 
 TEST_F(EventDispatcherTest, ButtonsPressAndRelease) {

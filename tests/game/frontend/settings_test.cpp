@@ -46,6 +46,7 @@ void expectAllDefaults(const SaveStore& store) {
     EXPECT_EQ(s.moveLeftKeyCode, 29);
     EXPECT_EQ(s.moveRightKeyCode, 28);
     EXPECT_EQ(s.pauseKeyCode, 15);
+    EXPECT_EQ(s.stretchToWindow, 0) << "the picture keeps its shape";
     const MusicSettings music = readMusicSettings(store);
     EXPECT_EQ(music.musicFile, "musik/track1.mp3");
     EXPECT_EQ(music.musicVolume, 100);
@@ -65,7 +66,7 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     writeSettingsFile("FullScreen: 0\nPlaySound: 1\nPlayMusic: 0\nSCO: 0\nKPU: 0\n"
                       "STEINB: 66\nSTB: 74\nCONTROLS: 2\nTUT_SEEN: 3\nhoch: 1\nrunter: 2\n"
                       "links: 3\nrechts: 4\npause: 5\nMusicFile: musik/track0.mp3\n"
-                      "MusicVolume: 40\n");
+                      "MusicVolume: 40\nStretchToWindow: 1\n");
     const StartupSettings s = readStartupSettings(store);
     EXPECT_EQ(s.fullScreen, 0);
     EXPECT_EQ(s.playSound, 1);
@@ -81,6 +82,7 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     EXPECT_EQ(s.moveLeftKeyCode, 3);
     EXPECT_EQ(s.moveRightKeyCode, 4);
     EXPECT_EQ(s.pauseKeyCode, 5);
+    EXPECT_EQ(s.stretchToWindow, 1);
     const MusicSettings music = readMusicSettings(store);
     EXPECT_EQ(music.musicFile, "musik/track0.mp3");
     EXPECT_EQ(music.musicVolume, 40);

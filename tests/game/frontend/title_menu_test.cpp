@@ -2,6 +2,7 @@
 // a press does on each page, and what the title screen draws.
 
 #include "engine/assets/atomic_file.h"
+#include "game/frontend/settings.h"
 #include "game/frontend/startup_settings.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
@@ -347,6 +348,21 @@ TEST_F(TitleMenuTest, AFullscreenChoiceForThisRunIsShownButNotStored) {
     EXPECT_EQ(fullscreenRequests_.back(), !forThisRun);
     EXPECT_EQ(setting(settings_key::kFullScreen), forThisRun ? 0 : 1)
         << "the player's own switch is stored";
+}
+
+// The picture's fit is applied as the game starts: kept in shape unless the
+// settings ask for it stretched over the window.
+TEST_F(TitleMenuTest, TheStretchSettingIsAppliedAtStart) {
+    std::vector<bool> stretchRequests;
+    services_.setStretchToWindow = [&stretchRequests](bool on) { stretchRequests.push_back(on); };
+    for (const std::int32_t stored : {1, 0, 7}) {
+        ASSERT_TRUE(writeSettingInt(world_.store, settings_key::kStretchToWindow, stored));
+        releaseGame(world_);
+        ASSERT_TRUE(startGame(world_, services_));
+        ASSERT_FALSE(stretchRequests.empty()) << stored;
+        EXPECT_EQ(stretchRequests.back(), stored != 0) << stored;
+        EXPECT_EQ(world_.flow.stretchToWindow, stored != 0 ? 1 : 0) << stored;
+    }
 }
 
 TEST_F(TitleMenuTest, FullscreenSwitchFlipsEachClickWhenTheSettingsCannotBeWritten) {
