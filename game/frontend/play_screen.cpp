@@ -329,7 +329,7 @@ void drawLabels(const GameWorld& world) {
 /// "Level n" in the scenery name plate, before the scene's name that the
 /// frame picture carries, in the colour row of the background.
 void drawLevelLabel(const GameWorld& world) {
-    const std::string digits = std::to_string(std::max(world.state.level, 0));
+    const std::string digits = std::to_string(play::shownLevel(world.state.level));
     const int row = world.resources.backgroundNumber;
     const LayoutPoint at = play::levelLabelAt(
         stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);

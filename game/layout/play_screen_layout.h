@@ -44,6 +44,11 @@ inline constexpr double kBoxTilePx = 11 * kBoxTileScale;
 inline constexpr LayoutRect kNamePlate{22, 140, 226, 162};
 inline constexpr int kNamePlateMiddleX = 124;
 inline constexpr int kNamePlateGapPx = 7;
+/// The level as the name plate shows it: the rules count the first level
+/// as 0, players (and the scoring page) as 1.
+[[nodiscard]] constexpr int shownLevel(int level) {
+    return (level < 0 ? 0 : level) + 1;
+}
 /// The top-left corner of a level label `widthPx` wide, `heightPx` high.
 [[nodiscard]] constexpr LayoutPoint levelLabelAt(int widthPx, int heightPx) {
     return {kNamePlateMiddleX - kNamePlateGapPx - widthPx,

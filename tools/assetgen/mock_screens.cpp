@@ -146,9 +146,9 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
            play::kCountLabelAt);
     s.draw(pictures::kStoneSheet, stones::labelSource(stones::kScoreLabel, row),
            play::kScoreLabelAt);
-    // "Level 0", "Level 1" or "Level 12" before the scene's name.
+    // "Level 1", "Level 2" or "Level 13" before the scene's name.
     const int level = stage == 2 ? 12 : stage;
-    const std::string digits = std::to_string(level);
+    const std::string digits = std::to_string(play::shownLevel(level));
     const LayoutPoint labelAt = play::levelLabelAt(
         stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
     s.draw(pictures::kStoneSheet, stones::levelWordSource(row), labelAt);

@@ -313,8 +313,8 @@ constexpr HelpCard kHelpCards[] = {
      "Bevel, Jelly or Crystal.",
      Icon::Up},
     {"hb21_en.png", "Background theme",
-     "Choose the scenery around the well. Every theme changes its scene when you reach levels 1 "
-     "and 2.",
+     "Choose the scenery around the well. Every theme changes its scene when you reach the "
+     "second and the third level.",
      Icon::Up},
     {"hb22_en.png", "Game mode",
      "Classic, Vanishing, Magic, Dig Out or Rising: click a name to choose your next game. The "

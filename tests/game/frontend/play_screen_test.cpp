@@ -365,7 +365,7 @@ TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
     for (const std::int32_t level : {0, 7, 12, 105}) {
         SCOPED_TRACE(level);
         s.level = level;
-        const std::string digits = std::to_string(level);
+        const std::string digits = std::to_string(level + 1); // players count from 1
         const int row = world_.resources.backgroundNumber;
         const LayoutPoint at = play::levelLabelAt(
             stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
