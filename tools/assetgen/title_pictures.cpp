@@ -276,7 +276,8 @@ Canvas creditsPage() {
     thanks.colour = ui::kGold;
     thanks.shadowAlpha = 0.6;
     drawText(cr, "Thank you for playing!", 400, 560, Align::Centre, thanks);
-    drawMascot(cr, 640, 578, 40, MascotPose{0, 0, 1, 1, 0.1});
+    // Bottom left, clear of the back button in the other corner.
+    drawMascot(cr, 150, 578, 40, MascotPose{0, 0, 1, 1, -0.1});
     pageBackButton(cr);
     return canvas;
 }
