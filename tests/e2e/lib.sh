@@ -40,6 +40,13 @@ for _ in $(seq 100); do
 done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
+# Wait until the server answers a client, as the game's first connection
+# must not find it still starting.
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
 log "virtual screen on $DISPLAY"
 
 export XDG_DATA_HOME="$work/xdg"
