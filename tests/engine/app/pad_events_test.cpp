@@ -3,6 +3,7 @@
 // dispatcher polls.
 
 #include "engine/app/event_dispatcher.h"
+#include "tests/support/virtual_pad.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -34,19 +35,7 @@ protected:
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     }
 
-    /// Plugs in a virtual standard controller; returns its instance id.
-    static SDL_JoystickID plugIn() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        EXPECT_EQ(SDL_IsGameController(index), SDL_TRUE) << "SDL maps it as a controller";
-        return SDL_JoystickGetDeviceInstanceID(index);
-    }
+    static SDL_JoystickID plugIn() { return plorix_test::plugInVirtualPad(); }
 
     static void pullOut(SDL_JoystickID id) {
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {

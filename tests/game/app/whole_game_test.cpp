@@ -21,6 +21,7 @@
 #include "platform/tick_source.h"
 #include "tests/game/app/stepped_application.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/virtual_pad.h"
 #include "tests/support/window_pixels.h"
 
 #include <SDL.h>
@@ -549,18 +550,7 @@ public:
     VirtualPads(const VirtualPads&) = delete;
     VirtualPads& operator=(const VirtualPads&) = delete;
 
-    /// A standard controller; returns its instance id.
-    static SDL_JoystickID plugIn() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        return SDL_JoystickGetDeviceInstanceID(index);
-    }
+    static SDL_JoystickID plugIn() { return plorix_test::plugInVirtualPad(); }
 
     static void pullOut(SDL_JoystickID id) {
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
