@@ -3,9 +3,9 @@
 #include "engine/audio/music_player.h"
 #include "game/frontend/bitmap_font.h"
 #include "game/frontend/failure_report.h"
-#include "game/frontend/menu_navigation.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/keys_page.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
@@ -40,8 +40,6 @@ constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 
 /// The background themes this page offers: 0 to kLastTheme.
 constexpr std::int32_t kLastTheme = 4;
-/// Rubble depth and rise pace step through 1 to kLastStepperChoice.
-constexpr std::int32_t kLastStepperChoice = 5;
 /// Time limit: 0 none, 1 five minutes, 2 ten minutes.
 constexpr std::int32_t kLastTimeLimit = 2;
 /// Each level-code selector shows a symbol 0 to kLastLevelSymbol.
@@ -534,8 +532,7 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
         // one symbol at a time, marks which.
         if (keyboardHasHighlight(world) &&
             opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
-            drawCell(sprite, sheet, tiles::kKnobSource,
-                     opt::levelCodeMarkAt(static_cast<int>(k)));
+            drawCell(sprite, sheet, tiles::kKnobSource, opt::levelCodeMarkAt(static_cast<int>(k)));
         }
     }
 }

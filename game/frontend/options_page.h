@@ -31,6 +31,8 @@ enum class OptionsPress {
 inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
 inline constexpr std::int32_t kVolumeStepCeilingPercent = 95;
 inline constexpr std::int32_t kVolumeStepPercent = 5;
+/// Rubble depth and rise pace step through 1 to kLastStepperChoice.
+inline constexpr std::int32_t kLastStepperChoice = 5;
 
 /// The German name of a help picture: its English name without "_en"
 /// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").

@@ -157,8 +157,9 @@ void pageWelcome(cairo_t* cr) {
              "fill whole rows: a full row from wall to wall disappears and scores.",
              390, y + 30, 290);
     y = para(cr,
-             "The more rows you clear at once, the bigger the bonus. Every 60 rows the next level "
-             "begins with fresh rubble, and the game gets faster.",
+             "The more rows you clear at once, the bigger the bonus. In Classic the pieces fall "
+             "faster as you clear rows; after 60 rows the next level begins, slow again but with "
+             "fresh rubble in the well.",
              390, y + 8, 290);
     y = para(cr, "The game ends when the pile reaches the top of the well.", 390, y + 8, 290);
     drawMascot(cr, 600, 520, 54, MascotPose{0, 0, 1, 1, 0.05});
@@ -296,11 +297,11 @@ void pageScoring(cairo_t* cr) {
     drawText(cr, "Scoring", 120, 130, Align::Left, headStyle(19));
     double y = para(cr,
                     "Every cleared row is worth 40 points. Clear several rows with one piece and "
-                    "a bonus comes on top: (rows - 1) x (rows - 1) x 40 x the level number, "
-                    "counting the first level as 1.",
+                    "a bonus comes on top: (rows - 1) x (rows - 1) x 40 x the level number that "
+                    "the name plate shows (1 for the first level).",
                     120, 160, 560);
     // A table of examples.
-    const char* rows[][3] = {{"Rows at once", "First level", "Third level"},
+    const char* rows[][3] = {{"Rows at once", "Level 1", "Level 3"},
                              {"1", "40", "40"},
                              {"2", "120", "200"},
                              {"3", "280", "600"},
@@ -319,10 +320,10 @@ void pageScoring(cairo_t* cr) {
         y += 30;
     }
     y = para(cr,
-             "Drop bonus: hold the drop control and the piece earns one point for every row it "
+             "Drop bonus: hold the drop control and the piece earns 1 point for every row it "
              "falls, as long as you still hold it when it lands.",
              120, y + 16, 560);
-    para(cr, "From the eleventh level on, only the 40 points per row remain.", 120, y + 8, 560);
+    para(cr, "From level 11 on, only the 40 points per row remain.", 120, y + 8, 560);
 }
 
 void pageJackpot(cairo_t* cr) {
@@ -363,13 +364,14 @@ void pageJackpot(cairo_t* cr) {
 void pageLevels(cairo_t* cr) {
     drawText(cr, "Levels and speed", 120, 130, Align::Left, headStyle(19));
     double y = para(cr,
-                    "Each level lasts 60 cleared rows (50 in Rising; in Magic, 60 matches). "
-                    "Within a level the pieces fall faster as you clear rows: every 10 rows "
-                    "the SPEED field of the score board goes up a step.",
+                    "Each level lasts 60 cleared rows (50 in Rising, 60 matches in Magic; Dig "
+                    "Out stays at its first level). Within a level the pieces fall faster: the "
+                    "SPEED field of the score board goes up a step every 10 rows or matches, "
+                    "up to 6. In Rising the speed stays at 0 - there the floor climbs instead.",
                     120, 160, 360);
     y = para(cr,
              "A new level starts slow again, but the well is filled with fresh rubble - a little "
-             "more on every level - and the scenery changes as you climb.",
+             "more on every level - and the scenery changes at levels 2 and 3.",
              120, y + 10, 360);
     // Speed steps as a rising bar chart.
     for (int s = 0; s < 7; ++s) {
@@ -388,8 +390,8 @@ void pageLevels(cairo_t* cr) {
     drawText(cr, "fresh rubble", 600, 500, Align::Centre, small);
     TextStyle t = bodyStyle(15);
     y = para(cr,
-             "In the modes Classic and Vanishing the score board counts your ROWS; in the other "
-             "modes it counts MATCHES. With a time limit the first field shows the minutes left.",
+             "In Magic the score board counts MATCHES; in every other mode it counts your ROWS. "
+             "With a time limit the SPEED field shows the minutes left instead.",
              120, y + 10, 360, 15);
     (void)t;
 }
@@ -411,12 +413,13 @@ void pageLevelCodes(cairo_t* cr) {
     drawText(cr, "an example code", 470, y + 27, Align::Left, small);
     y = para(cr,
              "On the options page, click the six symbols of the level code until they show your "
-             "code. Your next game then starts at that level - with its speed, its rubble and "
-             "its scenery.",
+             "code; beside them the page tells you the level it opens. Your next game starts at "
+             "that level, with its scenery and its scoring, in an empty well and at the slow "
+             "speed every level begins with.",
              120, y + 66, 560);
     y = para(cr,
-             "The codes are the same every time you play. There is one for each level from 1 to "
-             "9; beyond level 9 the code stays the one of level 9.",
+             "The codes are the same every time you play. There is one for each level from 2 to "
+             "10; beyond level 10 the code stays the one of level 10.",
              120, y + 10, 560);
     for (int v = 0; v < 6; ++v) {
         levelSymbol(cr, 340 + 22 * v, y + 20, v);
@@ -472,7 +475,7 @@ void pageMagic(cairo_t* cr) {
              {"          ", "    H     ", "          ", "          ", "          ", "          ",
               "          ", "          ", "          ", "          ", "  J       ", " CCF  B   ",
               " DFFE BB  ", " DDEE GB  ", "AAGGEEGCC ", "BAGDDFFCA ", "BBCCDFAAA "},
-             "Tip: a run of four scores three times the level factor.");
+             "Tip: a run of four scores 30 points x the level number, a run of three 20.");
 }
 
 void pageDigOut(cairo_t* cr) {

@@ -324,8 +324,8 @@ constexpr HelpCard kHelpCards[] = {
      "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click to change.",
      Icon::Down},
     {"hb23_en_2.png", "Rising pace",
-     "How fast the floor of a Rising game climbs: it rises after 10 minus pace pieces without a "
-     "cleared row. Click to change.",
+     "How fast the floor of a Rising game climbs: it rises once every 10 minus pace pieces while "
+     "no row is cleared. Click to change.",
      Icon::Up},
     {"hb24_en.png", "Hold piece",
      "Keep a piece in reserve: click HOLD or press Tab to swap the next piece with the held one.",

@@ -118,6 +118,14 @@ double alignedX(cairo_t* cr, std::string_view text, double x, Align align) {
     return x;
 }
 
+thread_local TextLog* activeLog = nullptr;
+
+void logLine(std::string_view line) {
+    if (activeLog != nullptr) {
+        activeLog->add(line);
+    }
+}
+
 void showAt(cairo_t* cr, const std::string& s, double x, double y) {
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());
@@ -127,6 +135,7 @@ void showAt(cairo_t* cr, const std::string& s, double x, double y) {
 
 void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Align align,
               const TextStyle& style) {
+    logLine(text);
     isolated(cr, [&] {
         useFont(cr, style.weight, style.sizePx);
         const std::string s(text);
@@ -155,6 +164,7 @@ void drawTextInBox(cairo_t* cr, std::string_view text, double x, double y, doubl
 
 void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baselineY, Align align,
                      const DisplayStyle& style) {
+    logLine(text);
     isolated(cr, [&] {
         useFont(cr, style.weight, style.sizePx);
         const std::string s(text);
@@ -246,6 +256,29 @@ double drawParagraph(cairo_t* cr, std::string_view text, double x, double baseli
         y += lineStepPx;
     }
     return y;
+}
+
+TextLog::TextLog() : outer_(activeLog) {
+    activeLog = this;
+}
+
+TextLog::~TextLog() {
+    activeLog = outer_;
+}
+
+void TextLog::add(std::string_view line) {
+    lines_.emplace_back(line);
+}
+
+std::string TextLog::joined() const {
+    std::string all;
+    for (const std::string& line : lines_) {
+        if (!all.empty()) {
+            all += ' ';
+        }
+        all += line;
+    }
+    return all;
 }
 
 } // namespace plorix::assetgen

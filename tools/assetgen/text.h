@@ -71,4 +71,26 @@ void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baseli
 double drawParagraph(cairo_t* cr, std::string_view text, double x, double baselineY, double width,
                      double lineStepPx, Align align, const TextStyle& style);
 
+/// While one lives on a thread, every line of text drawn on that thread
+/// (plain, boxed, display or wrapped) is kept in it in drawing order, so that
+/// what a picture says can be read back and checked against the rules. Logs
+/// nest: the innermost one collects. Not copyable; lives on the stack.
+class TextLog {
+public:
+    TextLog();
+    ~TextLog();
+    TextLog(const TextLog&) = delete;
+    TextLog& operator=(const TextLog&) = delete;
+
+    void add(std::string_view line);
+    /// The lines drawn so far.
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+    /// The lines joined by single spaces: a wrapped paragraph reads whole again.
+    [[nodiscard]] std::string joined() const;
+
+private:
+    std::vector<std::string> lines_;
+    TextLog* outer_;
+};
+
 } // namespace plorix::assetgen
