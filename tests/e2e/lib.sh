@@ -118,6 +118,15 @@ press_key() {
 
 shot() { import -window "$wid" "$out/$1.png"; }
 
+# Starts a game from the main menu and skips its tutorial.
+start_and_skip_tutorial() {
+  click_at 398 230
+  sleep 0.6
+  click_at 221 499
+  pointer_to 600 590
+  sleep 0.6
+}
+
 # The window area of a logical rectangle x1 y1 x2 y2 (exclusive).
 area() {
   local x1 y1 x2 y2

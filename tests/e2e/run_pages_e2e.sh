@@ -26,15 +26,6 @@ menu_is_back() {
   [[ $(differing title "$1" 310 203 486 588) -eq 0 ]] || fail "$2 did not return to the main menu"
 }
 
-# Starts a game from the main menu and skips its tutorial.
-start_and_skip_tutorial() {
-  click_at 398 230
-  sleep 0.6
-  click_at 221 499
-  pointer_to 600 590
-  sleep 0.6
-}
-
 start_game_to_title
 
 # --- A game in the default options, for reference -------------------------------

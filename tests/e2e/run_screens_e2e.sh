@@ -20,15 +20,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/lib.sh
 source "$here/lib.sh"
 
-# Starts a game from the main menu and skips its tutorial.
-start_and_skip_tutorial() {
-  click_at 398 230
-  sleep 0.6
-  click_at 221 499
-  pointer_to 600 590
-  sleep 0.6
-}
-
 # The largest brightness (0 to 1000) of a window-pixel rectangle WxH+X+Y.
 peak() { convert "$out/$1.png[$2]" -colorspace Gray -format '%[fx:int(maxima*1000)]' info:; }
 
