@@ -530,5 +530,88 @@ TEST_F(GeneratedPicturesTest, TheKeysSheetNamesEveryKeyAndItsLitImagesCoverThePl
         << "the options page shows the Keys control where its lit image goes";
 }
 
+TEST_F(GeneratedPicturesTest, TutorialCardsHoldTheirButtonsWithTheCaptionsOnThem) {
+    const LayoutRect card = layout::placed(play::kTutorialCardSource, play::kTutorialCardAt);
+    const auto onCard = [&](const LayoutRect& screen) {
+        return LayoutRect{screen.left - card.left, screen.top - card.top, screen.right - card.left,
+                          screen.bottom - card.top};
+    };
+    // A plate's area as drawn (the pointer test's edges are inclusive).
+    const auto plateOf = [](const LayoutRect& hit) {
+        return LayoutRect{hit.left, hit.top, hit.right + 1, hit.bottom + 1};
+    };
+    struct Button {
+        LayoutRect plate;
+        LayoutRect icon;
+        const char* name;
+    };
+    const Button buttons[] = {
+        {plateOf(play::kTutorialNextHit),
+         layout::placed(tiles::kTutorialNextSource, play::kTutorialNextAt), "next"},
+        {plateOf(play::kTutorialSkipHit),
+         layout::placed(tiles::kTutorialSkipSource, play::kTutorialSkipAt), "skip"},
+    };
+    const auto inside = [](const LayoutRect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    // Caption letters: light or golden, brighter than any plate or card fill.
+    const auto isLetter = [](const Picture& p, int x, int y) {
+        const std::uint8_t* c = p.at(x, y);
+        return c[3] > 200 && c[0] + c[1] + c[2] > 450;
+    };
+    for (const std::string_view name : pictures::kTutorialPages) {
+        const Picture& p = picture(name);
+        ASSERT_EQ(p.width, card.width()) << name;
+        ASSERT_EQ(p.height, card.height()) << name;
+        for (const Button& b : buttons) {
+            // The card is drawn, solid, under the whole button and a margin round it.
+            for (const LayoutRect& screen : {b.plate, b.icon}) {
+                const LayoutRect r = onCard(screen);
+                ASSERT_GE(r.left, 6) << name << ' ' << b.name;
+                ASSERT_GE(r.top, 6) << name << ' ' << b.name;
+                ASSERT_LE(r.right, p.width - 6) << name << ' ' << b.name;
+                ASSERT_LE(r.bottom, p.height - 6) << name << ' ' << b.name;
+                int bare = 0;
+                for (int y = r.top; y < r.bottom; ++y) {
+                    for (int x = r.left; x < r.right; ++x) {
+                        bare += p.alpha(x, y) < 200 ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(bare, 0) << name << ": card not drawn under the " << b.name << " button";
+            }
+        }
+        // In the card's button row, every caption letter lies inside a plate
+        // beside its icon, and each plate carries a caption there.
+        const LayoutRect plateRow =
+            onCard({std::min(buttons[0].plate.left, buttons[1].plate.left),
+                    std::min(buttons[0].plate.top, buttons[1].plate.top),
+                    std::max(buttons[0].plate.right, buttons[1].plate.right),
+                    std::max(buttons[0].plate.bottom, buttons[1].plate.bottom)});
+        int letters[2] = {0, 0};
+        int astray = 0;
+        for (int y = plateRow.top - 8; y < plateRow.bottom + 8; ++y) {
+            for (int x = 8; x < p.width - 8; ++x) {
+                if (!isLetter(p, x, y)) {
+                    continue;
+                }
+                bool onPlate = false;
+                for (int i = 0; i < 2; ++i) {
+                    const LayoutRect plate = onCard(buttons[i].plate);
+                    const LayoutRect icon = onCard(buttons[i].icon);
+                    onPlate = onPlate || inside(plate, x, y);
+                    // Letters: the plate's face inside its rim, beside the icon.
+                    const LayoutRect face{plate.left + 5, plate.top + 5, plate.right - 5,
+                                          plate.bottom - 5};
+                    letters[i] += inside(face, x, y) && !inside(icon, x, y) ? 1 : 0;
+                }
+                astray += onPlate ? 0 : 1;
+            }
+        }
+        EXPECT_GT(letters[0], 30) << name << ": no caption on the next button";
+        EXPECT_GT(letters[1], 30) << name << ": no caption on the skip button";
+        EXPECT_EQ(astray, 0) << name << ": caption ink off the buttons";
+    }
+}
+
 } // namespace
 } // namespace plorix::testing
