@@ -70,6 +70,52 @@ TEST_F(GeneratedPicturesTest, FontGlyphsStayInsideTheirBoxes) {
     EXPECT_EQ(font.inkIn({w.left, w.top, v.right, w.bottom}), 0);
 }
 
+// The highscore table and the name field set their glyphs one 18-pixel cell
+// apart; a glyph that does not fill its cell leaves a gap in the text.
+TEST_F(GeneratedPicturesTest, HighscoreGlyphsFillTheirCells) {
+    const Picture& sheet = picture(pictures::kSymbolSheet);
+    ASSERT_TRUE(sheet.valid());
+    struct Cell {
+        char shown;
+        LayoutRect source;
+    };
+    std::vector<Cell> cells;
+    for (int g = 0; g < 26; ++g) {
+        cells.push_back({static_cast<char>('A' + g), tiles::glyphSource(g)});
+    }
+    for (int d = 0; d < 10; ++d) {
+        cells.push_back({static_cast<char>('0' + d), tiles::digitSource(d)});
+    }
+    int widthSum = 0;
+    for (const Cell& c : cells) {
+        // The letter's light ink, not its shadow.
+        int left = c.source.right;
+        int right = c.source.left - 1;
+        int top = c.source.bottom;
+        int bottom = c.source.top - 1;
+        for (int y = c.source.top; y < c.source.bottom; ++y) {
+            for (int x = c.source.left; x < c.source.right; ++x) {
+                const std::uint8_t* p = sheet.at(x, y);
+                if (p[3] > 160 && p[0] + p[1] + p[2] > 600) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        const int width = right - left + 1;
+        const int height = bottom - top + 1;
+        widthSum += width;
+        EXPECT_GE(width, 9) << "'" << c.shown << "' leaves a gap in set text";
+        EXPECT_GE(height, 10) << "'" << c.shown << "' is small in its cell";
+        // Centred: the gaps either side differ by little.
+        EXPECT_LE(std::abs((left - c.source.left) - (c.source.right - 1 - right)), 3) << c.shown;
+    }
+    EXPECT_GE(widthSum / static_cast<int>(cells.size()), 12)
+        << "glyphs on average leave a wide gap to the next cell";
+}
+
 TEST_F(GeneratedPicturesTest, FramesLeaveTheWellWindowClearAndCloseAroundIt) {
     const LayoutRect window = layout::well::kWindow;
     for (const auto& theme : pictures::kBackgrounds) {
