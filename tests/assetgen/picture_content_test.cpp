@@ -426,6 +426,35 @@ TEST_F(GeneratedPicturesTest, EveryCellTheGameDrawsHoldsArt) {
     }
 }
 
+// The way to the peg board is a marble in the title picture: it must be in
+// the hidden spot and rest on the block pile rather than float in the sky.
+TEST_F(GeneratedPicturesTest, TheTitlesMarbleRestsOnThePileInItsHiddenSpot) {
+    const Picture& title = picture(pictures::kTitle);
+    ASSERT_TRUE(title.valid());
+    const LayoutRect spot = layout::title::kPegBoardSpotHit;
+    // The sky just above the spot.
+    const std::array<double, 4> sky =
+        title.mean({spot.left, spot.top - 28, spot.right + 1, spot.top - 16});
+    const auto skyLike = [&](int x, int y) {
+        return distance(title.mean({x, y, x + 1, y + 1}), sky) < 30;
+    };
+    const int cx = (spot.left + spot.right) / 2;
+    const int cy = (spot.top + spot.bottom) / 2;
+    EXPECT_FALSE(skyLike(cx, cy)) << "no marble in the hidden spot";
+    // Down from the marble's middle through its foot and into the pile: at
+    // most a few rows of shadow and block edge between them, never a gap of
+    // sky.
+    for (int x = cx - 4; x <= cx + 4; x += 4) {
+        int run = 0;
+        int longest = 0;
+        for (int y = cy; y <= spot.bottom + 12; ++y) {
+            run = skyLike(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LE(longest, 3) << "sky under the marble at x " << x;
+    }
+}
+
 TEST_F(GeneratedPicturesTest, BlinkCellsCoverTheMascotsEyesOnTheTitle) {
     namespace title = layout::title;
     const Picture& sheet = picture(pictures::kAnimationSheetB);
