@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace plorix::assetgen {
@@ -87,8 +88,9 @@ void entryPanel(cairo_t* cr) {
 
 /// The highscore glyphs are set one cell apart, so each glyph fills its
 /// cell as a fixed-pitch face does: capitals and digits 11 pixels high and
-/// 13 to 15 pixels wide, the narrow I, J and 1 widened by slab serifs rather
-/// than stretched. Only the ink is widened; the cell stays the advance.
+/// 13 to 15 pixels wide, the narrow I and 1 widened by slab serifs rather
+/// than stretched, J drawn with a broad hook. Only the ink is widened; the
+/// cell stays the advance.
 constexpr double kGlyphCapPx = 11.0;
 constexpr double kGlyphBaselinePx = 12.0;
 constexpr double kGlyphMinInkPx = 13.0;
@@ -122,8 +124,29 @@ void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, dou
         cairo_rectangle(cr, serifLeft, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
         return;
     }
+    if (text == "J") {
+        // A stem on whole pixels with a hook as wide as the serifs of I.
+        const double hookRadius = (kSerifPx - stemPx) / 2.0;
+        const double stemLeft =
+            std::round((cell.width() - 1 - kSerifPx) / 2.0) + kSerifPx - stemPx + dx;
+        const double stemRight = stemLeft + stemPx;
+        const double hookX = stemLeft + stemPx / 2 - hookRadius;
+        const double bendY = kGlyphBaselinePx + dy - stemPx / 2 - hookRadius;
+        const double outer = hookRadius + stemPx / 2;
+        const double inner = hookRadius - stemPx / 2;
+        const double tipY = bendY - 1.5;
+        cairo_move_to(cr, stemLeft, top);
+        cairo_line_to(cr, stemRight, top);
+        cairo_line_to(cr, stemRight, bendY);
+        cairo_arc(cr, hookX, bendY, outer, 0, std::numbers::pi);
+        cairo_line_to(cr, hookX - outer, tipY);
+        cairo_line_to(cr, hookX - inner, tipY);
+        cairo_arc_negative(cr, hookX, bendY, inner, std::numbers::pi, 0);
+        cairo_close_path(cr);
+        return;
+    }
     const bool alphanumeric = std::isalnum(static_cast<unsigned char>(text[0])) != 0;
-    const bool slab = text == "J" || text == "1";
+    const bool slab = text == "1";
     double wantPx = e.width;
     if (slab) {
         // The stem as wide as the widened stems around it, on whole pixels.
@@ -135,13 +158,11 @@ void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, dou
     } else if (text == "_") {
         wantPx = kGlyphMaxInkPx - 1;
     }
-    // J takes a bar reaching left from the top of its stem, 1 a foot under
-    // its stem; either reaches past the letter's own ink. Centre the whole.
+    // 1 takes a foot under its stem, reaching past the letter's own ink.
+    // Centre the whole.
     const double stemRight = wantPx;
     double serifFrom = 0;
-    if (text == "J") {
-        serifFrom = stemRight - kSerifPx;
-    } else if (text == "1") {
+    if (slab) {
         serifFrom = std::round(stemRight - stemPx / 2 - kSerifPx / 2);
     }
     const double inkLeftPx = std::min(0.0, serifFrom);
@@ -149,18 +170,13 @@ void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, dou
     double left = (cell.width() - 1 - (inkRightPx - inkLeftPx)) / 2.0 - inkLeftPx;
     // Whole pixels at the left edge, or for the slab letters at the stem's.
     left = (slab ? std::round(left + stemRight) - stemRight : std::round(left)) + dx;
-    // J hangs below the baseline in the face: here it stands on it.
-    const double stretchY = text == "J" ? kGlyphCapPx / e.height : 1.0;
     isolated(cr, [&] {
-        cairo_translate(cr, left,
-                        text == "J" ? top - e.y_bearing * stretchY : kGlyphBaselinePx + dy);
-        cairo_scale(cr, wantPx / e.width, stretchY);
+        cairo_translate(cr, left, kGlyphBaselinePx + dy);
+        cairo_scale(cr, wantPx / e.width, 1.0);
         cairo_move_to(cr, -e.x_bearing, 0);
         cairo_text_path(cr, text.c_str());
     });
-    if (text == "J") {
-        cairo_rectangle(cr, left + serifFrom, top, kSerifPx, kBarPx);
-    } else if (text == "1") {
+    if (slab) {
         cairo_rectangle(cr, left + serifFrom, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
     }
 }
