@@ -129,12 +129,18 @@ inline constexpr LayoutRect kSwapHit{680, 2, 740, 82};
 
 // --- Tutorial overlay ------------------------------------------------------
 
-inline constexpr LayoutRect kTutorialCardSource{0, 0, 359, 399};
-inline constexpr LayoutPoint kTutorialCardAt{221, 101};
+// The card holds both buttons whole, inside its edge. Each button is a plate
+// on the card's bottom row: the game draws the round icon at the plate's
+// outer end (kTutorial...At), the card carries the caption on the rest of
+// the plate, and the whole plate, caption included, takes the click.
+inline constexpr LayoutRect kTutorialCardSource{0, 0, 424, 436};
+inline constexpr LayoutPoint kTutorialCardAt{188, 101};
 inline constexpr LayoutPoint kTutorialNextAt{558, 476};
 inline constexpr LayoutPoint kTutorialSkipAt{200, 476};
-inline constexpr LayoutRect kTutorialNextHit{558, 476, 600, 522};
-inline constexpr LayoutRect kTutorialSkipHit{200, 476, 242, 522};
+/// The plates, edges inclusive (the pointer test); the icons lie at their
+/// outer ends.
+inline constexpr LayoutRect kTutorialNextHit{468, 476, 600, 522};
+inline constexpr LayoutRect kTutorialSkipHit{200, 476, 306, 522};
 
 // --- Ambient animations ("set1.png", "set2.png") ---------------------------
 

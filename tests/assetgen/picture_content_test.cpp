@@ -70,6 +70,52 @@ TEST_F(GeneratedPicturesTest, FontGlyphsStayInsideTheirBoxes) {
     EXPECT_EQ(font.inkIn({w.left, w.top, v.right, w.bottom}), 0);
 }
 
+// The highscore table and the name field set their glyphs one 18-pixel cell
+// apart; a glyph that does not fill its cell leaves a gap in the text.
+TEST_F(GeneratedPicturesTest, HighscoreGlyphsFillTheirCells) {
+    const Picture& sheet = picture(pictures::kSymbolSheet);
+    ASSERT_TRUE(sheet.valid());
+    struct Cell {
+        char shown;
+        LayoutRect source;
+    };
+    std::vector<Cell> cells;
+    for (int g = 0; g < 26; ++g) {
+        cells.push_back({static_cast<char>('A' + g), tiles::glyphSource(g)});
+    }
+    for (int d = 0; d < 10; ++d) {
+        cells.push_back({static_cast<char>('0' + d), tiles::digitSource(d)});
+    }
+    int widthSum = 0;
+    for (const Cell& c : cells) {
+        // The letter's light ink, not its shadow.
+        int left = c.source.right;
+        int right = c.source.left - 1;
+        int top = c.source.bottom;
+        int bottom = c.source.top - 1;
+        for (int y = c.source.top; y < c.source.bottom; ++y) {
+            for (int x = c.source.left; x < c.source.right; ++x) {
+                const std::uint8_t* p = sheet.at(x, y);
+                if (p[3] > 160 && p[0] + p[1] + p[2] > 600) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        const int width = right - left + 1;
+        const int height = bottom - top + 1;
+        widthSum += width;
+        EXPECT_GE(width, 9) << "'" << c.shown << "' leaves a gap in set text";
+        EXPECT_GE(height, 10) << "'" << c.shown << "' is small in its cell";
+        // Centred: the gaps either side differ by little.
+        EXPECT_LE(std::abs((left - c.source.left) - (c.source.right - 1 - right)), 3) << c.shown;
+    }
+    EXPECT_GE(widthSum / static_cast<int>(cells.size()), 12)
+        << "glyphs on average leave a wide gap to the next cell";
+}
+
 TEST_F(GeneratedPicturesTest, FramesLeaveTheWellWindowClearAndCloseAroundIt) {
     const LayoutRect window = layout::well::kWindow;
     for (const auto& theme : pictures::kBackgrounds) {
@@ -380,6 +426,35 @@ TEST_F(GeneratedPicturesTest, EveryCellTheGameDrawsHoldsArt) {
     }
 }
 
+// The way to the peg board is a marble in the title picture: it must be in
+// the hidden spot and rest on the block pile rather than float in the sky.
+TEST_F(GeneratedPicturesTest, TheTitlesMarbleRestsOnThePileInItsHiddenSpot) {
+    const Picture& title = picture(pictures::kTitle);
+    ASSERT_TRUE(title.valid());
+    const LayoutRect spot = layout::title::kPegBoardSpotHit;
+    // The sky just above the spot.
+    const std::array<double, 4> sky =
+        title.mean({spot.left, spot.top - 28, spot.right + 1, spot.top - 16});
+    const auto skyLike = [&](int x, int y) {
+        return distance(title.mean({x, y, x + 1, y + 1}), sky) < 30;
+    };
+    const int cx = (spot.left + spot.right) / 2;
+    const int cy = (spot.top + spot.bottom) / 2;
+    EXPECT_FALSE(skyLike(cx, cy)) << "no marble in the hidden spot";
+    // Down from the marble's middle through its foot and into the pile: at
+    // most a few rows of shadow and block edge between them, never a gap of
+    // sky.
+    for (int x = cx - 4; x <= cx + 4; x += 4) {
+        int run = 0;
+        int longest = 0;
+        for (int y = cy; y <= spot.bottom + 12; ++y) {
+            run = skyLike(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LE(longest, 3) << "sky under the marble at x " << x;
+    }
+}
+
 TEST_F(GeneratedPicturesTest, BlinkCellsCoverTheMascotsEyesOnTheTitle) {
     namespace title = layout::title;
     const Picture& sheet = picture(pictures::kAnimationSheetB);
@@ -528,6 +603,89 @@ TEST_F(GeneratedPicturesTest, TheKeysSheetNamesEveryKeyAndItsLitImagesCoverThePl
     EXPECT_GT(
         brightIn(options, layout::placed(keys, layout::options::kKeysPage.clickHit.topLeft())), 40)
         << "the options page shows the Keys control where its lit image goes";
+}
+
+TEST_F(GeneratedPicturesTest, TutorialCardsHoldTheirButtonsWithTheCaptionsOnThem) {
+    const LayoutRect card = layout::placed(play::kTutorialCardSource, play::kTutorialCardAt);
+    const auto onCard = [&](const LayoutRect& screen) {
+        return LayoutRect{screen.left - card.left, screen.top - card.top, screen.right - card.left,
+                          screen.bottom - card.top};
+    };
+    // A plate's area as drawn (the pointer test's edges are inclusive).
+    const auto plateOf = [](const LayoutRect& hit) {
+        return LayoutRect{hit.left, hit.top, hit.right + 1, hit.bottom + 1};
+    };
+    struct Button {
+        LayoutRect plate;
+        LayoutRect icon;
+        const char* name;
+    };
+    const Button buttons[] = {
+        {plateOf(play::kTutorialNextHit),
+         layout::placed(tiles::kTutorialNextSource, play::kTutorialNextAt), "next"},
+        {plateOf(play::kTutorialSkipHit),
+         layout::placed(tiles::kTutorialSkipSource, play::kTutorialSkipAt), "skip"},
+    };
+    const auto inside = [](const LayoutRect& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    // Caption letters: light or golden, brighter than any plate or card fill.
+    const auto isLetter = [](const Picture& p, int x, int y) {
+        const std::uint8_t* c = p.at(x, y);
+        return c[3] > 200 && c[0] + c[1] + c[2] > 450;
+    };
+    for (const std::string_view name : pictures::kTutorialPages) {
+        const Picture& p = picture(name);
+        ASSERT_EQ(p.width, card.width()) << name;
+        ASSERT_EQ(p.height, card.height()) << name;
+        for (const Button& b : buttons) {
+            // The card is drawn, solid, under the whole button and a margin round it.
+            for (const LayoutRect& screen : {b.plate, b.icon}) {
+                const LayoutRect r = onCard(screen);
+                ASSERT_GE(r.left, 6) << name << ' ' << b.name;
+                ASSERT_GE(r.top, 6) << name << ' ' << b.name;
+                ASSERT_LE(r.right, p.width - 6) << name << ' ' << b.name;
+                ASSERT_LE(r.bottom, p.height - 6) << name << ' ' << b.name;
+                int bare = 0;
+                for (int y = r.top; y < r.bottom; ++y) {
+                    for (int x = r.left; x < r.right; ++x) {
+                        bare += p.alpha(x, y) < 200 ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(bare, 0) << name << ": card not drawn under the " << b.name << " button";
+            }
+        }
+        // In the card's button row, every caption letter lies inside a plate
+        // beside its icon, and each plate carries a caption there.
+        const LayoutRect plateRow =
+            onCard({std::min(buttons[0].plate.left, buttons[1].plate.left),
+                    std::min(buttons[0].plate.top, buttons[1].plate.top),
+                    std::max(buttons[0].plate.right, buttons[1].plate.right),
+                    std::max(buttons[0].plate.bottom, buttons[1].plate.bottom)});
+        int letters[2] = {0, 0};
+        int astray = 0;
+        for (int y = plateRow.top - 8; y < plateRow.bottom + 8; ++y) {
+            for (int x = 8; x < p.width - 8; ++x) {
+                if (!isLetter(p, x, y)) {
+                    continue;
+                }
+                bool onPlate = false;
+                for (int i = 0; i < 2; ++i) {
+                    const LayoutRect plate = onCard(buttons[i].plate);
+                    const LayoutRect icon = onCard(buttons[i].icon);
+                    onPlate = onPlate || inside(plate, x, y);
+                    // Letters: the plate's face inside its rim, beside the icon.
+                    const LayoutRect face{plate.left + 5, plate.top + 5, plate.right - 5,
+                                          plate.bottom - 5};
+                    letters[i] += inside(face, x, y) && !inside(icon, x, y) ? 1 : 0;
+                }
+                astray += onPlate ? 0 : 1;
+            }
+        }
+        EXPECT_GT(letters[0], 30) << name << ": no caption on the next button";
+        EXPECT_GT(letters[1], 30) << name << ": no caption on the skip button";
+        EXPECT_EQ(astray, 0) << name << ": caption ink off the buttons";
+    }
 }
 
 } // namespace

@@ -617,6 +617,49 @@ Canvas instructionPage(int page) {
 
 // --- Tutorial cards ----------------------------------------------------------------
 
+namespace play = layout::play;
+
+/// The card's pictures and paragraph keep the layout of a 359-pixel card,
+/// centred on the wider card that holds the buttons.
+constexpr double kCardContentShiftPx = (play::kTutorialCardSource.width() - 359) / 2.0;
+
+/// The plate of a tutorial button (`hit`, in screen pixels, edges
+/// inclusive) with its caption beside the round icon that the game draws at
+/// `iconAt`, the plate's outer end. Drawn in card pixels.
+void buttonPlate(cairo_t* cr, const layout::LayoutRect& hit, layout::LayoutPoint iconAt,
+                 std::string_view caption, bool primary) {
+    constexpr double kIconWidthPx = 43;
+    constexpr double kFaceInsetPx = 2;
+    constexpr double kFaceHeightPx = 41;
+    const double left = hit.left - play::kTutorialCardAt.x + kFaceInsetPx;
+    const double top = hit.top - play::kTutorialCardAt.y + kFaceInsetPx;
+    const double width = hit.width() + 1 - 2 * kFaceInsetPx;
+    isolated(cr, [&] {
+        softShadow(cr, left, top, width, kFaceHeightPx, 10, 0.35, 2);
+        roundedRect(cr, left, top, width, kFaceHeightPx, 10);
+        if (primary) {
+            fillVertical(cr, top, top + kFaceHeightPx, hex(0x5A4FCB), hex(0x2A2180), 1.0, true);
+        } else {
+            fillVertical(cr, top, top + kFaceHeightPx, hex(0x3A3386), hex(0x1C1752), 1.0, true);
+        }
+        roundedRect(cr, left + 1, top + 1, width - 2, kFaceHeightPx - 2, 9);
+        setColour(cr, primary ? ui::kGold : ui::kRim, 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    });
+    // The caption takes the plate beside the icon.
+    const bool iconOnLeft = iconAt.x == hit.left;
+    const double iconLeft = iconAt.x - play::kTutorialCardAt.x;
+    const double textLeft = iconOnLeft ? iconLeft + kIconWidthPx : left + 4;
+    const double textRight = iconOnLeft ? left + width - 4 : iconLeft;
+    TextStyle t = headStyle(15);
+    if (!primary) {
+        t.colour = ui::kTextDim;
+    }
+    drawTextInBox(cr, caption, textLeft, top, textRight - textLeft, kFaceHeightPx, Align::Centre,
+                  t);
+}
+
 Canvas tutorialCard(int step) {
     Canvas canvas(layout::play::kTutorialCardSource.size());
     cairo_t* cr = canvas.cr();
@@ -643,8 +686,9 @@ Canvas tutorialCard(int step) {
     d.outline = hex(0x1A1040);
     d.outlineWidthPx = 4;
     drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, d);
-    // The picture of the step.
+    // The picture of the step, centred on the card as drawn for a 359-wide one.
     isolated(cr, [&] {
+        cairo_translate(cr, kCardContentShiftPx, 0);
         switch (step) {
         case 0:
             miniWell(cr, 115, 84, 16,
@@ -708,13 +752,11 @@ Canvas tutorialCard(int step) {
         "The NEXT box shows the coming piece; click HOLD, press Tab or X to keep it for later. P "
         "or Start pauses, Escape ends the game. Other keys: Options, Keys. Have fun!",
     };
-    drawParagraph(cr, texts[step], 26, 248, w - 52, 20, Align::Left, bodyStyle(15.5));
-    // Captions beside the buttons that the game draws on the card's corners.
-    TextStyle cap = headStyle(14);
-    drawText(cr, step == 3 ? "Let's play" : "Next", w - 30, 392 - 14, Align::Right, cap);
-    TextStyle skip = headStyle(13);
-    skip.colour = ui::kTextDim;
-    drawText(cr, "Skip", 30, 392 - 14, Align::Left, skip);
+    drawParagraph(cr, texts[step], kCardContentShiftPx + 26, 248, 359 - 52, 20, Align::Left,
+                  bodyStyle(15.5));
+    buttonPlate(cr, play::kTutorialSkipHit, play::kTutorialSkipAt, "Skip", false);
+    buttonPlate(cr, play::kTutorialNextHit, play::kTutorialNextAt,
+                step == 3 ? "Let's play" : "Next", true);
     return canvas;
 }
 

@@ -22,7 +22,6 @@ using layout::LayoutRect;
 
 constexpr Rgb kWoodLight = {0.80, 0.56, 0.33};
 constexpr Rgb kWoodDark = {0.45, 0.27, 0.13};
-constexpr Rgb kMarble = {0.20, 0.55, 0.95};
 
 void inCell(cairo_t* cr, const LayoutRect& cell, auto&& draw) {
     isolated(cr, [&] {
@@ -132,7 +131,7 @@ void pegPicture(cairo_t* cr) {
     cairo_restore(cr);
     setColour(cr, kBlack, 0.45);
     cairo_fill(cr);
-    sphere(cr, 16.5, 21, 14.5, kMarble);
+    sphere(cr, 16.5, 21, 14.5, ui::kMarble);
     // A swirl inside the glass.
     cairo_move_to(cr, 8, 24);
     cairo_curve_to(cr, 12, 16, 20, 30, 25, 20);
@@ -277,7 +276,7 @@ Canvas pegSheet() {
         cairo_translate(cr, 6, 10);
         handPointer(cr, true);
         cairo_restore(cr);
-        sphere(cr, 16, 16, 13, kMarble);
+        sphere(cr, 16, 16, 13, ui::kMarble);
     });
     return canvas;
 }

@@ -10,6 +10,10 @@
 #include "tools/assetgen/themes.h"
 #include "tools/assetgen/widgets.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace plorix::assetgen {
@@ -82,20 +86,109 @@ void entryPanel(cairo_t* cr) {
     insetWell(cr, 136, 96, 198, 28, 6, hex(0x06051A));
 }
 
+/// The highscore glyphs are set one cell apart, so each glyph fills its
+/// cell as a fixed-pitch face does: capitals and digits 11 pixels high and
+/// 13 to 15 pixels wide, the narrow I and 1 widened by slab serifs rather
+/// than stretched, J drawn with a broad hook. Only the ink is widened; the
+/// cell stays the advance.
+constexpr double kGlyphCapPx = 11.0;
+constexpr double kGlyphBaselinePx = 12.0;
+constexpr double kGlyphMinInkPx = 13.0;
+constexpr double kGlyphMaxInkPx = 15.0;
+
+/// The path of `text` in one glyph cell, ink centred on the cell.
+void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, double dx, double dy) {
+    useFont(cr, Weight::Bold, 100.0);
+    cairo_text_extents_t capital;
+    cairo_text_extents(cr, "H", &capital);
+    useFont(cr, Weight::Bold, 100.0 * kGlyphCapPx / -capital.y_bearing);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    // The widening of a plain capital, so that the slab letters' stems
+    // match the widened stems of their neighbours.
+    cairo_text_extents(cr, "H", &capital);
+    const double stemWidening =
+        std::clamp(capital.width, kGlyphMinInkPx, kGlyphMaxInkPx) / capital.width;
+    cairo_text_extents_t stem;
+    cairo_text_extents(cr, "I", &stem);
+    const double stemPx = std::round(stem.width * stemWidening);
+    constexpr double kBarPx = 2.0;
+    constexpr double kSerifPx = 9.0;
+    const double top = kGlyphBaselinePx - kGlyphCapPx + dy;
+    if (text == "I") {
+        // Stem and bars on whole pixels, so the letter stays crisp.
+        const double serifLeft = std::round((cell.width() - 1 - kSerifPx) / 2.0) + dx;
+        const double stemLeft = serifLeft + std::round((kSerifPx - stemPx) / 2.0);
+        cairo_rectangle(cr, stemLeft, top, stemPx, kGlyphCapPx);
+        cairo_rectangle(cr, serifLeft, top, kSerifPx, kBarPx);
+        cairo_rectangle(cr, serifLeft, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
+        return;
+    }
+    if (text == "J") {
+        // A stem on whole pixels with a hook as wide as the serifs of I.
+        const double hookRadius = (kSerifPx - stemPx) / 2.0;
+        const double stemLeft =
+            std::round((cell.width() - 1 - kSerifPx) / 2.0) + kSerifPx - stemPx + dx;
+        const double stemRight = stemLeft + stemPx;
+        const double hookX = stemLeft + stemPx / 2 - hookRadius;
+        const double bendY = kGlyphBaselinePx + dy - stemPx / 2 - hookRadius;
+        const double outer = hookRadius + stemPx / 2;
+        const double inner = hookRadius - stemPx / 2;
+        const double tipY = bendY - 1.5;
+        cairo_move_to(cr, stemLeft, top);
+        cairo_line_to(cr, stemRight, top);
+        cairo_line_to(cr, stemRight, bendY);
+        cairo_arc(cr, hookX, bendY, outer, 0, std::numbers::pi);
+        cairo_line_to(cr, hookX - outer, tipY);
+        cairo_line_to(cr, hookX - inner, tipY);
+        cairo_arc_negative(cr, hookX, bendY, inner, std::numbers::pi, 0);
+        cairo_close_path(cr);
+        return;
+    }
+    const bool alphanumeric = std::isalnum(static_cast<unsigned char>(text[0])) != 0;
+    const bool slab = text == "1";
+    double wantPx = e.width;
+    if (slab) {
+        // The stem as wide as the widened stems around it, on whole pixels.
+        wantPx = e.width * stemPx / stem.width;
+    } else if (alphanumeric) {
+        wantPx = std::clamp(e.width, kGlyphMinInkPx, kGlyphMaxInkPx);
+    } else if (text == "-") {
+        wantPx = 9.0;
+    } else if (text == "_") {
+        wantPx = kGlyphMaxInkPx - 1;
+    }
+    // 1 takes a foot under its stem, reaching past the letter's own ink.
+    // Centre the whole.
+    const double stemRight = wantPx;
+    double serifFrom = 0;
+    if (slab) {
+        serifFrom = std::round(stemRight - stemPx / 2 - kSerifPx / 2);
+    }
+    const double inkLeftPx = std::min(0.0, serifFrom);
+    const double inkRightPx = slab ? std::max(wantPx, serifFrom + kSerifPx) : wantPx;
+    double left = (cell.width() - 1 - (inkRightPx - inkLeftPx)) / 2.0 - inkLeftPx;
+    // Whole pixels at the left edge, or for the slab letters at the stem's.
+    left = (slab ? std::round(left + stemRight) - stemRight : std::round(left)) + dx;
+    isolated(cr, [&] {
+        cairo_translate(cr, left, kGlyphBaselinePx + dy);
+        cairo_scale(cr, wantPx / e.width, 1.0);
+        cairo_move_to(cr, -e.x_bearing, 0);
+        cairo_text_path(cr, text.c_str());
+    });
+    if (slab) {
+        cairo_rectangle(cr, left + serifFrom, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
+    }
+}
+
 void glyph(cairo_t* cr, const LayoutRect& cell, const std::string& text) {
     at(cr, cell, [&] {
-        useFont(cr, Weight::Bold, 13.0);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, text.c_str(), &e);
-        const double x = (cell.width() - e.x_advance) / 2.0;
-        const double base = 11.0;
-        cairo_move_to(cr, x + 1, base + 1);
-        cairo_text_path(cr, text.c_str());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        glyphPath(cr, cell, text, 1, 1);
         setColour(cr, kBlack, 0.6);
         cairo_fill(cr);
-        cairo_move_to(cr, x, base);
-        cairo_text_path(cr, text.c_str());
-        fillVertical(cr, 1, 12, kWhite, hex(0xCFE3FF));
+        glyphPath(cr, cell, text, 0, 0);
+        fillVertical(cr, kGlyphBaselinePx - kGlyphCapPx, kGlyphBaselinePx, kWhite, hex(0xCFE3FF));
     });
 }
 

@@ -109,6 +109,35 @@ void caption(cairo_t* cr, std::string_view text, double x, double y, Align align
     drawText(cr, text, x, y, align, t);
 }
 
+/// The block pile of the title: its top step is at kPileTopPx.
+constexpr double kPileLeftPx = 596;
+constexpr double kPileTopPx = 470;
+constexpr double kPileCellPx = 30;
+
+/// The marble of the hidden spot `spot`, resting on the pile's top step
+/// with its shadow on the block and a glint where the light catches it.
+void restingMarble(cairo_t* cr, const LayoutRect& spot) {
+    const double radius = 12.5;
+    const double cx = (spot.left + spot.right + 1) / 2.0;
+    const double cy = kPileTopPx - radius;
+    isolated(cr, [&] {
+        cairo_translate(cr, cx, kPileTopPx + 1.5);
+        cairo_scale(cr, 1.0, 0.3);
+        circle(cr, 0, 0, radius * 0.85);
+        setColour(cr, kBlack, 0.4);
+        cairo_fill(cr);
+    });
+    glow(cr, cx, cy, radius + 5, ui::kSky, 0.25);
+    sphere(cr, cx, cy, radius, ui::kMarble);
+    // The glint: a small four-pointed star on the marble's lit shoulder.
+    const double gx = cx - radius * 0.38;
+    const double gy = cy - radius * 0.45;
+    glow(cr, gx, gy, 6, kWhite, 0.7);
+    starPath(cr, gx, gy, 6.5, 1.2, 4);
+    setColour(cr, kWhite, 0.95);
+    cairo_fill(cr);
+}
+
 Canvas titlePicture() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
@@ -120,22 +149,22 @@ Canvas titlePicture() {
     piece(cr, 180, 200, 28, 'C', kO, -0.25);
     piece(cr, 70, 215, 24, 'E', kI, 0.5);
     piece(cr, 215, 300, 22, 'G', kT, 2.6);
-    // A stack of blocks in the lower right with a marble on top: the marble
-    // is the way to the hidden peg board.
-    const char stack[4][6] = {{' ', ' ', 'G', ' ', ' ', ' '},
+    // A stack of blocks in the lower right with a glass marble, like the
+    // peg board's, resting on its top step and catching the light: the
+    // marble is the way to the hidden peg board.
+    const char stack[4][6] = {{' ', 'G', 'G', ' ', ' ', ' '},
                               {' ', 'E', 'G', 'G', ' ', ' '},
                               {'B', 'E', 'E', 'D', 'D', ' '},
                               {'B', 'B', 'A', 'A', 'D', 'F'}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 6; ++c) {
             if (stack[r][c] != ' ') {
-                tileAt(cr, 596 + c * 30, 470 + r * 30, 30, stack[r][c], TileStyle::Crystal);
+                tileAt(cr, kPileLeftPx + c * kPileCellPx, kPileTopPx + r * kPileCellPx, kPileCellPx,
+                       stack[r][c], TileStyle::Crystal);
             }
         }
     }
-    const LayoutRect spot = title::kPegBoardSpotHit;
-    sphere(cr, (spot.left + spot.right + 1) / 2.0, (spot.top + spot.bottom + 1) / 2.0 + 1, 12.5,
-           hex(0xC98A3A));
+    restingMarble(cr, title::kPegBoardSpotHit);
 
     logo(cr, 372, 118, 100);
     drawLogoHead(cr, 1.0);

@@ -25,6 +25,8 @@ inline constexpr Rgb kTextDim = {0.72, 0.70, 0.90};
 inline constexpr Rgb kMint = {0.36, 0.92, 0.62};
 inline constexpr Rgb kCoral = {1.0, 0.42, 0.45};
 inline constexpr Rgb kSky = {0.45, 0.85, 1.0};
+/// The peg board's glass marbles (also the one on the title's block pile).
+inline constexpr Rgb kMarble = {0.20, 0.55, 0.95};
 } // namespace ui
 
 /// The deep gradient behind every page, with soft light spots and a faint

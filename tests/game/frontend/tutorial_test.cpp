@@ -117,6 +117,24 @@ TEST_F(TutorialTest, WhilePausedTheHiddenCardsButtonsDoNothing) {
     EXPECT_EQ(state().tutorialPage, 1);
 }
 
+TEST_F(TutorialTest, ACaptionTakesTheClickOfItsButton) {
+    // The captions, drawn on the buttons' plates beside the icons.
+    constexpr layout::LayoutPoint kNextCaptionAt{510, 499};
+    constexpr layout::LayoutPoint kSkipCaptionAt{275, 499};
+    startAGame();
+    tutorialFrame(kNextCaptionAt, false);
+    EXPECT_EQ(world_.flow.tutorialHover, 1);
+    tutorialFrame(kNextCaptionAt, true);
+    EXPECT_EQ(state().tutorialPage, 1);
+    EXPECT_EQ(card(), "tutorial_2_eng.png");
+    tutorialFrame(kNextCaptionAt, false);
+
+    tutorialFrame(kSkipCaptionAt, false);
+    EXPECT_EQ(world_.flow.tutorialHover, 2);
+    tutorialFrame(kSkipCaptionAt, true);
+    EXPECT_EQ(state().tutorialSkipped, 1);
+}
+
 TEST_F(TutorialTest, AMissingCardStillCountsItsPage) {
     ASSERT_TRUE(catalogue_->remove("tutorial_2_eng.png"));
     startAGame();
