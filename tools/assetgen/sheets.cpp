@@ -124,6 +124,20 @@ void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, dou
         cairo_rectangle(cr, serifLeft, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
         return;
     }
+    if (text == "1") {
+        // The stem of I with its foot, and a flag as thick as the bars.
+        constexpr double kFlagPx = 4.0;
+        const double serifLeft = std::round((cell.width() - 1 - kSerifPx) / 2.0) + dx;
+        const double stemLeft = serifLeft + std::round((kSerifPx - stemPx) / 2.0);
+        cairo_rectangle(cr, stemLeft, top, stemPx, kGlyphCapPx);
+        cairo_rectangle(cr, serifLeft, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
+        cairo_move_to(cr, stemLeft, top);
+        cairo_line_to(cr, stemLeft, top + kBarPx + 1.5);
+        cairo_line_to(cr, stemLeft - kFlagPx, top + kFlagPx + 1.0);
+        cairo_line_to(cr, stemLeft - kFlagPx, top + kFlagPx + 1.0 - kBarPx);
+        cairo_close_path(cr);
+        return;
+    }
     if (text == "J") {
         // A stem on whole pixels with a hook as wide as the serifs of I.
         const double hookRadius = (kSerifPx - stemPx) / 2.0;
@@ -146,39 +160,22 @@ void glyphPath(cairo_t* cr, const LayoutRect& cell, const std::string& text, dou
         return;
     }
     const bool alphanumeric = std::isalnum(static_cast<unsigned char>(text[0])) != 0;
-    const bool slab = text == "1";
     double wantPx = e.width;
-    if (slab) {
-        // The stem as wide as the widened stems around it, on whole pixels.
-        wantPx = e.width * stemPx / stem.width;
-    } else if (alphanumeric) {
+    if (alphanumeric) {
         wantPx = std::clamp(e.width, kGlyphMinInkPx, kGlyphMaxInkPx);
     } else if (text == "-") {
         wantPx = 9.0;
     } else if (text == "_") {
         wantPx = kGlyphMaxInkPx - 1;
     }
-    // 1 takes a foot under its stem, reaching past the letter's own ink.
-    // Centre the whole.
-    const double stemRight = wantPx;
-    double serifFrom = 0;
-    if (slab) {
-        serifFrom = std::round(stemRight - stemPx / 2 - kSerifPx / 2);
-    }
-    const double inkLeftPx = std::min(0.0, serifFrom);
-    const double inkRightPx = slab ? std::max(wantPx, serifFrom + kSerifPx) : wantPx;
-    double left = (cell.width() - 1 - (inkRightPx - inkLeftPx)) / 2.0 - inkLeftPx;
-    // Whole pixels at the left edge, or for the slab letters at the stem's.
-    left = (slab ? std::round(left + stemRight) - stemRight : std::round(left)) + dx;
+    // Centred, its left edge on a whole pixel.
+    const double left = std::round((cell.width() - 1 - wantPx) / 2.0) + dx;
     isolated(cr, [&] {
         cairo_translate(cr, left, kGlyphBaselinePx + dy);
         cairo_scale(cr, wantPx / e.width, 1.0);
         cairo_move_to(cr, -e.x_bearing, 0);
         cairo_text_path(cr, text.c_str());
     });
-    if (slab) {
-        cairo_rectangle(cr, left + serifFrom, top + kGlyphCapPx - kBarPx, kSerifPx, kBarPx);
-    }
 }
 
 void glyph(cairo_t* cr, const LayoutRect& cell, const std::string& text) {
