@@ -244,37 +244,27 @@ std::vector<Cells> drawnCells() {
     std::vector<Cells> all;
     {
         Cells c{pictures::kSymbolSheet, {}};
-        for (const LayoutRect& r : {tiles::kEntryPanelSource,
-                                    tiles::kUpperArrowLitSource,
-                                    tiles::kLowerArrowLitSource,
-                                    tiles::kLeftButtonLitSource,
-                                    tiles::kRightButtonLitSource,
-                                    tiles::kTutorialNextSource,
-                                    tiles::kTutorialSkipSource,
-                                    tiles::kTutorialSkipLitSource,
-                                    tiles::kPagePreviousLitSource,
-                                    tiles::kPagePreviousSource,
-                                    tiles::kPageNextLitSource,
-                                    tiles::kPageNextSource,
-                                    tiles::kSmoothFallHoverSource,
-                                    tiles::kKeyRepeatHoverSource,
-                                    tiles::kControlsHoverSource,
-                                    tiles::kShowNextHoverSource,
-                                    tiles::kTimeLimitHoverSource,
-                                    tiles::kAnimatedTilesHoverSource,
-                                    tiles::kLevelCodeHoverSource,
-                                    tiles::kAmbientHoverSource,
-                                    tiles::kHoldHoverSource,
-                                    tiles::kCheckMarkSource,
-                                    tiles::kKnobSource,
-                                    tiles::kControlsCaptionSource,
-                                    tiles::kOnLabelSource,
-                                    tiles::kOffLabelSource,
-                                    tiles::kFiveMinutesLabelSource,
-                                    tiles::kTenMinutesLabelSource,
-                                    tiles::kMouseLabelSource,
-                                    tiles::kKeyboardLabelSource,
-                                    tiles::kBothLabelSource}) {
+        for (const LayoutRect& r :
+             {tiles::kEntryPanelSource,       tiles::kUpperArrowLitSource,
+              tiles::kLowerArrowLitSource,    tiles::kLeftButtonLitSource,
+              tiles::kRightButtonLitSource,   tiles::kTutorialNextSource,
+              tiles::kTutorialSkipSource,     tiles::kTutorialSkipLitSource,
+              tiles::kPagePreviousLitSource,  tiles::kPagePreviousSource,
+              tiles::kPageNextLitSource,      tiles::kPageNextSource,
+              tiles::kSmoothFallHoverSource,  tiles::kKeyRepeatHoverSource,
+              tiles::kControlsHoverSource,    tiles::kShowNextHoverSource,
+              tiles::kTimeLimitHoverSource,   tiles::kAnimatedTilesHoverSource,
+              tiles::kLevelCodeHoverSource,   tiles::kAmbientHoverSource,
+              tiles::kHoldHoverSource,        tiles::kStretchHoverSource,
+              tiles::kSwitchOffSource,        tiles::kSwitchOnSource,
+              tiles::kSwitchOffLitSource,     tiles::kSwitchOnLitSource,
+              tiles::kSwitchOffWordLitSource, tiles::kSwitchOnWordLitSource,
+              tiles::kCodeLabelWordSource,    tiles::kNoSuchCodeSource,
+              tiles::kCheckMarkSource,        tiles::kKnobSource,
+              tiles::kControlsCaptionSource,  tiles::kOnLabelSource,
+              tiles::kOffLabelSource,         tiles::kFiveMinutesLabelSource,
+              tiles::kTenMinutesLabelSource,  tiles::kMouseLabelSource,
+              tiles::kKeyboardLabelSource,    tiles::kBothLabelSource}) {
             c.rects.push_back(r);
         }
         c.rects.insert(c.rects.end(), tiles::kModeHoverSources.begin(),
@@ -290,6 +280,9 @@ std::vector<Cells> drawnCells() {
         }
         for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
             c.rects.push_back(tiles::levelSymbolSource(v));
+        }
+        for (int d = 0; d < 10; ++d) {
+            c.rects.push_back(tiles::codeLabelDigitSource(d));
         }
         all.push_back(std::move(c));
     }
@@ -441,6 +434,7 @@ TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
         {tiles::kAnimatedTilesHoverSource, o::kAnimatedTilesHoverAt},
         {tiles::kAmbientHoverSource, o::kAmbientHoverAt},
         {tiles::kHoldHoverSource, o::kHoldHoverAt},
+        {tiles::kStretchHoverSource, o::kStretchHoverAt},
         {tiles::kControlsHoverSource, o::kControlsHoverAt},
         {tiles::kLevelCodeHoverSource, o::kLevelCodeHoverAt},
         {tiles::kModeHoverSources[0], o::kModeHoverAt[0]},
@@ -466,6 +460,34 @@ TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
         // The lit image is solid where the caption's letters are.
         EXPECT_EQ(sheet.alpha(source.left + source.width() / 2, source.top + source.height() / 2),
                   255);
+    }
+}
+
+// The page's hint ("Point at a control ...") lies in the help card's place,
+// so a card covers it whole, and nothing of it shows beside the card.
+TEST_F(GeneratedPicturesTest, TheOptionsHintLiesUnderTheHelpCard) {
+    namespace o = layout::options;
+    const Picture& page = picture(pictures::kOptionsPage);
+    const Picture& card = picture("hb22_en.png");
+    ASSERT_TRUE(page.valid() && card.valid());
+    const auto lettersIn = [&page](const LayoutRect& r) {
+        int letters = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                const std::uint8_t* c = page.at(x, y);
+                letters += (c[0] + c[1] + c[2] > 500 && c[3] == 255) ? 1 : 0;
+            }
+        }
+        return letters;
+    };
+    const LayoutRect help = layout::placed(o::kHelpSource, o::kHelpAt);
+    EXPECT_GT(lettersIn({help.left + 16, help.top + 16, help.right - 16, help.bottom - 16}), 40)
+        << "the hint shows in the card's place";
+    EXPECT_EQ(lettersIn({help.left - 20, help.bottom, help.right + 20, help.bottom + 24}), 0)
+        << "letters under the card";
+    // The card is solid where the hint's letters lie.
+    for (const int x : {40, 232, 420}) {
+        EXPECT_EQ(card.alpha(x, 38), 255) << x;
     }
 }
 
