@@ -3,9 +3,9 @@
 #include "engine/audio/music_player.h"
 #include "game/frontend/bitmap_font.h"
 #include "game/frontend/failure_report.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/keys_page.h"
-#include "game/frontend/menu_navigation.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
@@ -581,7 +581,8 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
         // one symbol at a time, marks which.
         if (keyboardHasHighlight(world) &&
             opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
-            drawCell(sprite, sheet, tiles::kKnobSource, opt::levelCodeMarkAt(static_cast<int>(k)));
+            drawCell(sprite, sheet, tiles::kKnobSource,
+                     opt::levelCodeMarkAt(static_cast<int>(k)));
         }
     }
     drawLevelCodeLabel(world, sprite);

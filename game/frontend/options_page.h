@@ -9,8 +9,8 @@
 // rubble depth, rise pace, time limit, next piece, hold, ambient
 // animations, animated tiles, level code) stay in memory for the running
 // program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
-// "StretchToWindow" are written to the settings file at once; "PlaySound", "PlayMusic" and
-// "MusicVolume" are written when the page is left.
+// "StretchToWindow" are written to the settings file at once; "PlaySound",
+// "PlayMusic" and "MusicVolume" are written when the page is left.
 
 #include "game/frontend/screen_flow.h"
 

@@ -244,27 +244,37 @@ std::vector<Cells> drawnCells() {
     std::vector<Cells> all;
     {
         Cells c{pictures::kSymbolSheet, {}};
-        for (const LayoutRect& r :
-             {tiles::kEntryPanelSource,       tiles::kUpperArrowLitSource,
-              tiles::kLowerArrowLitSource,    tiles::kLeftButtonLitSource,
-              tiles::kRightButtonLitSource,   tiles::kTutorialNextSource,
-              tiles::kTutorialSkipSource,     tiles::kTutorialSkipLitSource,
-              tiles::kPagePreviousLitSource,  tiles::kPagePreviousSource,
-              tiles::kPageNextLitSource,      tiles::kPageNextSource,
-              tiles::kSmoothFallHoverSource,  tiles::kKeyRepeatHoverSource,
-              tiles::kControlsHoverSource,    tiles::kShowNextHoverSource,
-              tiles::kTimeLimitHoverSource,   tiles::kAnimatedTilesHoverSource,
-              tiles::kLevelCodeHoverSource,   tiles::kAmbientHoverSource,
-              tiles::kHoldHoverSource,        tiles::kStretchHoverSource,
-              tiles::kSwitchOffSource,        tiles::kSwitchOnSource,
-              tiles::kSwitchOffLitSource,     tiles::kSwitchOnLitSource,
-              tiles::kSwitchOffWordLitSource, tiles::kSwitchOnWordLitSource,
-              tiles::kCodeLabelWordSource,    tiles::kNoSuchCodeSource,
-              tiles::kCheckMarkSource,        tiles::kKnobSource,
-              tiles::kControlsCaptionSource,  tiles::kOnLabelSource,
-              tiles::kOffLabelSource,         tiles::kFiveMinutesLabelSource,
-              tiles::kTenMinutesLabelSource,  tiles::kMouseLabelSource,
-              tiles::kKeyboardLabelSource,    tiles::kBothLabelSource}) {
+        for (const LayoutRect& r : {tiles::kEntryPanelSource,
+                                    tiles::kUpperArrowLitSource,
+                                    tiles::kLowerArrowLitSource,
+                                    tiles::kLeftButtonLitSource,
+                                    tiles::kRightButtonLitSource,
+                                    tiles::kTutorialNextSource,
+                                    tiles::kTutorialSkipSource,
+                                    tiles::kTutorialSkipLitSource,
+                                    tiles::kPagePreviousLitSource,
+                                    tiles::kPagePreviousSource,
+                                    tiles::kPageNextLitSource,
+                                    tiles::kPageNextSource,
+                                    tiles::kSmoothFallHoverSource,
+                                    tiles::kKeyRepeatHoverSource,
+                                    tiles::kControlsHoverSource,
+                                    tiles::kShowNextHoverSource,
+                                    tiles::kTimeLimitHoverSource,
+                                    tiles::kAnimatedTilesHoverSource,
+                                    tiles::kLevelCodeHoverSource,
+                                    tiles::kAmbientHoverSource,
+                                    tiles::kHoldHoverSource,
+                                    tiles::kCheckMarkSource,
+                                    tiles::kKnobSource,
+                                    tiles::kControlsCaptionSource,
+                                    tiles::kOnLabelSource,
+                                    tiles::kOffLabelSource,
+                                    tiles::kFiveMinutesLabelSource,
+                                    tiles::kTenMinutesLabelSource,
+                                    tiles::kMouseLabelSource,
+                                    tiles::kKeyboardLabelSource,
+                                    tiles::kBothLabelSource}) {
             c.rects.push_back(r);
         }
         c.rects.insert(c.rects.end(), tiles::kModeHoverSources.begin(),
@@ -280,6 +290,14 @@ std::vector<Cells> drawnCells() {
         }
         for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
             c.rects.push_back(tiles::levelSymbolSource(v));
+        }
+        // The options page's stretch caption, effects switch and code label.
+        for (const LayoutRect& r :
+             {tiles::kStretchHoverSource, tiles::kSwitchOffSource, tiles::kSwitchOnSource,
+              tiles::kSwitchOffLitSource, tiles::kSwitchOnLitSource, tiles::kSwitchOffWordLitSource,
+              tiles::kSwitchOnWordLitSource, tiles::kCodeLabelWordSource,
+              tiles::kNoSuchCodeSource}) {
+            c.rects.push_back(r);
         }
         for (int d = 0; d < 10; ++d) {
             c.rects.push_back(tiles::codeLabelDigitSource(d));
