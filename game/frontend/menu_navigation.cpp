@@ -71,25 +71,26 @@ constexpr auto kInstructionsStops = std::to_array<Stop>({
 constexpr std::array<Stop, 1> kBackOnlyStops{{stopOn(title::kBackHit)}};
 
 /// The options page, column by column as it reads: theme, ambient
-/// animations and sound on the left; game modes and their steppers in the
-/// middle; level code, next piece, time limit, animated tiles and tile set
-/// on the right; the playing panel below it; the way out last. A stepper
-/// with two buttons is lit on its "up" button, which Return presses.
+/// animations, sound and the window's fit on the left; game modes and their
+/// steppers in the middle; level code, next piece, time limit, animated
+/// tiles and tile set on the right; the playing panel below it; the way out
+/// last. A stepper with two buttons is lit on its "up" button, which Return
+/// presses; the effects switch is lit on itself, which Return flips.
 constexpr auto kOptionsStops = std::to_array<Stop>({
     stepperOn(opt::kThemeUp.hoverHit),     stopOn(opt::kAmbient.hoverHit),
-    stepperOn(opt::kVolumeUp.hoverHit),    stepperOn(opt::kEffectsOn.hoverHit),
-    stopOn(opt::kGameModes[0].hoverHit),   stopOn(opt::kGameModes[1].hoverHit),
-    stopOn(opt::kGameModes[2].hoverHit),   stopOn(opt::kGameModes[3].hoverHit),
-    stopOn(opt::kGameModes[4].hoverHit),   stepperOn(opt::kRubbleDepth.hoverHit),
-    stepperOn(opt::kRisePace.hoverHit),    stepperOn(opt::kLevelCodeCellHits[0]),
-    stepperOn(opt::kLevelCodeCellHits[1]), stepperOn(opt::kLevelCodeCellHits[2]),
-    stepperOn(opt::kLevelCodeCellHits[3]), stepperOn(opt::kLevelCodeCellHits[4]),
-    stepperOn(opt::kLevelCodeCellHits[5]), stopOn(opt::kShowNext.hoverHit),
-    stepperOn(opt::kTimeLimit.hoverHit),   stopOn(opt::kAnimatedTiles.hoverHit),
-    stepperOn(opt::kTileSetUp.hoverHit),   stepperOn(opt::kControls.hoverHit),
-    stopOn(opt::kSmoothFall.hoverHit),     stopOn(opt::kKeyRepeat.hoverHit),
-    stopOn(opt::kHold.hoverHit),           stopOn(opt::kKeysPage.hoverHit),
-    stopOn(opt::kLeavePage.hoverHit),
+    stepperOn(opt::kVolumeUp.hoverHit),    stepperOn(opt::kEffectsSwitch.hoverHit),
+    stopOn(opt::kStretch.hoverHit),        stopOn(opt::kGameModes[0].hoverHit),
+    stopOn(opt::kGameModes[1].hoverHit),   stopOn(opt::kGameModes[2].hoverHit),
+    stopOn(opt::kGameModes[3].hoverHit),   stopOn(opt::kGameModes[4].hoverHit),
+    stepperOn(opt::kRubbleDepth.hoverHit), stepperOn(opt::kRisePace.hoverHit),
+    stepperOn(opt::kLevelCodeCellHits[0]), stepperOn(opt::kLevelCodeCellHits[1]),
+    stepperOn(opt::kLevelCodeCellHits[2]), stepperOn(opt::kLevelCodeCellHits[3]),
+    stepperOn(opt::kLevelCodeCellHits[4]), stepperOn(opt::kLevelCodeCellHits[5]),
+    stopOn(opt::kShowNext.hoverHit),       stepperOn(opt::kTimeLimit.hoverHit),
+    stopOn(opt::kAnimatedTiles.hoverHit),  stepperOn(opt::kTileSetUp.hoverHit),
+    stepperOn(opt::kControls.hoverHit),    stopOn(opt::kSmoothFall.hoverHit),
+    stopOn(opt::kKeyRepeat.hoverHit),      stopOn(opt::kHold.hoverHit),
+    stopOn(opt::kKeysPage.hoverHit),       stopOn(opt::kLeavePage.hoverHit),
 });
 
 /// The key-binding page: its rows, "Defaults", back.

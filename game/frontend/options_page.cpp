@@ -16,6 +16,7 @@
 #include "game/layout/options_layout.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
+#include "game/play/level_codes.h"
 #include "game/play/new_game.h"
 #include "game/play/piece_grid.h"
 #include "game/play/play_services.h"
@@ -155,6 +156,21 @@ void switchEffectsOn(GameWorld& world) {
         playSwitchSound(world);
     }
     writeSetting(world, settings_key::kPlaySound, s.playSound);
+}
+
+void flipEffects(GameWorld& world) {
+    world.state.playSound == 1 ? switchEffectsOff(world) : switchEffectsOn(world);
+}
+
+/// Letterbox or stretch, on the window at once and in the settings file.
+void flipStretch(GameWorld& world) {
+    std::int32_t& stretch = world.flow.stretchToWindow;
+    stretch = stretch != 0 ? 0 : 1;
+    if (world.services.setStretchToWindow) {
+        world.services.setStretchToWindow(stretch != 0);
+    }
+    writeSetting(world, settings_key::kStretchToWindow, stretch);
+    playSwitchSound(world);
 }
 
 /// Moves the music volume by `stepPercent` and hands it to the music player
@@ -331,7 +347,7 @@ struct StepperRow {
     void (*step)(GameWorld&, int direction);
 };
 
-constexpr std::array<StepperRow, 13> kStepperRows{{
+constexpr std::array<StepperRow, 14> kStepperRows{{
     {&opt::kVolumeDown, stepVolume},
     {&opt::kVolumeUp, stepVolume},
     {&opt::kThemeDown, stepTheme},
@@ -340,6 +356,7 @@ constexpr std::array<StepperRow, 13> kStepperRows{{
     {&opt::kTileSetDown, stepTileSet},
     {&opt::kEffectsOff, stepEffects},
     {&opt::kEffectsOn, stepEffects},
+    {&opt::kEffectsSwitch, stepEffects},
     {&opt::kRubbleDepth, stepRubbleDepthBy},
     {&opt::kRisePace, stepRisePaceBy},
     {&opt::kTimeLimit, stepTimeLimitBy},
@@ -354,13 +371,14 @@ struct ControlRow {
 };
 
 /// The controls in the order a press is tested against them.
-constexpr std::array<ControlRow, 25> kControlRows{{
+constexpr std::array<ControlRow, 27> kControlRows{{
     {&opt::kAmbient, flipAmbientAnimations},
     {&opt::kHold, flipHold},
     {&opt::kAnimatedTiles, flipAnimatedTiles},
     {&opt::kTimeLimit, stepTimeLimit},
     {&opt::kEffectsOff, switchEffectsOff},
     {&opt::kEffectsOn, switchEffectsOn},
+    {&opt::kEffectsSwitch, flipEffects},
     {&opt::kVolumeDown, volumeDown},
     {&opt::kVolumeUp, volumeUp},
     {&opt::kThemeDown, themeDown},
@@ -380,6 +398,7 @@ constexpr std::array<ControlRow, 25> kControlRows{{
     {&opt::kControls, stepControls},
     {&opt::kLevelCode, stepLevelCodeSelector},
     {&opt::kKeysPage, openKeysPage},
+    {&opt::kStretch, flipStretch},
 }};
 
 // --- Drawing -----------------------------------------------------------------
@@ -404,12 +423,16 @@ void drawHelp(const GameWorld& world, Sprite sprite) {
 
 void drawSoundControls(const GameWorld& world, Sprite sprite) {
     const Handle sheet = world.resources.textures.tilesPicture;
-    drawIfHovered(world, sprite, opt::kEffectsOff.hoverId, sheet, tiles::kLeftButtonLitSource,
+    drawIfHovered(world, sprite, opt::kEffectsOff.hoverId, sheet, tiles::kSwitchOffWordLitSource,
                   opt::kEffectsOffLitAt);
-    drawIfHovered(world, sprite, opt::kEffectsOn.hoverId, sheet, tiles::kRightButtonLitSource,
+    drawIfHovered(world, sprite, opt::kEffectsOn.hoverId, sheet, tiles::kSwitchOnWordLitSource,
                   opt::kEffectsOnLitAt);
-    drawCell(sprite, sheet, tiles::kKnobSource,
-             world.state.playSound == 1 ? opt::kEffectsKnobOnAt : opt::kEffectsKnobOffAt);
+    const bool on = world.state.playSound == 1;
+    const bool lit = world.flow.optionHover == opt::kEffectsSwitch.hoverId;
+    const LayoutRect& effectsSwitch =
+        on ? (lit ? tiles::kSwitchOnLitSource : tiles::kSwitchOnSource)
+           : (lit ? tiles::kSwitchOffLitSource : tiles::kSwitchOffSource);
+    drawCell(sprite, sheet, effectsSwitch, opt::kEffectsSwitchAt);
 
     drawIfHovered(world, sprite, opt::kVolumeDown.hoverId, sheet, tiles::kLeftButtonLitSource,
                   opt::kVolumeDownLitAt);
@@ -448,6 +471,10 @@ void drawSwitches(const GameWorld& world, Sprite sprite) {
     drawIfHovered(world, sprite, opt::kAmbient.hoverId, sheet, tiles::kAmbientHoverSource,
                   opt::kAmbientHoverAt);
     drawOnOffLabel(sprite, sheet, s.ambientAnimationsOption, opt::kAmbientValueAt);
+
+    drawIfHovered(world, sprite, opt::kStretch.hoverId, sheet, tiles::kStretchHoverSource,
+                  opt::kStretchHoverAt);
+    drawOnOffLabel(sprite, sheet, world.flow.stretchToWindow, opt::kStretchValueAt);
 }
 
 void drawTileSetAndTheme(const GameWorld& world, Sprite sprite) {
@@ -519,6 +546,26 @@ void drawHoldAndControls(const GameWorld& world, Sprite sprite) {
     drawCell(sprite, sheet, tiles::kControlsCaptionSource, opt::kControlsCaptionAt);
 }
 
+/// "Level n" or "no such code" beside the code, set from the sheet's cells.
+void drawLevelCodeLabel(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    const std::optional<int> level = levelCodeShownLevel(world.state.levelCode);
+    if (!level) {
+        drawCell(sprite, sheet, tiles::kNoSuchCodeSource,
+                 opt::levelCodeLabelAt(tiles::kNoSuchCodeSource.width()));
+        return;
+    }
+    const std::string digits = std::to_string(*level);
+    const LayoutPoint at =
+        opt::levelCodeLabelAt(tiles::codeLabelWidthPx(static_cast<int>(digits.size())));
+    drawCell(sprite, sheet, tiles::kCodeLabelWordSource, at);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int x =
+            at.x + tiles::kCodeLabelWordPx + tiles::kCodeLabelDigitPx * static_cast<int>(k);
+        drawCell(sprite, sheet, tiles::codeLabelDigitSource(digits[k] - '0'), {x, at.y});
+    }
+}
+
 void drawLevelCode(const GameWorld& world, Sprite sprite) {
     const Handle sheet = world.resources.textures.tilesPicture;
     drawIfHovered(world, sprite, opt::kLevelCode.hoverId, sheet, tiles::kLevelCodeHoverSource,
@@ -535,9 +582,23 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
             drawCell(sprite, sheet, tiles::kKnobSource, opt::levelCodeMarkAt(static_cast<int>(k)));
         }
     }
+    drawLevelCodeLabel(world, sprite);
 }
 
 } // namespace
+
+std::optional<int> levelCodeShownLevel(const LevelCode& selectors) {
+    const std::int32_t coded = levelFromCode(selectors);
+    if (coded == 0 && selectors != kLevelCodeStartValues) {
+        return std::nullopt;
+    }
+    return layout::play::shownLevel(coded);
+}
+
+std::string levelCodeLabel(const LevelCode& selectors) {
+    const std::optional<int> level = levelCodeShownLevel(selectors);
+    return level ? "Level " + std::to_string(*level) : std::string("no such code");
+}
 
 std::string germanHelpPicture(std::string_view englishName) {
     std::string name(englishName);

@@ -8,13 +8,14 @@
 // Where each choice lives: the play options (game mode, background theme,
 // rubble depth, rise pace, time limit, next piece, hold, ambient
 // animations, animated tiles, level code) stay in memory for the running
-// program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS" and "PlaySound"
-// are written to the settings file at once; "PlaySound", "PlayMusic" and
-// "MusicVolume" are written when the page is left.
+// program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
+// "StretchToWindow" are written to the settings file at once; "PlaySound",
+// "PlayMusic" and "MusicVolume" are written when the page is left.
 
 #include "game/frontend/screen_flow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,14 @@ inline constexpr std::int32_t kLastStepperChoice = 5;
 /// The German name of a help picture: its English name without "_en"
 /// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").
 [[nodiscard]] std::string germanHelpPicture(std::string_view englishName);
+
+/// The level a game started with `selectors` begins at, counted as the
+/// play screen's name plate counts (the first level is 1): the coded level,
+/// or the first for the untouched start values. None when the selectors
+/// spell no code.
+[[nodiscard]] std::optional<int> levelCodeShownLevel(const LevelCode& selectors);
+/// What the page shows beside the code: "Level n", or "no such code".
+[[nodiscard]] std::string levelCodeLabel(const LevelCode& selectors);
 
 /// Every frame, before the title menu's own hover rows: on the options page
 /// sets `world.flow.optionHover` to the control under the pointer (0 for
@@ -67,7 +76,7 @@ void storeOptionsOnLeaving(const GameWorld& world);
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
 
 /// Left (`direction` -1) or Right (1) on the stepper under the pointer:
-/// volume, theme, tile set and the effects switch as their two buttons do;
+/// volume, theme, tile set and the effects switch as their two ends do;
 /// rubble depth, rise pace, time limit, control scheme and a level-code
 /// symbol step their value either way round, with what a press on them
 /// does besides (sound, stored setting). notHere on any other control.

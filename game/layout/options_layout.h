@@ -24,12 +24,17 @@ struct Control {
 
 inline constexpr Control kLeavePage{16, "hexit_en.png", {750, 548, 794, 596}, {750, 548, 794, 596}};
 inline constexpr Control kAmbient{49, "hb30_en.png", {18, 240, 151, 320}, {18, 240, 151, 320}};
-inline constexpr Control kHold{444, "hb24_en.png", {440, 519, 660, 546}, {440, 519, 660, 546}};
+/// Hold: the whole row, as far as its check box in the column of the
+/// switches' values above it.
+inline constexpr Control kHold{444, "hb24_en.png", {440, 519, 800, 546}, {440, 519, 800, 546}};
 inline constexpr Control kAnimatedTiles{
     9, "hb9_en.png", {545, 242, 718, 259}, {545, 242, 718, 259}, {645, 265, 737, 309}};
 inline constexpr Control kTimeLimit{11, "hb11_en.png", {545, 178, 660, 235}, {545, 178, 660, 240}};
 inline constexpr Control kEffectsOff{71, "hb7_en.png", {103, 478, 146, 525}, {103, 478, 146, 525}};
 inline constexpr Control kEffectsOn{72, "hb7_en.png", {304, 478, 347, 525}, {304, 478, 347, 525}};
+/// The sound-effects switch between its "off" and "on" ends: a press flips it.
+inline constexpr Control kEffectsSwitch{
+    73, "hb7_en.png", {147, 478, 303, 525}, {147, 478, 303, 525}};
 inline constexpr Control kVolumeDown{81, "hb8_en.png", {103, 405, 146, 452}, {103, 405, 146, 452}};
 inline constexpr Control kVolumeUp{82, "hb8_en.png", {304, 405, 349, 452}, {304, 405, 347, 452}};
 inline constexpr Control kThemeDown{36, "hb21_en.png", {249, 28, 292, 75}, {249, 28, 292, 75}};
@@ -51,6 +56,8 @@ inline constexpr Control kTileSetUp{181, "hb16_en.png", {731, 48, 774, 95}, {731
 inline constexpr Control kTileSetDown{
     182, "hb16_en.png", {731, 212, 774, 259}, {731, 212, 774, 259}};
 inline constexpr Control kControls{6666, "hb6_en.png", {440, 413, 800, 441}, {440, 413, 800, 441}};
+/// Stretching the picture over the whole window (setting "StretchToWindow").
+inline constexpr Control kStretch{50, "hb31_en.png", {84, 550, 370, 592}, {84, 550, 370, 592}};
 /// The level code: six selector cells side by side (kLevelCodeCellHits).
 inline constexpr Control kLevelCode{19, "hpass_en.png", {577, 76, 697, 98}, {577, 76, 696, 98}};
 inline constexpr std::array<LayoutRect, 6> kLevelCodeCellHits{{{577, 76, 596, 98},
@@ -66,12 +73,12 @@ inline constexpr Control kKeysPage{
     4000, "hkeys_en.png", {560, 553, 700, 593}, {560, 553, 700, 593}};
 
 /// Every control, in the order the page tests them for hovering.
-inline constexpr std::array<Control, 26> kAllControls{
-    kLeavePage,    kAmbient,      kHold,         kAnimatedTiles, kTimeLimit,   kEffectsOff,
-    kEffectsOn,    kVolumeDown,   kVolumeUp,     kThemeDown,     kThemeUp,     kGameModes[0],
-    kGameModes[1], kGameModes[2], kGameModes[3], kGameModes[4],  kRubbleDepth, kRisePace,
-    kSmoothFall,   kKeyRepeat,    kShowNext,     kTileSetUp,     kTileSetDown, kControls,
-    kLevelCode,    kKeysPage};
+inline constexpr std::array<Control, 28> kAllControls{
+    kLeavePage,    kAmbient,      kHold,          kAnimatedTiles, kTimeLimit,   kEffectsOff,
+    kEffectsOn,    kVolumeDown,   kVolumeUp,      kThemeDown,     kThemeUp,     kGameModes[0],
+    kGameModes[1], kGameModes[2], kGameModes[3],  kGameModes[4],  kRubbleDepth, kRisePace,
+    kSmoothFall,   kKeyRepeat,    kShowNext,      kTileSetUp,     kTileSetDown, kControls,
+    kLevelCode,    kKeysPage,     kEffectsSwitch, kStretch};
 
 /// The help picture (464 × 77) of the hovered control.
 inline constexpr LayoutRect kHelpSource{0, 0, 464, 77};
@@ -81,11 +88,11 @@ inline constexpr const char* kFirstHelpPicture = "hb10_en.png";
 
 // --- Where the page draws its images -----------------------------------------
 
-/// Sound effects: lit left/right buttons and the slider knob (on or off).
+/// Sound effects: the lit words at the switch's ends, and the switch
+/// itself between them (as it stands, lit while hovered).
 inline constexpr LayoutPoint kEffectsOffLitAt{103, 478};
 inline constexpr LayoutPoint kEffectsOnLitAt{304, 478};
-inline constexpr LayoutPoint kEffectsKnobOnAt{280, 485};
-inline constexpr LayoutPoint kEffectsKnobOffAt{157, 485};
+inline constexpr LayoutPoint kEffectsSwitchAt{180, 487};
 /// Music volume: lit buttons; the knob at (volume + kVolumeKnobX0, kVolumeKnobY).
 inline constexpr LayoutPoint kVolumeDownLitAt{103, 405};
 inline constexpr LayoutPoint kVolumeUpLitAt{304, 405};
@@ -105,6 +112,8 @@ inline constexpr LayoutPoint kAnimatedTilesHoverAt{540, 237};
 inline constexpr LayoutPoint kAnimatedTilesValueAt{655, 278};
 inline constexpr LayoutPoint kAmbientHoverAt{11, 235};
 inline constexpr LayoutPoint kAmbientValueAt{72, 291};
+inline constexpr LayoutPoint kStretchHoverAt{90, 560};
+inline constexpr LayoutPoint kStretchValueAt{290, 561};
 
 /// Tile set: lit arrows and the preview (column "STB" of the preview strip).
 inline constexpr LayoutPoint kTileSetUpLitAt{731, 49};
@@ -128,7 +137,7 @@ inline constexpr LayoutPoint kRubbleDepthValueAt{300, 198};
 inline constexpr LayoutPoint kRisePaceValueAt{300, 235};
 
 /// Hold: check mark when on; hover image.
-inline constexpr LayoutPoint kHoldCheckAt{629, 520};
+inline constexpr LayoutPoint kHoldCheckAt{738, 520};
 inline constexpr LayoutPoint kHoldHoverAt{447, 522};
 
 /// Control scheme: hover image and the value label of each scheme.
@@ -144,6 +153,14 @@ inline constexpr LayoutPoint kControlsCaptionAt{438, 369};
 inline constexpr LayoutPoint kLevelCodeHoverAt{540, 46};
 [[nodiscard]] constexpr LayoutPoint levelCodeSymbolAt(int selector) {
     return {577 + 20 * selector, 76};
+}
+/// What the code spells ("Level n" or "no such code"), on the caption's row
+/// and ending at kLevelCodeLabelRight: the label `widthPx` wide starts at
+/// levelCodeLabelAt(widthPx).
+inline constexpr int kLevelCodeLabelRight = 726;
+inline constexpr int kLevelCodeLabelTop = 49;
+[[nodiscard]] constexpr LayoutPoint levelCodeLabelAt(int widthPx) {
+    return {kLevelCodeLabelRight - widthPx, kLevelCodeLabelTop};
 }
 /// The mark (the slider knob, 13 × 9) under the symbol the keyboard steps.
 [[nodiscard]] constexpr LayoutPoint levelCodeMarkAt(int selector) {

@@ -170,7 +170,12 @@ namespace detail {
                                 kControlsCaptionSource,    kOnLabelSource,
                                 kOffLabelSource,           kFiveMinutesLabelSource,
                                 kTenMinutesLabelSource,    kMouseLabelSource,
-                                kKeyboardLabelSource,      kBothLabelSource}) {
+                                kKeyboardLabelSource,      kBothLabelSource,
+                                kStretchHoverSource,       kSwitchOffSource,
+                                kSwitchOnSource,           kSwitchOffLitSource,
+                                kSwitchOnLitSource,        kSwitchOffWordLitSource,
+                                kSwitchOnWordLitSource,    kCodeLabelWordSource,
+                                kNoSuchCodeSource,         codeLabelDigitSource(9)}) {
         e = grow(e, r);
     }
     for (const LayoutRect& r : kModeHoverSources) {

@@ -178,8 +178,9 @@ inline constexpr LayoutRect kPagePreviousSource{411, 221, 452, 265};
 inline constexpr LayoutRect kPageNextLitSource{454, 221, 495, 265};
 inline constexpr LayoutRect kPageNextSource{497, 221, 538, 265};
 
-/// Options page hover images.
-inline constexpr LayoutRect kSmoothFallHoverSource{400, 70, 476, 102};
+/// Options page hover images. The fall-style caption is as wide as its
+/// neighbours' so that it is set in the same size.
+inline constexpr LayoutRect kSmoothFallHoverSource{400, 70, 510, 102};
 inline constexpr LayoutRect kKeyRepeatHoverSource{400, 108, 631, 137};
 inline constexpr LayoutRect kControlsHoverSource{408, 41, 515, 63};
 inline constexpr LayoutRect kShowNextHoverSource{635, 175, 751, 200};
@@ -188,12 +189,22 @@ inline constexpr LayoutRect kAnimatedTilesHoverSource{612, 225, 799, 250};
 inline constexpr LayoutRect kLevelCodeHoverSource{635, 250, 757, 275};
 inline constexpr LayoutRect kAmbientHoverSource{650, 275, 799, 325};
 inline constexpr LayoutRect kHoldHoverSource{649, 329, 733, 347};
+inline constexpr LayoutRect kStretchHoverSource{380, 300, 560, 322};
 /// Game-mode name highlights, modes 0 to 4.
 inline constexpr std::array<LayoutRect, 5> kModeHoverSources{{{635, 0, 727, 35},
                                                               {635, 35, 744, 70},
                                                               {635, 70, 722, 105},
                                                               {635, 105, 712, 140},
                                                               {635, 140, 722, 175}}};
+
+/// The sound-effects switch: the whole switch as it stands on or off, plain
+/// or lit while the pointer is on it, and the lit words at its two ends.
+inline constexpr LayoutRect kSwitchOffSource{0, 452, 90, 482};
+inline constexpr LayoutRect kSwitchOnSource{92, 452, 182, 482};
+inline constexpr LayoutRect kSwitchOffLitSource{184, 452, 274, 482};
+inline constexpr LayoutRect kSwitchOnLitSource{276, 452, 366, 482};
+inline constexpr LayoutRect kSwitchOffWordLitSource{380, 452, 423, 499};
+inline constexpr LayoutRect kSwitchOnWordLitSource{425, 452, 468, 499};
 
 /// Check mark (selected mode, hold on) and slider knob.
 inline constexpr LayoutRect kCheckMarkSource{766, 0, 789, 23};
@@ -217,6 +228,24 @@ inline constexpr LayoutRect kTenMinutesLabelSource{140, 558, 210, 579};
 inline constexpr LayoutRect kMouseLabelSource{143, 579, 205, 597};
 inline constexpr LayoutRect kKeyboardLabelSource{70, 579, 139, 597};
 inline constexpr LayoutRect kBothLabelSource{218, 579, 348, 597};
+
+/// The options page's label of the level code: "Level " followed by
+/// digits on a fixed step (any level is the word and its digits), and
+/// "no such code".
+inline constexpr int kCodeLabelHeightPx = 20;
+inline constexpr int kCodeLabelWordPx = 40;
+inline constexpr int kCodeLabelDigitPx = 8;
+inline constexpr LayoutRect kCodeLabelWordSource{0, 364, kCodeLabelWordPx,
+                                                 364 + kCodeLabelHeightPx};
+[[nodiscard]] constexpr LayoutRect codeLabelDigitSource(int digit) {
+    const int left = kCodeLabelWordPx + kCodeLabelDigitPx * digit;
+    return {left, 364, left + kCodeLabelDigitPx, 364 + kCodeLabelHeightPx};
+}
+/// The width of a level label with `digitCount` digits.
+[[nodiscard]] constexpr int codeLabelWidthPx(int digitCount) {
+    return kCodeLabelWordPx + kCodeLabelDigitPx * digitCount;
+}
+inline constexpr LayoutRect kNoSuchCodeSource{130, 364, 220, 364 + kCodeLabelHeightPx};
 
 /// Level-code symbol v (0 to 5), 20 × 21.
 inline constexpr int kLevelSymbolCount = 6;

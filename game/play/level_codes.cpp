@@ -22,9 +22,8 @@ constexpr std::array<LevelCode, 9> kLevelCodes{{
 }};
 
 constexpr bool codesAreUsable() {
-    const LevelCode startValues{0, 1, 2, 3, 4, 5};
     for (std::size_t a = 0; a < kLevelCodes.size(); ++a) {
-        if (kLevelCodes[a] == startValues) {
+        if (kLevelCodes[a] == kLevelCodeStartValues) {
             return false;
         }
         for (const std::int32_t symbol : kLevelCodes[a]) {

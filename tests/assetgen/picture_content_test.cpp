@@ -337,6 +337,17 @@ std::vector<Cells> drawnCells() {
         for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
             c.rects.push_back(tiles::levelSymbolSource(v));
         }
+        // The options page's stretch caption, effects switch and code label.
+        for (const LayoutRect& r :
+             {tiles::kStretchHoverSource, tiles::kSwitchOffSource, tiles::kSwitchOnSource,
+              tiles::kSwitchOffLitSource, tiles::kSwitchOnLitSource, tiles::kSwitchOffWordLitSource,
+              tiles::kSwitchOnWordLitSource, tiles::kCodeLabelWordSource,
+              tiles::kNoSuchCodeSource}) {
+            c.rects.push_back(r);
+        }
+        for (int d = 0; d < 10; ++d) {
+            c.rects.push_back(tiles::codeLabelDigitSource(d));
+        }
         all.push_back(std::move(c));
     }
     {
@@ -516,6 +527,7 @@ TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
         {tiles::kAnimatedTilesHoverSource, o::kAnimatedTilesHoverAt},
         {tiles::kAmbientHoverSource, o::kAmbientHoverAt},
         {tiles::kHoldHoverSource, o::kHoldHoverAt},
+        {tiles::kStretchHoverSource, o::kStretchHoverAt},
         {tiles::kControlsHoverSource, o::kControlsHoverAt},
         {tiles::kLevelCodeHoverSource, o::kLevelCodeHoverAt},
         {tiles::kModeHoverSources[0], o::kModeHoverAt[0]},
@@ -541,6 +553,34 @@ TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
         // The lit image is solid where the caption's letters are.
         EXPECT_EQ(sheet.alpha(source.left + source.width() / 2, source.top + source.height() / 2),
                   255);
+    }
+}
+
+// The page's hint ("Point at a control ...") lies in the help card's place,
+// so a card covers it whole, and nothing of it shows beside the card.
+TEST_F(GeneratedPicturesTest, TheOptionsHintLiesUnderTheHelpCard) {
+    namespace o = layout::options;
+    const Picture& page = picture(pictures::kOptionsPage);
+    const Picture& card = picture("hb22_en.png");
+    ASSERT_TRUE(page.valid() && card.valid());
+    const auto lettersIn = [&page](const LayoutRect& r) {
+        int letters = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                const std::uint8_t* c = page.at(x, y);
+                letters += (c[0] + c[1] + c[2] > 500 && c[3] == 255) ? 1 : 0;
+            }
+        }
+        return letters;
+    };
+    const LayoutRect help = layout::placed(o::kHelpSource, o::kHelpAt);
+    EXPECT_GT(lettersIn({help.left + 16, help.top + 16, help.right - 16, help.bottom - 16}), 40)
+        << "the hint shows in the card's place";
+    EXPECT_EQ(lettersIn({help.left - 20, help.bottom, help.right + 20, help.bottom + 24}), 0)
+        << "letters under the card";
+    // The card is solid where the hint's letters lie.
+    for (const int x : {40, 232, 420}) {
+        EXPECT_EQ(card.alpha(x, 38), 255) << x;
     }
 }
 

@@ -249,7 +249,7 @@ Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
     s.draw("hb22_en.png", o::kHelpSource, o::kHelpAt);
-    s.draw(kTiles, t::kKnobSource, o::kEffectsKnobOnAt);
+    s.draw(kTiles, t::kSwitchOnSource, o::kEffectsSwitchAt);
     s.draw(kTiles, t::kKnobSource, {80 + o::kVolumeKnobX0, o::kVolumeKnobY});
     s.draw(kTiles, t::kRightButtonLitSource, o::kVolumeUpLitAt);
     s.draw(kTiles, t::kOnLabelSource, o::kSmoothFallValueAt);
@@ -258,6 +258,7 @@ Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
     s.draw(kTiles, t::kFiveMinutesLabelSource, o::kTimeLimitValueAt);
     s.draw(kTiles, t::kOffLabelSource, o::kAnimatedTilesValueAt);
     s.draw(kTiles, t::kOnLabelSource, o::kAmbientValueAt);
+    s.draw(kTiles, t::kOffLabelSource, o::kStretchValueAt);
     s.draw(kTiles, t::tileSetPreviewSource(296), o::kTileSetPreviewAt);
     s.draw(kScr, layout::play::kThemePreviewSources[1], o::kThemePreviewAt);
     s.draw(kTiles, t::kUpperArrowLitSource, o::kThemeDownLitAt);
@@ -275,7 +276,48 @@ Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
     for (int k = 0; k < 6; ++k) {
         s.draw(kTiles, t::levelSymbolSource(k), o::levelCodeSymbolAt(k));
     }
+    // The start values: a game from them begins at level 1.
+    const layout::LayoutPoint label = o::levelCodeLabelAt(t::codeLabelWidthPx(1));
+    s.draw(kTiles, t::kCodeLabelWordSource, label);
+    s.draw(kTiles, t::codeLabelDigitSource(1), {label.x + t::kCodeLabelWordPx, label.y});
     s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, o::kLeaveLitAt);
+    return s.take();
+}
+
+/// The options page with nothing pointed at (the hint in the help card's
+/// place), a code that spells nothing, the effects switch off and lit, the
+/// window stretched.
+Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
+    namespace o = layout::options;
+    namespace t = layout::tiles;
+    Screen s(pics);
+    s.whole(pictures::kOptionsPage);
+    s.draw(kTiles, t::kSwitchOffLitSource, o::kEffectsSwitchAt);
+    s.draw(kTiles, t::kKnobSource, {50 + o::kVolumeKnobX0, o::kVolumeKnobY});
+    s.draw(kTiles, t::kOnLabelSource, o::kSmoothFallValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kKeyRepeatValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kShowNextValueAt);
+    s.draw(kTiles, t::kOffLabelSource, o::kTimeLimitValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kAnimatedTilesValueAt);
+    s.draw(kTiles, t::kOffLabelSource, o::kAmbientValueAt);
+    s.draw(kTiles, t::kOnLabelSource, o::kStretchValueAt);
+    s.draw(kTiles, t::kStretchHoverSource, o::kStretchHoverAt);
+    s.draw(kTiles, t::tileSetPreviewSource(0), o::kTileSetPreviewAt);
+    s.draw(kScr, layout::play::kThemePreviewSources[0], o::kThemePreviewAt);
+    s.draw(kTiles, t::kCheckMarkSource, o::kModeCheckAt[3]);
+    for (const auto& [at, digit] :
+         {std::pair{o::kRubbleDepthValueAt, '2'}, std::pair{o::kRisePaceValueAt, '5'}}) {
+        s.draw(pictures::kBitmapFont, *layout::font::glyphBox(digit), at);
+    }
+    s.draw(kTiles, t::kCheckMarkSource, o::kHoldCheckAt);
+    s.draw(kTiles, t::kMouseLabelSource, o::kMouseLabelAt);
+    s.draw(kTiles, t::kControlsCaptionSource, o::kControlsCaptionAt);
+    constexpr std::array<int, 6> kNearMiss{3, 1, 4, 1, 5, 3};
+    for (int k = 0; k < 6; ++k) {
+        s.draw(kTiles, t::levelSymbolSource(kNearMiss[static_cast<std::size_t>(k)]),
+               o::levelCodeSymbolAt(k));
+    }
+    s.draw(kTiles, t::kNoSuchCodeSource, o::levelCodeLabelAt(t::kNoSuchCodeSource.width()));
     return s.take();
 }
 
@@ -364,6 +406,7 @@ std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& p
     screens.emplace("title-entry.png", titleScreen(pics, true));
     screens.emplace("highscores.png", highscoreScreen(pics));
     screens.emplace("options.png", optionsScreen(pics));
+    screens.emplace("options-idle.png", optionsIdleScreen(pics));
     screens.emplace("keys.png", keysScreen(pics));
     screens.emplace("keys-refused.png", keysRefusedScreen(pics));
     for (int theme = 0; theme < 6; ++theme) {

@@ -12,7 +12,11 @@
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/widgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plorix::assetgen {
 
@@ -63,6 +67,80 @@ void stepperBox(cairo_t* cr, const LayoutRect& hit) {
     cairo_fill(cr);
 }
 
+/// A closed path through the corners of a shape whose sides are all
+/// upright or level, each corner (inner ones too) rounded by `radius`.
+void roundedOutline(cairo_t* cr, const std::vector<std::pair<double, double>>& corners,
+                    double radius) {
+    const std::size_t n = corners.size();
+    cairo_new_sub_path(cr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [px, py] = corners[(i + n - 1) % n];
+        const auto [cx, cy] = corners[i];
+        const auto [nx, ny] = corners[(i + 1) % n];
+        const double inLength = std::hypot(cx - px, cy - py);
+        const double outLength = std::hypot(nx - cx, ny - cy);
+        const double r = std::min({radius, inLength / 2, outLength / 2});
+        const double ix = (cx - px) / inLength;
+        const double iy = (cy - py) / inLength;
+        const double ox = (nx - cx) / outLength;
+        const double oy = (ny - cy) / outLength;
+        const double sx = cx - ix * r;
+        const double sy = cy - iy * r;
+        const double ex = cx + ox * r;
+        const double ey = cy + oy * r;
+        const double k = 0.5523 * r; // a quarter circle as a Bézier curve
+        cairo_line_to(cr, sx, sy);
+        cairo_curve_to(cr, sx + ix * k, sy + iy * k, ex - ox * k, ey - oy * k, ex, ey);
+    }
+    cairo_close_path(cr);
+}
+
+/// A section panel of any right-angled outline (an L around the help card),
+/// in the look of sectionPanel.
+void shapedSectionPanel(cairo_t* cr, const std::vector<std::pair<double, double>>& corners) {
+    constexpr double kRadiusPx = 14;
+    constexpr double kShadowAlpha = 0.3;
+    constexpr int kShadowSteps = 6;
+    double top = corners.front().second;
+    double bottom = top;
+    for (const auto& corner : corners) {
+        top = std::min(top, corner.second);
+        bottom = std::max(bottom, corner.second);
+    }
+    isolated(cr, [&] {
+        for (int i = kShadowSteps; i >= 1; --i) {
+            cairo_push_group(cr);
+            cairo_translate(cr, 0, kShadowSteps * 0.4);
+            roundedOutline(cr, corners, kRadiusPx);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 2.0 * i);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, kShadowAlpha / kShadowSteps);
+        }
+    });
+    isolated(cr, [&] {
+        roundedOutline(cr, corners, kRadiusPx);
+        fillVertical(cr, top, bottom, hex(0x221C5E), hex(0x110D36), 0.72, true);
+        cairo_clip(cr);
+        const Pattern gloss =
+            Pattern::linear(0, top, 0, top + 36, {{0, kWhite, 0.10}, {1, kWhite, 0.0}});
+        gloss.use(cr);
+        cairo_paint(cr);
+        // The rim's inner half: the stroke is clipped to the panel.
+        roundedOutline(cr, corners, kRadiusPx);
+        const Pattern rim = Pattern::linear(0, top, 0, bottom,
+                                            {{0, lighter(ui::kRim, 0.35), 0.55},
+                                             {0.5, ui::kRim, 0.55 * 0.6},
+                                             {1, darker(ui::kRim, 0.2), 0.55}});
+        rim.use(cr);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    });
+}
+
 void sliderTrack(cairo_t* cr, double x0, double x1, double y) {
     roundedRect(cr, x0, y - 3.5, x1 - x0, 7, 3.5);
     fillVertical(cr, y - 3.5, y + 3.5, hex(0x05041A), hex(0x2A2466), 1.0, true);
@@ -83,11 +161,38 @@ Canvas optionsPage() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     pageBackground(cr, 800, 600, 2);
-    sectionPanel(cr, 6, 6, 334, 330);
-    sectionPanel(cr, 344, 56, 186, 210);
-    sectionPanel(cr, 534, 36, 260, 300);
+    // The upper panels stop short of the help card's place and reach down
+    // beside it, so the card never lies over a panel's border.
+    const LayoutRect help = layout::placed(options::kHelpSource, options::kHelpAt);
+    const double aboveHelp = help.top - 7;
+    shapedSectionPanel(cr, {{6, 6},
+                            {340, 6},
+                            {340, aboveHelp},
+                            {help.left - 6, aboveHelp},
+                            {help.left - 6, 336},
+                            {6, 336}});
+    sectionPanel(cr, 344, 56, 186, aboveHelp - 56);
+    shapedSectionPanel(cr, {{534, 36},
+                            {794, 36},
+                            {794, 336},
+                            {help.right + 6, 336},
+                            {help.right + 6, aboveHelp},
+                            {534, aboveHelp}});
     sectionPanel(cr, 84, 370, 286, 172);
     sectionPanel(cr, 430, 362, 366, 184);
+    const LayoutRect stretch = options::kStretch.clickHit;
+    sectionPanel(cr, stretch.left, stretch.top, stretch.width(), stretch.height());
+
+    // The help card's place, where the hint shows until a control is
+    // pointed at; the card covers it whole.
+    insetWell(cr, help.left + 2, help.top + 2, help.width() - 4, help.height() - 4, 13,
+              hex(0x0B0930), 0.55);
+    TextStyle hint;
+    hint.sizePx = 15;
+    hint.colour = ui::kTextDim;
+    hint.shadowAlpha = 0.6;
+    drawText(cr, "Point at a control to see what it does.", (help.left + help.right) / 2.0,
+             help.top + help.height() / 2.0 + 5, Align::Centre, hint);
 
     DisplayStyle title;
     title.sizePx = 34;
@@ -117,8 +222,7 @@ Canvas optionsPage() {
 
     // Captions of the controls (lit versions on the symbol sheet).
     for (const CaptionSpot& spot : kCaptionSpots) {
-        optionCaption(cr, spot.at.x, spot.at.y, spot.litSource.width(), spot.litSource.height(),
-                      spot.text, false, spot.sizePx);
+        drawCaptionSpot(cr, spot, spot.at, false);
     }
 
     // Level code: a slot under the six symbols.
@@ -145,15 +249,13 @@ Canvas optionsPage() {
     drawText(cr, "50", options::kVolumeKnobX0 + 56, 440, Align::Centre, tick);
     drawText(cr, "100", options::kVolumeKnobX0 + 106, 440, Align::Centre, tick);
 
+    // Sound effects: a switch (the game draws it as it stands) between
+    // its two ends, each of which sets it.
     label(cr, "Sound effects", 226, 470, Align::Centre, 15, ui::kGold);
-    iconButton(cr, options::kEffectsOffLitAt.x, options::kEffectsOffLitAt.y, 43, 46, Icon::Left,
-               false);
-    iconButton(cr, options::kEffectsOnLitAt.x, options::kEffectsOnLitAt.y, 43, 46, Icon::Right,
-               false);
-    sliderTrack(cr, options::kEffectsKnobOffAt.x - 2, options::kEffectsKnobOnAt.x + 15,
-                options::kEffectsKnobOnAt.y + 4.5);
-    drawText(cr, "off", options::kEffectsKnobOffAt.x + 6, 512, Align::Centre, tick);
-    drawText(cr, "on", options::kEffectsKnobOnAt.x + 6, 512, Align::Centre, tick);
+    const LayoutRect off = options::kEffectsOff.clickHit;
+    const LayoutRect on = options::kEffectsOn.clickHit;
+    switchEndWord(cr, off.left, off.top, off.width(), off.height(), "Off", false);
+    switchEndWord(cr, on.left, on.top, on.width(), on.height(), "On", false);
 
     // Play controls: the hold check box and the leave button.
     checkBox(cr, options::kHoldCheckAt.x, options::kHoldCheckAt.y, 23, false);
@@ -169,11 +271,6 @@ Canvas optionsPage() {
     // The way to the key-binding page, beside the back button.
     keysControl(cr, false);
 
-    TextStyle hint;
-    hint.sizePx = 14;
-    hint.colour = ui::kTextDim;
-    hint.shadowAlpha = 0.6;
-    drawText(cr, "Point at a control to see what it does.", 400, 356, Align::Centre, hint);
     return canvas;
 }
 
@@ -286,7 +383,9 @@ constexpr HelpCard kHelpCards[] = {
      "hold buttons always answer the mouse.",
      Icon::Right},
     {"hb7_en.png", "Sound effects",
-     "Switch clicks, landings and voices off (left button) or on (right button).", Icon::Right},
+     "Switch clicks, landings and voices on or off: click the switch, or the word at either "
+     "end.",
+     Icon::Right},
     {"hb8_en.png", "Music volume",
      "Turn the music down or up in steps of 5. Music itself is switched on and off in the main "
      "menu.",
@@ -330,6 +429,10 @@ constexpr HelpCard kHelpCards[] = {
     {"hb24_en.png", "Hold piece",
      "Keep a piece in reserve: click HOLD or press Tab to swap the next piece with the held one.",
      Icon::Check},
+    {"hb31_en.png", "Stretch to window",
+     "On: the picture fills the whole window. Off: it keeps its shape, with dark bars beside "
+     "or above it.",
+     Icon::Fullscreen},
     {"hb30_en.png", "Background animations",
      "Bring the scenery to life with little creatures, comets and falling stars.", Icon::Check},
     {"hexit_en.png", "Back to the menu",
@@ -350,7 +453,7 @@ Canvas helpCard(const HelpCard& card) {
     ps.top = hex(0x3A2F96);
     ps.bottom = hex(0x17124C);
     ps.rim = ui::kGold;
-    ps.alpha = 0.97;
+    ps.alpha = 1.0; // solid: the page's hint lies under it
     ps.radiusPx = 14;
     ps.rimWidthPx = 2.5;
     ps.shadowAlpha = 0.0;
@@ -370,6 +473,83 @@ Canvas helpCard(const HelpCard& card) {
 }
 
 } // namespace
+
+void drawCaptionSpot(cairo_t* cr, const CaptionSpot& spot, LayoutPoint origin, bool lit) {
+    const LayoutRect& cell = spot.litSource;
+    const int skip = spot.pillLeftX > 0 ? std::max(0, spot.pillLeftX - spot.at.x) : 0;
+    const double height =
+        spot.pillHeightPx > 0 ? std::min(spot.pillHeightPx, cell.height()) : cell.height();
+    double width = cell.width() - skip;
+    if (spot.pillFitsText && spot.text.find('\n') == std::string_view::npos) {
+        useFont(cr, Weight::Bold, spot.sizePx);
+        cairo_text_extents_t e;
+        const std::string text(spot.text);
+        cairo_text_extents(cr, text.c_str(), &e);
+        width = std::min(width, std::ceil(e.x_advance) + 16);
+    }
+    optionCaption(cr, origin.x + skip, origin.y + (cell.height() - height) / 2.0, width, height,
+                  spot.text, lit, spot.sizePx);
+}
+
+void switchEndWord(cairo_t* cr, double x, double y, double w, double h, std::string_view word,
+                   bool lit) {
+    isolated(cr, [&] {
+        const double pillH = 26;
+        const double top = y + (h - pillH) / 2;
+        if (lit) {
+            roundedRect(cr, x + 1, top, w - 2, pillH, pillH / 2);
+            fillVertical(cr, top, top + pillH, hex(0xFFE27A), hex(0xF2A12C), 1.0, true);
+            setColour(cr, hex(0xFFF6CF));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        TextStyle t;
+        t.weight = Weight::Bold;
+        t.sizePx = 15;
+        t.colour = lit ? hex(0x3A1600) : ui::kText;
+        t.shadowAlpha = lit ? 0.0 : 0.55;
+        t.shadowOffsetPx = 1;
+        drawTextInBox(cr, word, x, top, w, pillH, Align::Centre, t);
+    });
+}
+
+void effectsSwitch(cairo_t* cr, double x, double y, double w, double h, bool on, bool lit) {
+    isolated(cr, [&] {
+        const double tx = x + 3;
+        const double ty = y + 3;
+        const double tw = w - 6;
+        const double th = h - 6;
+        if (lit) {
+            softGlow(cr, tx, ty, tw, th, th / 2, ui::kGold, 0.7, 2.5);
+        }
+        roundedRect(cr, tx, ty, tw, th, th / 2);
+        if (on) {
+            fillVertical(cr, ty, ty + th, hex(0x1E8C4C), hex(0x46E08A), 1.0, true);
+        } else {
+            fillVertical(cr, ty, ty + th, hex(0x0C0A2A), hex(0x2A2466), 1.0, true);
+        }
+        setColour(cr, lit ? hex(0xFFF6CF) : (on ? hex(0xB8FFD6) : ui::kRim), lit ? 1.0 : 0.85);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        // The word on the free side, the knob on the side it stands at.
+        TextStyle t;
+        t.weight = Weight::Bold;
+        t.sizePx = 12.5;
+        t.colour = on ? hex(0x0B3D1E) : ui::kTextDim;
+        const double knobR = th / 2 - 2;
+        const double knobX = on ? tx + tw - th / 2 : tx + th / 2;
+        const double wordLeft = on ? tx + 6 : tx + th;
+        drawTextInBox(cr, on ? "ON" : "OFF", wordLeft, ty, tw - th - 6, th, Align::Centre, t);
+        circle(cr, knobX, ty + th / 2 + 1, knobR);
+        setColour(cr, kBlack, 0.35);
+        cairo_fill(cr);
+        circle(cr, knobX, ty + th / 2, knobR);
+        fillVertical(cr, ty, ty + th, kWhite, lit ? hex(0xFFD77A) : hex(0xCFCBEA), 1.0, true);
+        setColour(cr, hex(0x3A3470));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    });
+}
 
 void addOptionsPictures(PictureJobs& jobs) {
     jobs.push_back({std::string(layout::pictures::kOptionsPage), optionsPage});

@@ -214,6 +214,31 @@ void tileSetPreview(cairo_t* cr, int index) {
     });
 }
 
+/// The cells of the level code's label: "Level " with digits after it in
+/// mint, "no such code" in coral, each set to end at its cell's right edge.
+void levelCodeLabelCells(cairo_t* cr) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 13.5;
+    t.colour = ui::kMint;
+    t.shadowAlpha = 0.7;
+    t.shadowOffsetPx = 1;
+    const double baseline = tiles::kCodeLabelHeightPx - 5;
+    at(cr, tiles::kCodeLabelWordSource,
+       [&] { drawText(cr, "Level", tiles::kCodeLabelWordPx - 3, baseline, Align::Right, t); });
+    for (int d = 0; d < 10; ++d) {
+        at(cr, tiles::codeLabelDigitSource(d), [&] {
+            drawText(cr, std::string(1, static_cast<char>('0' + d)), tiles::kCodeLabelDigitPx / 2.0,
+                     baseline, Align::Centre, t);
+        });
+    }
+    t.colour = ui::kCoral;
+    at(cr, tiles::kNoSuchCodeSource, [&] {
+        drawText(cr, "no such code", tiles::kNoSuchCodeSource.width() - 1, baseline, Align::Right,
+                 t);
+    });
+}
+
 Canvas symbolSheet() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
@@ -233,9 +258,21 @@ Canvas symbolSheet() {
     iconButton(cr, 497, 221, 41, 44, Icon::Right, false);
 
     for (const CaptionSpot& spot : kCaptionSpots) {
-        const LayoutRect r = spot.litSource;
-        optionCaption(cr, r.left, r.top, r.width(), r.height(), spot.text, true, spot.sizePx);
+        drawCaptionSpot(cr, spot, spot.litSource.topLeft(), true);
     }
+    const auto switchCell = [&](const LayoutRect& r, bool on, bool lit) {
+        effectsSwitch(cr, r.left, r.top, r.width(), r.height(), on, lit);
+    };
+    switchCell(tiles::kSwitchOffSource, false, false);
+    switchCell(tiles::kSwitchOnSource, true, false);
+    switchCell(tiles::kSwitchOffLitSource, false, true);
+    switchCell(tiles::kSwitchOnLitSource, true, true);
+    const auto endWord = [&](const LayoutRect& r, std::string_view word) {
+        switchEndWord(cr, r.left, r.top, r.width(), r.height(), word, true);
+    };
+    endWord(tiles::kSwitchOffWordLitSource, "Off");
+    endWord(tiles::kSwitchOnWordLitSource, "On");
+    levelCodeLabelCells(cr);
     checkBox(cr, tiles::kCheckMarkSource.left, tiles::kCheckMarkSource.top, 23, true);
     at(cr, tiles::kKnobSource, [&] {
         roundedRect(cr, 0.5, 0.5, 12, 8, 4);

@@ -790,9 +790,9 @@ TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
     typeTimes(*app, SDL_SCANCODE_DOWN, 2);
     typeKey(*app, SDL_SCANCODE_LEFT);
     EXPECT_EQ(world->flow.musicVolumePercent, volume - 5);
-    // Next the effects switch, then the first game mode: Space chooses
-    // the second one.
-    typeTimes(*app, SDL_SCANCODE_DOWN, 3);
+    // Next the effects switch and the window's stretch, then the first game
+    // mode: Space chooses the second one.
+    typeTimes(*app, SDL_SCANCODE_DOWN, 4);
     typeKey(*app, SDL_SCANCODE_SPACE);
     EXPECT_EQ(s.gameMode, 1);
 
@@ -808,6 +808,36 @@ TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
     typeKey(*app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(s.screenMode, kScreenModeGame);
     EXPECT_EQ(s.gameMode, 1);
+}
+
+// The stretch switch of the options page with the keyboard alone: Return
+// flips the window between its shape kept and stretched at once, and the
+// choice is there again at the next start.
+TEST_F(KeyboardMenusTest, TheKeyboardStretchesThePictureAndTheNextStartKeepsIt) {
+    namespace opt = layout::options;
+    start();
+    ASSERT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::KeepShape);
+    typeTimes(*app, SDL_SCANCODE_UP, 5); // Start, then up round to Options
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
+    // The theme is lit on arrival; then ambient, volume, effects, stretch.
+    typeTimes(*app, SDL_SCANCODE_DOWN, 4);
+    ASSERT_EQ(world->flow.optionHover, opt::kStretch.hoverId);
+
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::Stretch);
+    EXPECT_EQ(app->eventDispatcher()->pictureFit(), VoZerada::ZuPictureFit::Stretch)
+        << "the pointer is mapped through the same fit";
+    EXPECT_EQ(readSettingInt(world->store, settings_key::kStretchToWindow, -1), 1);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::KeepShape);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::Stretch);
+    app->exit();
+    app.reset();
+
+    start();
+    EXPECT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::Stretch) << "kept across a restart";
 }
 
 // The mouse takes the highlight back as soon as it moves, and Return with

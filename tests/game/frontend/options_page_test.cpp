@@ -7,6 +7,7 @@
 #include "game/frontend/startup_settings.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/sheet_layout.h"
+#include "game/play/level_codes.h"
 #include "game/play/new_game.h"
 #include "title_screen_fixture.h"
 
@@ -272,6 +273,84 @@ TEST_F(OptionsPageTest, LevelCodeCellsStepTheirOwnSelector) {
     EXPECT_EQ(world_.flow.optionHover, opt::kLevelCode.hoverId);
 }
 
+// What the page shows beside the code, in the players' count of levels (the
+// name plate's): the coded level, level 1 for the untouched start values,
+// and "no such code" for anything else.
+TEST(LevelCodeLabel, NamesTheLevelTheCodeStartsAtOrSaysThereIsNone) {
+    struct Case {
+        LevelCode selectors;
+        const char* label;
+    };
+    const Case cases[] = {
+        {levelCodeFor(kFirstCodedLevel), "Level 2"}, {levelCodeFor(4), "Level 5"},
+        {levelCodeFor(kLastCodedLevel), "Level 10"}, {kLevelCodeStartValues, "Level 1"},
+        {{3, 1, 4, 1, 5, 3}, "no such code"}, // the first code, its last symbol one on
+        {{1, 0, 2, 3, 4, 5}, "no such code"}, // the start values, two swapped
+        {{0, 0, 0, 0, 0, 0}, "no such code"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(levelCodeLabel(c.selectors), c.label);
+    }
+}
+
+// The label changes with the press that completes a code, and with the
+// keyboard's step that spoils it again.
+TEST_F(OptionsPageTest, TheLevelLabelFollowsEachSymbolAtOnce) {
+    const LayoutRect label{opt::kLevelCodeLabelRight - tiles::kNoSuchCodeSource.width(),
+                           opt::kLevelCodeLabelTop, opt::kLevelCodeLabelRight,
+                           opt::kLevelCodeLabelTop + tiles::kCodeLabelHeightPx};
+    const auto drawnLabelOf = [&](const LevelCode& code) {
+        state().levelCode = code;
+        return drawnPage(label);
+    };
+    const LevelCode target = levelCodeFor(kFirstCodedLevel);
+    LevelCode nearMiss = target;
+    nearMiss[5] = nearMiss[5] == 0 ? tiles::kLevelSymbolCount - 1 : nearMiss[5] - 1;
+    const std::vector<Uint32> noCode = drawnLabelOf(nearMiss);
+    const std::vector<Uint32> levelTwo = drawnLabelOf(target);
+    const std::vector<Uint32> levelTen = drawnLabelOf(levelCodeFor(kLastCodedLevel));
+    const std::vector<Uint32> levelOne = drawnLabelOf(kLevelCodeStartValues);
+    EXPECT_NE(noCode, levelTwo);
+    EXPECT_NE(levelTwo, levelTen);
+    EXPECT_NE(levelTwo, levelOne);
+    EXPECT_NE(noCode, levelOne);
+
+    state().levelCode = nearMiss;
+    ASSERT_EQ(drawnPage(label), noCode);
+    press(inside(opt::kLevelCodeCellHits[5]));
+    ASSERT_EQ(state().levelCode, target);
+    EXPECT_EQ(drawnPage(label), levelTwo) << "a click that completes the code";
+
+    pointAt(inside(opt::kLevelCodeCellHits[5]).x, inside(opt::kLevelCodeCellHits[5]).y);
+    ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
+    EXPECT_EQ(drawnPage(label), noCode) << "Left on the symbol";
+}
+
+// The picture's fit: a press flips it on the window at once and stores it;
+// the next start applies what was stored.
+TEST_F(OptionsPageTest, TheStretchSwitchFlipsTheWindowAtOnceAndIsKept) {
+    std::vector<bool> applied;
+    world_.services.setStretchToWindow = [&applied](bool on) { applied.push_back(on); };
+    const std::int32_t first = world_.flow.stretchToWindow;
+    for (const std::int32_t expected : {first == 0 ? 1 : 0, first}) {
+        press(opt::kStretch);
+        EXPECT_EQ(world_.flow.stretchToWindow, expected);
+        ASSERT_FALSE(applied.empty());
+        EXPECT_EQ(applied.back(), expected != 0);
+        EXPECT_EQ(setting(settings_key::kStretchToWindow), expected) << "stored at once";
+    }
+    EXPECT_EQ(applied.size(), 2U);
+
+    press(opt::kStretch);
+    const std::int32_t chosen = world_.flow.stretchToWindow;
+    StartServices services = world_.services;
+    applied.clear();
+    releaseGame(world_);
+    ASSERT_TRUE(startGame(world_, services));
+    ASSERT_FALSE(applied.empty());
+    EXPECT_EQ(applied.back(), chosen != 0) << "applied again at the next start";
+}
+
 TEST_F(OptionsPageTest, SwitchesFlipAndStepperControlsCycle) {
     struct Case {
         const char* name;
@@ -287,6 +366,12 @@ TEST_F(OptionsPageTest, SwitchesFlipAndStepperControlsCycle) {
         {"show next", inside(opt::kShowNext.clickHit), &GameState::showNextOption, {1, 0, 1}},
         {"key repeat", inside(opt::kKeyRepeat.clickHit), &GameState::keyRepeat, {1, 0, 1}},
         {"controls", inside(opt::kControls.clickHit), &GameState::controls, {0, 1, 2, 0}},
+        {"effects switch", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, {1, 0, 1}},
+        // The hold row reaches its check box, in the column of the values.
+        {"hold box",
+         {opt::kHoldCheckAt.x + 11, opt::kHoldCheckAt.y + 11},
+         &GameState::holdOption,
+         {1, 0, 1}},
     };
     for (const Case& c : cases) {
         state().*c.field = c.values.front();
@@ -323,6 +408,9 @@ TEST_F(OptionsPageTest, LeftAndRightStepEachStepperBothWays) {
          3},
         {"theme at its end", inside(opt::kThemeUp.clickHit), &GameState::backgroundTheme, 0, 0, 1},
         {"effects", inside(opt::kEffectsOn.clickHit), &GameState::playSound, 1, 0, 1},
+        {"effects switch", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, 1, 0, 1},
+        {"effects switch off", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, 0, 0,
+         1},
     };
     for (const Case& c : cases) {
         for (const int direction : {-1, 1}) {
@@ -434,6 +522,8 @@ TEST_F(OptionsPageTest, PointerLightsEachControlAndLoadsItsHelp) {
         {{600, 240}, 11, "hb11_en.png"},
         {{120, 500}, 71, "hb7_en.png"},
         {{320, 500}, 72, "hb7_en.png"},
+        {{225, 500}, 73, "hb7_en.png"},
+        {{200, 570}, 50, "hb31_en.png"},
         {{120, 420}, 81, "hb8_en.png"},
         {{347, 420}, 82, "hb8_en.png"},
         {{260, 50}, 36, "hb21_en.png"},
@@ -479,7 +569,10 @@ TEST_F(OptionsPageTest, HoveredControlIsDrawnLitInItsOwnPlaceOnly) {
         LayoutRect area;
     };
     const Case cases[] = {
-        {"effects off", 71, placed(tiles::kLeftButtonLitSource, opt::kEffectsOffLitAt)},
+        {"effects off", 71, placed(tiles::kSwitchOffWordLitSource, opt::kEffectsOffLitAt)},
+        {"effects on", 72, placed(tiles::kSwitchOnWordLitSource, opt::kEffectsOnLitAt)},
+        {"effects switch", 73, placed(tiles::kSwitchOnSource, opt::kEffectsSwitchAt)},
+        {"stretch", 50, placed(tiles::kStretchHoverSource, opt::kStretchHoverAt)},
         {"volume up", 82, placed(tiles::kRightButtonLitSource, opt::kVolumeUpLitAt)},
         {"fall style", 13, placed(tiles::kSmoothFallHoverSource, opt::kSmoothFallHoverAt)},
         {"key repeat", 14, placed(tiles::kKeyRepeatHoverSource, opt::kKeyRepeatHoverAt)},
@@ -520,8 +613,10 @@ TEST_F(OptionsPageTest, ValuesAreDrawnFromTheState) {
         {"volume knob",
          {opt::kVolumeKnobX0, opt::kVolumeKnobY, opt::kVolumeKnobX0 + 114, opt::kVolumeKnobY + 9},
          [](GameWorld& w) { w.flow.musicVolumePercent = 40; }},
-        {"effects knob", placed(tiles::kKnobSource, opt::kEffectsKnobOffAt),
+        {"effects switch", placed(tiles::kSwitchOnSource, opt::kEffectsSwitchAt),
          [](GameWorld& w) { w.state.playSound = w.state.playSound == 1 ? 0 : 1; }},
+        {"stretch label", placed(tiles::kOnLabelSource, opt::kStretchValueAt),
+         [](GameWorld& w) { w.flow.stretchToWindow = w.flow.stretchToWindow == 0 ? 1 : 0; }},
         {"rubble depth digit",
          {opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y, opt::kRubbleDepthValueAt.x + 12,
           opt::kRubbleDepthValueAt.y + 18},
