@@ -3,7 +3,8 @@
 # opens in the picture's 4:3 shape. A game in the default options is kept
 # for reference. Widened, the window shows the picture between black bars
 # and clicks through the fit still land: the options page opens, and the
-# level code of the third level is clicked in. The game it starts shows
+# level code of the third level is clicked in; the label beside it changes
+# from the first level to the third. The game it starts shows
 # another level on its name plate, the night stars of Midnight fall without
 # ever touching the score board, and P shows the pause banner. Escape twice
 # ends the program with status 0. Screenshots go to OUT_DIR: "level-1",
@@ -72,6 +73,8 @@ sleep 0.5
 shot options-code
 [[ $(differing wide-options options-code 577 76 697 98) -gt 100 ]] ||
   fail "the level code symbols did not change"
+[[ $(differing wide-options options-code 640 49 727 68) -gt 15 ]] ||
+  fail "the label beside the code still names the first level"
 click_at 772 572
 sleep 0.5
 log "level code entered"

@@ -537,8 +537,8 @@ void pageOptions(cairo_t* cr) {
     const char* items[][2] = {
         {"Game mode", "Classic, Vanishing, Magic, Dig Out or Rising, with the depth of the Dig "
                       "Out rubble and the pace of the Rising floor."},
-        {"Look", "Five background themes, five tile sets, background animations and animated "
-                 "tiles."},
+        {"Look", "Five background themes, five tile sets, background animations, animated "
+                 "tiles, and the picture stretched to the window or kept in its shape."},
         {"Help while playing", "Show the next piece, hold a piece, a time limit of 5 or 10 "
                                "minutes, and the level code to start higher up."},
         {"Control", "Mouse, keyboard or both; your own keys on the Keys page; smooth or "
