@@ -55,7 +55,7 @@ void setInitialState(GameWorld& world) {
     s.rubbleDepthChoice = 1;
     s.risePaceChoice = 1;
     s.tileStyle = 264;
-    s.levelCode = LevelCode{0, 1, 2, 3, 4, 5};
+    s.levelCode = kLevelCodeStartValues;
     s.timeLimit = 0;
     s.showNextOption = 1;
     s.holdOption = 1;

@@ -40,6 +40,9 @@ inline constexpr std::int32_t kFallModeSmoothDrop = 2;
 inline constexpr std::int32_t kTileExtraStyle = 33;
 /// Six selectors, each 0 to 5, that pick a start level on the options page.
 using LevelCode = std::array<std::int32_t, 6>;
+/// The selectors as a new program sets them: they spell no code, and a game
+/// started with them begins at the first level.
+inline constexpr LevelCode kLevelCodeStartValues{0, 1, 2, 3, 4, 5};
 
 struct GameState {
     GameState() = default;
@@ -163,7 +166,7 @@ struct GameState {
     std::int32_t levelChanged = 0;
     /// The options page's level-code selectors; overwritten with the code of
     /// the level reached at each level change.
-    LevelCode levelCode{0, 1, 2, 3, 4, 5};
+    LevelCode levelCode = kLevelCodeStartValues;
     /// Cells of cleared rows flying off the screen.
     FlyAwaySlots flyAwaySlots{};
 

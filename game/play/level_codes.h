@@ -10,10 +10,6 @@ namespace plorix {
 inline constexpr std::int32_t kFirstCodedLevel = 1;
 inline constexpr std::int32_t kLastCodedLevel = 9;
 
-/// The selectors as a new program sets them: they spell no code, and a game
-/// started with them begins at the first level.
-inline constexpr LevelCode kLevelCodeStartValues{0, 1, 2, 3, 4, 5};
-
 /// The code of `level`: levels above 9 share the code of level 9. `level`
 /// must be 1 or more.
 [[nodiscard]] const LevelCode& levelCodeFor(std::int32_t level);

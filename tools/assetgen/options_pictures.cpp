@@ -308,13 +308,7 @@ Canvas keysPage() {
     pageBackground(cr, 800, 600, 2);
     sectionPanel(cr, 140, 100, 520, 440);
 
-    DisplayStyle title;
-    title.sizePx = 40;
-    title.top = hex(0xFFF6C8);
-    title.bottom = ui::kGoldDeep;
-    title.outline = hex(0x26104A);
-    title.outlineWidthPx = 4;
-    drawDisplayText(cr, "Keys", 400, 66, Align::Centre, title);
+    pageTitle(cr, 400, 66, "Keys", "");
 
     TextStyle hint;
     hint.sizePx = 14.5;
