@@ -46,14 +46,12 @@ void pressPlayKeys(const ZuPadState& pad, const PadPlayKeys& play, ZuKeyState& k
 
 } // namespace
 
-PadPlayKeys padPlayKeysOf(const GameWorld& world) {
-    const GameState& s = world.state;
+PadPlayKeys padPlayKeysOf(const GameState& s) {
     return {s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode,
             s.dropKeyCode,     s.holdKeyCode,      s.pauseKeyCode};
 }
 
-PadContext padContextOf(const GameWorld& world) {
-    const GameState& s = world.state;
+PadContext padContextOf(const GameState& s) {
     if (gameRunning(s)) {
         // A paused game hides the card, and Start must unpause it.
         return s.paused == 0 && tutorialShowing(s) ? PadContext::Tutorial : PadContext::Play;

@@ -6,7 +6,7 @@
 // states and the game's state.
 
 #include "engine/app/input_events.h"
-#include "game/frontend/screen_flow.h"
+#include "game/play/game_state.h"
 
 #include <bitset>
 #include <cstdint>
@@ -42,10 +42,10 @@ struct PadPlayKeys {
 };
 
 /// The play keys bound now.
-[[nodiscard]] PadPlayKeys padPlayKeysOf(const GameWorld& world);
+[[nodiscard]] PadPlayKeys padPlayKeysOf(const GameState& state);
 
 /// The screen the pad acts on now.
-[[nodiscard]] PadContext padContextOf(const GameWorld& world);
+[[nodiscard]] PadContext padContextOf(const GameState& state);
 
 /// Presses (sets `down`) in `keys` the engine keys the pad holds in
 /// `context`. In play, the directions and buttons press the keys of the

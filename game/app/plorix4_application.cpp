@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_catalogue.h"
-#include "game/frontend/screen_hooks.h"
+#include "game/frontend/screen_wiring.h"
 #include "platform/tick_source.h"
 #include "windows_layer/facade_context.h"
 
@@ -186,8 +186,8 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
         return;
     }
     padFrameKeys_ = VoZerada::ZuKeyState{};
-    padKeys_.add(eventDispatcher()->padState(), padContextOf(world_), padPlayKeysOf(world_),
-                 padFrameKeys_);
+    padKeys_.add(eventDispatcher()->padState(), padContextOf(world_.state),
+                 padPlayKeysOf(world_.state), padFrameKeys_);
     frameKeys_ = eventDispatcher()->keyState();
     for (int code = 0; code < VoZerada::kZuKeyCodeCount; ++code) {
         frameKeys_[code].down = frameKeys_[code].down || padFrameKeys_[code].down;

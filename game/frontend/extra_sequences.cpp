@@ -1,9 +1,9 @@
 #include "game/frontend/extra_sequences.h"
 
 #include "game/frontend/game_resources.h"
+#include "game/frontend/game_world.h"
 #include "game/frontend/input_mapping.h"
 #include "game/frontend/play_screen_animation.h"
-#include "game/frontend/screen_flow.h"
 #include "game/frontend/sound_table.h"
 #include "game/play/play_services.h"
 #include "game/play/sound_effect.h"

@@ -5,6 +5,7 @@
 // row). The first sequence completed resets them all and gives its bonus.
 
 #include "engine/app/input_events.h"
+#include "game/frontend/extra_sequence_words.h"
 
 #include <array>
 #include <cstdint>
@@ -13,15 +14,6 @@
 namespace plorix {
 
 struct GameWorld;
-
-inline constexpr int kExtraSequenceCount = 5;
-
-/// The sequences, in upper-case letters, and their bonuses: 500 points;
-/// an empty well; the next level (up to level 2); the tile extra (the
-/// falling piece drawn from its own tile column); the sweep and 500 points.
-/// None holds P, the pause key.
-inline constexpr std::array<std::string_view, kExtraSequenceCount> kExtraSequences{
-    "GOLDEN", "CLEANS", "CLIMBER", "STONE", "WAVE"};
 
 /// Points given by the first and the fifth sequence.
 inline constexpr std::int32_t kExtraSequencePoints = 500;

@@ -1,6 +1,6 @@
 #include "game/frontend/input_mapping.h"
 
-#include "game/frontend/startup_settings.h"
+#include "game/frontend/control_schemes.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/play/play_conditions.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/key_bindings.h"
 
-#include "game/frontend/extra_sequences.h"
+#include "game/frontend/extra_sequence_words.h"
 #include "game/frontend/settings.h"
 #include "game/play/game_state.h"
 

@@ -3,11 +3,10 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_pictures.h"
 #include "game/frontend/game_resources.h"
+#include "game/frontend/game_world.h"
 #include "game/frontend/input_mapping.h"
-#include "game/frontend/options_page.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
-#include "game/frontend/title_menu.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/title_layout.h"
@@ -25,6 +24,7 @@ using VoZerada::ZuKeyState;
 using Sprite = WindowsLayer::LPD3DXSPRITE;
 
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
+constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 constexpr int kActionCount = keys::kActionCount;
 constexpr int kDefaultsItem = kActionCount;
 constexpr int kBackItem = kActionCount + 1;
@@ -181,13 +181,24 @@ std::int32_t keysPageHover(const GameState& state) {
     return 0;
 }
 
+void keysPageHoverStep(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.menuPage != kMenuPageKeys) {
+        return;
+    }
+    const std::int32_t hover = keysPageHover(s);
+    if (hover != s.hoverId && hover != 0) {
+        playSoundEffect(s, world.resources.sounds, kHoverSound);
+    }
+    s.hoverId = hover;
+}
+
 bool keysPageWaiting(const GameWorld& world) {
     return onKeysPage(world.state) && world.keysPage.waitingAction >= 0;
 }
 
 void openKeysPage(GameWorld& world) {
     GameState& s = world.state;
-    storeOptionsOnLeaving(world);
     playSwitchSound(world);
     endWait(world.keysPage);
     s.menuPage = kMenuPageKeys;

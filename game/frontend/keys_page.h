@@ -9,6 +9,8 @@
 
 #include "engine/app/input_events.h"
 #include "game/frontend/key_bindings.h"
+#include "game/frontend/keys_page_state.h"
+#include "game/frontend/menu_pages.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +19,6 @@ namespace plorix {
 
 struct GameState;
 struct GameWorld;
-enum class OptionsPress;
 
 /// `hoverId` of the page's rows (the first row's; the others follow in
 /// order) and of its "Defaults" control; its back button has the other
@@ -27,19 +28,6 @@ inline constexpr std::int32_t kKeysDefaultsHoverId = 4010;
 
 /// How long the refused label shows after a key that cannot be bound.
 inline constexpr std::uint32_t kKeyRefusedShowMs = 1200;
-
-/// The page's own state: which row waits for a key, and the keys down in
-/// the last frame, so that only a key newly down is taken.
-struct KeysPage {
-    /// The action waiting for its key, or -1.
-    int waitingAction = -1;
-    /// The wait began in this frame: its keys are only noted.
-    bool waitBegan = false;
-    /// The refused label shows instead of the waiting one until this tick.
-    bool refusedShown = false;
-    std::uint32_t refusedUntilMs = 0;
-    std::array<bool, VoZerada::kZuKeyCodeCount> keysDown{};
-};
 
 /// The hover id of the row or control under the pointer on the keys page
 /// (kKeysRowHoverId + action, kKeysDefaultsHoverId, kBackHoverId), 0 for
@@ -53,12 +41,17 @@ struct KeysPage {
 [[nodiscard]] std::int32_t keysPageItemHoverId(int item);
 [[nodiscard]] int keysPageItemOfHover(std::int32_t id);
 
+/// Every frame, on the keys page only: sets `state.hoverId` to the row or
+/// control under the pointer (keysPageHover), with the hover sound when the
+/// pointer enters one other than the one it was on.
+void keysPageHoverStep(GameWorld& world);
+
 /// True while a row waits for a key: every key then belongs to the page
 /// (Return, Space and the arrows included), so nothing else may act on it.
 [[nodiscard]] bool keysPageWaiting(const GameWorld& world);
 
-/// Opens the page from the options page (storing what the options page
-/// keeps until it is left). A missing page picture is reported.
+/// Opens the page from the options page, once the options page has stored
+/// what it keeps until it is left. A missing page picture is reported.
 void openKeysPage(GameWorld& world);
 
 /// Acts on item `item` of layout::keys::kHitsInScreenOrder (rows 0 to 5,

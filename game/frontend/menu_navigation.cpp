@@ -405,10 +405,6 @@ void tutorialKeys(GameWorld& world, const Presses& presses) {
 
 } // namespace
 
-bool keyboardHasHighlight(const GameWorld& world) {
-    return world.flow.focus.stop.has_value();
-}
-
 void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
     MenuFocus& focus = world.flow.focus;
     fullscreenKeys(world, keys);

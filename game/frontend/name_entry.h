@@ -2,6 +2,7 @@
 // Typing a name for a new highscore on the title screen: letters are added,
 // Backspace removes the last one, Return (in highscores.h) confirms.
 
+#include "game/frontend/game_keys.h"
 #include "game/layout/title_layout.h"
 
 #include <array>
@@ -15,10 +16,6 @@ namespace plorix {
 inline constexpr std::int32_t kNameEntryMaxLength = layout::title::kEntryShownCharacters;
 inline constexpr std::int32_t kNameEntryCursorStepPx = 16;
 inline constexpr std::int32_t kNameEntryCursorEndPx = kNameEntryMaxLength * kNameEntryCursorStepPx;
-
-/// Game key code of Backspace, and of no key.
-inline constexpr std::int32_t kBackspaceKeyCode = 99;
-inline constexpr std::int32_t kNoKeyCode = -1;
 
 /// The name being typed and the Return latch. One lives for the whole run
 /// of the program; confirmation blanks it for the next name.

@@ -4,14 +4,12 @@
 #include "game/frontend/bitmap_font.h"
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_resources.h"
-#include "game/frontend/keys_page.h"
-#include "game/frontend/menu_navigation.h"
+#include "game/frontend/menu_focus.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/texture_slots.h"
-#include "game/frontend/title_menu.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/play_screen_layout.h"
@@ -364,6 +362,12 @@ constexpr std::array<StepperRow, 14> kStepperRows{{
     {&opt::kLevelCode, stepLevelCodeBy},
 }};
 
+/// The "Keys" control: what the options page keeps until it is left is
+/// stored before the keys page opens.
+void storeOptionsForKeysPage(GameWorld& world) {
+    storeOptionsOnLeaving(world);
+}
+
 /// A control and what a press on it does.
 struct ControlRow {
     const opt::Control* control;
@@ -397,7 +401,7 @@ constexpr std::array<ControlRow, 27> kControlRows{{
     {&opt::kTileSetDown, tileSetDown},
     {&opt::kControls, stepControls},
     {&opt::kLevelCode, stepLevelCodeSelector},
-    {&opt::kKeysPage, openKeysPage},
+    {&opt::kKeysPage, storeOptionsForKeysPage},
     {&opt::kStretch, flipStretch},
 }};
 
@@ -672,7 +676,8 @@ OptionsPress optionsControlsClick(GameWorld& world) {
     for (const ControlRow& row : kControlRows) {
         if (pointerOn(s, row.control->clickHit, *row.control)) {
             row.act(world);
-            return OptionsPress::acted;
+            return row.control == &opt::kKeysPage ? OptionsPress::keysPageAsked
+                                                  : OptionsPress::acted;
         }
     }
     return OptionsPress::notHere;

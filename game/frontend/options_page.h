@@ -2,8 +2,8 @@
 // The options page of the title screen (`menuPage` kMenuPageOptions): the
 // controls under the pointer with their help pictures, what a press on each
 // control does, and the drawing of the page's marks, labels and previews
-// over its picture. The title menu calls these from its own hover, click
-// and drawing steps.
+// over its picture. The flow calls these between the title menu's own
+// hover, click and drawing steps.
 //
 // Where each choice lives: the play options (game mode, background theme,
 // rubble depth, rise pace, time limit, next piece, hold, ambient
@@ -12,7 +12,8 @@
 // "StretchToWindow" are written to the settings file at once; "PlaySound",
 // "PlayMusic" and "MusicVolume" are written when the page is left.
 
-#include "game/frontend/screen_flow.h"
+#include "game/frontend/game_world.h"
+#include "game/frontend/menu_pages.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,13 +21,6 @@
 #include <string_view>
 
 namespace plorix {
-
-/// What a press did on the options page.
-enum class OptionsPress {
-    notHere,       ///< not the options page, or no control under the press
-    acted,         ///< a control took the press
-    pictureMissing ///< the page was left, but the title picture is missing
-};
 
 /// Lowest and highest music volume the volume buttons step to, in percent.
 inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
@@ -73,6 +67,8 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// Every other control of the page, once per press: the first control under
 /// the pointer takes the press. While `world.flow.optionsEntryGuard` is
 /// set (the press that opened the page) the "SCO" switch does not react.
+/// The "Keys" control stores what the page keeps until it is left and
+/// answers keysPageAsked: the caller opens the keys page.
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
 
 /// Left (`direction` -1) or Right (1) on the stepper under the pointer:

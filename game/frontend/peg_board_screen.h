@@ -2,7 +2,7 @@
 // The peg board as a screen of the game: opened from the main menu's hidden
 // spot, played with the pointer, drawn over the credits picture.
 
-#include "game/frontend/screen_flow.h"
+#include "game/frontend/game_world.h"
 
 namespace plorix {
 

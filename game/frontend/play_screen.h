@@ -8,7 +8,7 @@
 // through the game's one sprite on the 800 × 600 logical screen; the
 // caller opens and closes the frame's sprite pass (Begin, End).
 
-#include "game/frontend/screen_flow.h"
+#include "game/frontend/game_world.h"
 #include "game/layout/play_screen_layout.h"
 #include "windows_layer/sprite.h"
 #include "windows_layer/texture.h"

@@ -3,10 +3,12 @@
 #include "engine/app/input_events.h"
 #include "game/frontend/input_mapping.h"
 #include "game/frontend/keys_page.h"
+#include "game/frontend/menu_navigation.h"
 #include "game/frontend/music.h"
 #include "game/frontend/options_page.h"
 #include "game/frontend/startup_settings.h"
 #include "game/frontend/title_menu.h"
+#include "game/frontend/title_screen.h"
 #include "game/frontend/tutorial.h"
 #include "game/layout/picture_names.h"
 #include "game/play/game_over.h"
@@ -320,9 +322,6 @@ void expireKeyCode(GameState& s) {
 }
 
 } // namespace
-
-GameWorld::GameWorld() = default;
-GameWorld::~GameWorld() = default;
 
 bool startGame(GameWorld& world, const StartServices& services) {
     setInitialState(world);

@@ -2,6 +2,7 @@
 // The settings the game reads when it starts: their keys, their defaults,
 // the record they are read into, and the values play takes from them.
 
+#include "game/frontend/control_schemes.h"
 #include "game/frontend/save_store.h"
 
 #include <cstddef>
@@ -41,11 +42,6 @@ inline constexpr std::size_t kMusicFileBufferBytes = 1024;
 inline constexpr std::string_view kDefaultMusicFile = "musik/track1.mp3";
 /// Music volume in percent.
 inline constexpr std::int32_t kMusicVolumeMax = 100;
-
-/// "CONTROLS": which devices drive play.
-inline constexpr std::int32_t kControlsMouse = 0;
-inline constexpr std::int32_t kControlsKeyboard = 1;
-inline constexpr std::int32_t kControlsBoth = 2;
 
 /// The settings read at start-up, before the resources load. Each field
 /// starts at the default used when the file or the key is missing.

@@ -4,15 +4,11 @@
 #include "game/frontend/failure_report.h"
 #include "game/frontend/game_resources.h"
 #include "game/frontend/highscore_display.h"
-#include "game/frontend/keys_page.h"
-#include "game/frontend/menu_navigation.h"
-#include "game/frontend/options_page.h"
-#include "game/frontend/peg_board_screen.h"
+#include "game/frontend/menu_focus.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/sheet_drawing.h"
 #include "game/frontend/sound_table.h"
 #include "game/frontend/startup_settings.h"
-#include "game/frontend/tutorial.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
@@ -149,7 +145,7 @@ std::int32_t backPageHover(const GameState& state) {
 }
 
 /// The hover id for the current page, or nothing on a page whose hovering
-/// is not this menu's (the options page, a running game).
+/// is not this menu's (the options and keys pages, a running game).
 std::optional<std::int32_t> hoverForPage(const GameState& state) {
     if (state.menuPage == kMenuPageMain) {
         return mainMenuHover(state);
@@ -161,9 +157,6 @@ std::optional<std::int32_t> hoverForPage(const GameState& state) {
         state.menuPage == kMenuPagePegBoard) {
         return backPageHover(state);
     }
-    if (state.menuPage == kMenuPageKeys) {
-        return keysPageHover(state);
-    }
     return std::nullopt;
 }
 
@@ -171,9 +164,11 @@ std::optional<std::int32_t> hoverForPage(const GameState& state) {
 
 /// What a row of the click table made of a press.
 enum class RowOutcome {
-    notHere,   ///< the row's button or page is not under the press
-    acted,     ///< the row acted; the press is used up
-    loadFailed ///< the row acted but its page picture is missing
+    notHere,      ///< the row's button or page is not under the press
+    acted,        ///< the row acted; the press is used up
+    loadFailed,   ///< the row acted but its page picture is missing
+    gameStarted,  ///< a new game began with this press
+    pegBoardAsked ///< the press found the peg board's hidden way
 };
 
 RowOutcome showPage(GameWorld& world, std::string_view picture) {
@@ -259,8 +254,7 @@ RowOutcome startRow(GameWorld& world) {
     newGame(s);
     // The press that started the game does not also move its first piece.
     s.leftClickFlag = kPressHandled;
-    restartTutorial(world);
-    return RowOutcome::acted;
+    return RowOutcome::gameStarted;
 }
 
 RowOutcome nextPageRow(GameWorld& world) {
@@ -320,22 +314,6 @@ RowOutcome optionsRow(GameWorld& world) {
     return showPage(world, kOptionsPagePicture.in(world.resources.language));
 }
 
-RowOutcome fromOptionsPress(OptionsPress press) {
-    switch (press) {
-    case OptionsPress::acted:
-        return RowOutcome::acted;
-    case OptionsPress::pictureMissing:
-        return RowOutcome::loadFailed;
-    case OptionsPress::notHere:
-        break;
-    }
-    return RowOutcome::notHere;
-}
-
-RowOutcome optionsLeaveRow(GameWorld& world) {
-    return fromOptionsPress(leaveOptionsPageClick(world));
-}
-
 RowOutcome creditsRow(GameWorld& world) {
     GameState& s = world.state;
     if (!pressedMenuItem(s, title::kCreditsId)) {
@@ -366,7 +344,7 @@ RowOutcome pegBoardSpotRow(GameWorld& world) {
     if (!mainMenuLive(s) || !pointerIn(s, title::kPegBoardSpotHit)) {
         return RowOutcome::notHere;
     }
-    return openPegBoard(world) ? RowOutcome::acted : RowOutcome::loadFailed;
+    return RowOutcome::pegBoardAsked;
 }
 
 RowOutcome pegBoardBackRow(GameWorld& world) {
@@ -395,19 +373,11 @@ RowOutcome quitRow(GameWorld& world) {
     return RowOutcome::acted;
 }
 
-RowOutcome optionsControlsRow(GameWorld& world) {
-    return fromOptionsPress(optionsControlsClick(world));
-}
-
-RowOutcome keysPageRow(GameWorld& world) {
-    return onTitle(world.state) ? fromOptionsPress(keysPageClick(world)) : RowOutcome::notHere;
-}
-
 using ClickRow = RowOutcome (*)(GameWorld&);
 
 /// The rows in the order a press is tested against them; the first row
 /// that acts uses the press up.
-constexpr std::array<ClickRow, 19> kClickRows{fullscreenRow,
+constexpr std::array<ClickRow, 16> kClickRows{fullscreenRow,
                                               musicRow,
                                               soundRow,
                                               startRow,
@@ -416,16 +386,13 @@ constexpr std::array<ClickRow, 19> kClickRows{fullscreenRow,
                                               instructionsBackRow,
                                               previousPageRow,
                                               optionsRow,
-                                              optionsLeaveRow,
                                               creditsRow,
                                               creditsBackRow,
                                               pegBoardSpotRow,
                                               pegBoardBackRow,
                                               highscoresRow,
                                               highscoresBackRow,
-                                              quitRow,
-                                              optionsControlsRow,
-                                              keysPageRow};
+                                              quitRow};
 
 // --- Drawing -----------------------------------------------------------------
 
@@ -537,12 +504,8 @@ void toggleFullscreenSetting(GameWorld& world) {
     (void)writeSettingInt(world.store, settings_key::kFullScreen, world.flow.fullScreen);
 }
 
-bool leavePageForTitle(GameWorld& world) {
+bool leaveTitleMenuPage(GameWorld& world) {
     const GameState& s = world.state;
-    if (s.screenMode == kScreenModeTitle && s.menuPage == kMenuPageOptions) {
-        (void)leaveOptionsPage(world);
-        return true;
-    }
     const bool titlePage =
         s.screenMode == kScreenModeTitle &&
         (onInstructions(s) || s.menuPage == kMenuPageHighscores || s.menuPage == kMenuPageCredits);
@@ -556,10 +519,8 @@ bool leavePageForTitle(GameWorld& world) {
     return true;
 }
 
-void titleHoverStep(GameWorld& world) {
+void titleMenuHoverStep(GameWorld& world) {
     GameState& s = world.state;
-    // The options page's rows first; none of the rows below matches there.
-    optionsHoverStep(world);
     const std::optional<std::int32_t> hover = hoverForPage(s);
     if (!hover) {
         return;
@@ -570,15 +531,24 @@ void titleHoverStep(GameWorld& world) {
     s.hoverId = *hover;
 }
 
-void titleClickStep(GameWorld& world) {
+TitlePress titleMenuClickStep(GameWorld& world) {
     for (const ClickRow row : kClickRows) {
-        if (row(world) != RowOutcome::notHere) {
-            return;
+        switch (row(world)) {
+        case RowOutcome::notHere:
+            continue;
+        case RowOutcome::acted:
+        case RowOutcome::loadFailed:
+            return TitlePress::acted;
+        case RowOutcome::gameStarted:
+            return TitlePress::gameStarted;
+        case RowOutcome::pegBoardAsked:
+            return TitlePress::pegBoardAsked;
         }
     }
+    return TitlePress::notHere;
 }
 
-void drawTitleScreen(GameWorld& world) {
+void drawTitleMenu(const GameWorld& world) {
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     if (sprite == nullptr) {
         return;
@@ -596,14 +566,16 @@ void drawTitleScreen(GameWorld& world) {
         drawHighscoreTable(sprite, t.tilesPicture, world.highscores);
         drawBackLit(world, sprite);
     }
-    if (s.menuPage == kMenuPageOptions) {
-        drawOptionsPage(world);
-    } else if (s.menuPage == kMenuPageKeys) {
-        drawKeysPage(world);
+}
+
+void drawTitleMenuTop(GameWorld& world) {
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    if (sprite == nullptr) {
+        return;
     }
     drawPointer(world, sprite);
     if (nameAwaited(world.state)) {
-        drawNameEntry(sprite, t.tilesPicture, world.nameEntry);
+        drawNameEntry(sprite, world.resources.textures.tilesPicture, world.nameEntry);
         // The panel takes the key of the frame as it is shown: the letter
         // appears in the next drawing.
         enterNameKey(world.nameEntry, world.state.currentKeyCode);

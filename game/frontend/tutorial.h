@@ -4,7 +4,7 @@
 // the player has read them once to the end. The progress is kept in the
 // setting "TUT_SEEN"; the play screen draws the cards.
 
-#include "game/frontend/screen_flow.h"
+#include "game/frontend/game_world.h"
 
 namespace plorix {
 

@@ -219,14 +219,14 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         world->state.newHighscore = c.newHighscore;
         world->state.tutorialPage = c.tutorialPage;
         world->state.paused = c.paused;
-        EXPECT_EQ(padContextOf(*world), c.expected);
+        EXPECT_EQ(padContextOf(world->state), c.expected);
     }
 
     auto world = std::make_unique<GameWorld>();
     world->state.moveLeftKeyCode = game_key::kLetterA;
     world->state.holdKeyCode = game_key::kLeftCtrl;
     world->state.pauseKeyCode = game_key::kSpace;
-    const PadPlayKeys play = padPlayKeysOf(*world);
+    const PadPlayKeys play = padPlayKeysOf(world->state);
     EXPECT_EQ(play.moveLeft, game_key::kLetterA);
     EXPECT_EQ(play.moveRight, world->state.moveRightKeyCode);
     EXPECT_EQ(play.turn, world->state.turnKeyCode);

@@ -6,7 +6,7 @@
 #include "engine/app/input_events.h"
 #include "game/frontend/extra_sequences.h"
 #include "game/frontend/input_mapping.h"
-#include "game/frontend/screen_hooks.h"
+#include "game/frontend/screen_wiring.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
 #include "game_data_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "engine/app/input_events.h"
 #include "game/frontend/extra_sequences.h"
-#include "game/frontend/screen_hooks.h"
+#include "game/frontend/screen_wiring.h"
 #include "game/frontend/startup_settings.h"
 #include "game/play/game_over.h"
 #include "game/play/new_game.h"

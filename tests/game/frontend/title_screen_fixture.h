@@ -7,6 +7,7 @@
 #include "game/frontend/input_mapping.h"
 #include "game/frontend/settings.h"
 #include "game/frontend/title_menu.h"
+#include "game/frontend/title_screen.h"
 #include "game/layout/layout_rect.h"
 #include "game_data_fixture.h"
 #include "save_folder_fixture.h"

@@ -1,9 +1,9 @@
-#include "game/frontend/screen_hooks.h"
+#include "game/frontend/screen_wiring.h"
 
 #include "game/frontend/extra_sequences.h"
 #include "game/frontend/peg_board_screen.h"
 #include "game/frontend/play_screen.h"
-#include "game/frontend/title_menu.h"
+#include "game/frontend/title_screen.h"
 #include "game/frontend/tutorial.h"
 
 namespace plorix {

@@ -1,0 +1,8 @@
+#include "game/frontend/game_world.h"
+
+namespace plorix {
+
+GameWorld::GameWorld() = default;
+GameWorld::~GameWorld() = default;
+
+} // namespace plorix
