@@ -6,7 +6,7 @@
 // first frame of a game.
 
 #include "bench/game_harness.h"
-#include "game/frontend/game_resources.h"
+#include "game/media/game_resources.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -5,7 +5,7 @@
 // its own program, so the peak is the game's alone.
 
 #include "bench/game_harness.h"
-#include "game/frontend/input_mapping.h"
+#include "game/input/input_mapping.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

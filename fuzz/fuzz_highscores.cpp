@@ -4,7 +4,7 @@
 
 #include "fuzz/save_folder_scratch.h"
 #include "fuzz/scratch_file.h"
-#include "game/frontend/highscores.h"
+#include "game/saved/highscores.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,9 @@
 
 #include "fuzz/save_folder_scratch.h"
 #include "fuzz/scratch_file.h"
-#include "game/frontend/highscores.h"
-#include "game/frontend/settings.h"
-#include "game/frontend/startup_settings.h"
+#include "game/saved/highscores.h"
+#include "game/saved/settings.h"
+#include "game/saved/startup_settings.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // A private save folder for fuzz targets that read the player's files.
 
 #include "engine/assets/asset_manager.h"
-#include "game/frontend/save_store.h"
+#include "game/saved/save_store.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "game/app/command_line.h"
 #include "game/app/data_folder.h"
 #include "game/app/plorix4_application.h"
-#include "game/frontend/failure_report.h"
+#include "game/media/failure_report.h"
 #include "platform/intro/intro_video.h"
 
 #include <SDL.h>

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_catalogue.h"
-#include "game/frontend/screen_wiring.h"
+#include "game/flow/screen_wiring.h"
 #include "platform/tick_source.h"
 #include "windows_layer/facade_context.h"
 

@@ -7,9 +7,9 @@
 // the picture is dimmed while the window is in the background.
 
 #include "engine/app/application.h"
-#include "game/app/consumed_presses.h"
-#include "game/app/pad_keys.h"
-#include "game/frontend/screen_flow.h"
+#include "game/flow/screen_flow.h"
+#include "game/input/consumed_presses.h"
+#include "game/input/pad_keys.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,12 +4,11 @@
 // running the rules on small wells: a figure that drifts from the rules
 // fails, and so does a new figure that no rule vouches for.
 
-#include "game/frontend/game_pictures.h"
-#include "game/frontend/options_page.h"
 #include "game/layout/game_texts.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/media/game_pictures.h"
 #include "game/play/colour_matching.h"
 #include "game/play/fall_speed.h"
 #include "game/play/level_codes.h"
@@ -18,6 +17,7 @@
 #include "game/play/row_clearing.h"
 #include "game/play/special_cells.h"
 #include "game/play/well.h"
+#include "game/screens/options_page.h"
 #include "tests/game/play/play_test_support.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"

@@ -1,0 +1,437 @@
+#include "game/flow/menu_navigation.h"
+
+#include "game/flow/screen_flow.h"
+#include "game/input/input_mapping.h"
+#include "game/layout/keys_layout.h"
+#include "game/layout/options_layout.h"
+#include "game/layout/pegboard_layout.h"
+#include "game/layout/title_layout.h"
+#include "game/play/play_conditions.h"
+#include "game/saved/name_entry.h"
+#include "game/screens/keys_page.h"
+#include "game/screens/options_page.h"
+#include "game/screens/title_menu.h"
+#include "game/screens/tutorial.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace plorix {
+namespace {
+
+namespace title = layout::title;
+namespace opt = layout::options;
+namespace pegs = layout::pegboard;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+using VoZerada::ZuKeyCode;
+
+/// A place the highlight can rest: where the menus' pointer stands for it,
+/// and whether Left and Right step its value.
+struct Stop {
+    LayoutPoint at;
+    bool stepper = false;
+};
+
+constexpr LayoutPoint centreOf(const LayoutRect& hit) {
+    return {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2};
+}
+
+constexpr Stop stopOn(const LayoutRect& hit) {
+    return {centreOf(hit), false};
+}
+
+constexpr Stop stepperOn(const LayoutRect& hit) {
+    return {centreOf(hit), true};
+}
+
+/// The main menu: the buttons top to bottom, then quit, then fullscreen.
+constexpr auto kMainMenuStops = std::to_array<Stop>({
+    stopOn(title::kMenuButtons[0].hit),
+    stopOn(title::kMenuButtons[1].hit),
+    stopOn(title::kMenuButtons[2].hit),
+    stopOn(title::kMenuButtons[3].hit),
+    stopOn(title::kMenuButtons[4].hit),
+    stopOn(title::kMenuButtons[5].hit),
+    stopOn(title::kMenuButtons[6].hit),
+    stopOn(title::kQuitButton.hit),
+    stopOn(title::kFullscreenButton.hit),
+});
+
+constexpr auto kInstructionsStops = std::to_array<Stop>({
+    stopOn(title::kPreviousPageHit),
+    stopOn(title::kNextPageHit),
+    stopOn(title::kInstructionsBackHit),
+});
+
+constexpr std::array<Stop, 1> kBackOnlyStops{{stopOn(title::kBackHit)}};
+
+/// The options page, column by column as it reads: theme, ambient
+/// animations, sound and the window's fit on the left; game modes and their
+/// steppers in the middle; level code, next piece, time limit, animated
+/// tiles and tile set on the right; the playing panel below it; the way out
+/// last. A stepper with two buttons is lit on its "up" button, which Return
+/// presses; the effects switch is lit on itself, which Return flips.
+constexpr auto kOptionsStops = std::to_array<Stop>({
+    stepperOn(opt::kThemeUp.hoverHit),     stopOn(opt::kAmbient.hoverHit),
+    stepperOn(opt::kVolumeUp.hoverHit),    stepperOn(opt::kEffectsSwitch.hoverHit),
+    stopOn(opt::kStretch.hoverHit),        stopOn(opt::kGameModes[0].hoverHit),
+    stopOn(opt::kGameModes[1].hoverHit),   stopOn(opt::kGameModes[2].hoverHit),
+    stopOn(opt::kGameModes[3].hoverHit),   stopOn(opt::kGameModes[4].hoverHit),
+    stepperOn(opt::kRubbleDepth.hoverHit), stepperOn(opt::kRisePace.hoverHit),
+    stepperOn(opt::kLevelCodeCellHits[0]), stepperOn(opt::kLevelCodeCellHits[1]),
+    stepperOn(opt::kLevelCodeCellHits[2]), stepperOn(opt::kLevelCodeCellHits[3]),
+    stepperOn(opt::kLevelCodeCellHits[4]), stepperOn(opt::kLevelCodeCellHits[5]),
+    stopOn(opt::kShowNext.hoverHit),       stepperOn(opt::kTimeLimit.hoverHit),
+    stopOn(opt::kAnimatedTiles.hoverHit),  stepperOn(opt::kTileSetUp.hoverHit),
+    stepperOn(opt::kControls.hoverHit),    stopOn(opt::kSmoothFall.hoverHit),
+    stopOn(opt::kKeyRepeat.hoverHit),      stopOn(opt::kHold.hoverHit),
+    stopOn(opt::kKeysPage.hoverHit),       stopOn(opt::kLeavePage.hoverHit),
+});
+
+/// The key-binding page: its rows, "Defaults", back.
+constexpr std::array<Stop, layout::keys::kHitsInScreenOrder.size()> keysPageStops() {
+    std::array<Stop, layout::keys::kHitsInScreenOrder.size()> stops{};
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        stops[i] = stopOn(layout::keys::kHitsInScreenOrder[i]);
+    }
+    return stops;
+}
+constexpr auto kKeysPageStops = keysPageStops();
+
+/// The peg board: its holes row by row (the pointer on a hole's band
+/// middle), then undo and back. Arrows move to the nearest stop their way.
+std::vector<Stop> pegBoardStops() {
+    std::vector<Stop> stops;
+    for (int row = 0; row < pegs::kBoardCells; ++row) {
+        for (int column = 0; column < pegs::kBoardCells; ++column) {
+            if (pegs::kStartLayout[static_cast<std::size_t>(row)]
+                                  [static_cast<std::size_t>(column)] != 0) {
+                stops.push_back({{pegs::kGridHit.left + pegs::kBandPx * column + pegs::kBandPx / 2,
+                                  pegs::kGridHit.top + pegs::kBandPx * row + pegs::kBandPx / 2},
+                                 false});
+            }
+        }
+    }
+    stops.push_back(stopOn(pegs::kUndoHit));
+    stops.push_back(stopOn(title::kBackHit));
+    return stops;
+}
+
+/// A screen's stops and how its arrows move.
+struct Page {
+    std::span<const Stop> stops;
+    /// Arrows move to the nearest stop in their direction (a grid), not
+    /// through the list.
+    bool spatial = false;
+    /// The main menu: Return with nothing lit starts a game.
+    bool mainMenu = false;
+    /// Left and Right turn the page.
+    bool instructions = false;
+};
+
+/// The screen shown: its mode, its page, and whether a name is awaited.
+std::int32_t pageKeyOf(const GameState& s) {
+    return s.screenMode * 10000 + s.menuPage + (s.newHighscore != 0 ? 5000 : 0);
+}
+
+std::optional<Page> currentPage(const GameWorld& world) {
+    const GameState& s = world.state;
+    if (s.screenMode == kScreenModePegBoard && s.menuPage == kMenuPagePegBoard) {
+        static const std::vector<Stop> kPegStops = pegBoardStops();
+        return Page{kPegStops, true, false, false};
+    }
+    if (s.screenMode != kScreenModeTitle || s.newHighscore != 0) {
+        return std::nullopt;
+    }
+    if (s.menuPage == kMenuPageMain) {
+        return Page{kMainMenuStops, false, true, false};
+    }
+    if (s.menuPage >= kMenuPageInstructions && s.menuPage <= kMenuPageInstructionsLast) {
+        return Page{kInstructionsStops, false, false, true};
+    }
+    if (s.menuPage == kMenuPageHighscores || s.menuPage == kMenuPageCredits) {
+        return Page{kBackOnlyStops, false, false, false};
+    }
+    if (s.menuPage == kMenuPageOptions) {
+        return Page{kOptionsStops, false, false, false};
+    }
+    if (s.menuPage == kMenuPageKeys) {
+        return Page{kKeysPageStops, false, false, false};
+    }
+    return std::nullopt;
+}
+
+// --- Keys --------------------------------------------------------------------
+
+/// The keys this step watches.
+constexpr std::array<ZuKeyCode, 9> kMenuKeys{ZuKeyCode::Up,    ZuKeyCode::Down,  ZuKeyCode::Left,
+                                             ZuKeyCode::Right, ZuKeyCode::Tab,   ZuKeyCode::Return,
+                                             ZuKeyCode::Space, ZuKeyCode::Shift, ZuKeyCode::Alt};
+
+/// The arrows repeat while held; the other keys act once per press.
+constexpr std::array<ZuKeyCode, 4> kRepeatingKeys{ZuKeyCode::Up, ZuKeyCode::Down, ZuKeyCode::Left,
+                                                  ZuKeyCode::Right};
+
+/// This frame's presses of the menu keys, held arrows repeating.
+struct Presses {
+    std::bitset<VoZerada::kZuKeyCodeCount> now;
+
+    [[nodiscard]] bool of(ZuKeyCode code) const { return now.test(VoZerada::toInt(code)); }
+};
+
+Presses takePresses(MenuFocus& focus, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
+    Presses presses;
+    std::bitset<VoZerada::kZuKeyCodeCount> down;
+    for (const ZuKeyCode code : kMenuKeys) {
+        down.set(static_cast<std::size_t>(VoZerada::toInt(code)), isKeyDown(keys, code));
+    }
+    const std::bitset<VoZerada::kZuKeyCodeCount> newlyDown = down & ~focus.keysDown;
+    presses.now = newlyDown;
+    bool arrowHeld = false;
+    for (const ZuKeyCode code : kRepeatingKeys) {
+        const auto index = static_cast<std::size_t>(VoZerada::toInt(code));
+        if (newlyDown.test(index)) {
+            focus.heldSinceMs = nowMs;
+            focus.lastRepeatMs = nowMs;
+            focus.repeatArmed = true;
+        } else if (down.test(index)) {
+            arrowHeld = true;
+        }
+    }
+    if (arrowHeld && focus.repeatArmed && newlyDown.none() &&
+        nowMs - focus.heldSinceMs >= kMenuRepeatDelayMs &&
+        nowMs - focus.lastRepeatMs >= kMenuRepeatPeriodMs) {
+        focus.lastRepeatMs = nowMs;
+        for (const ZuKeyCode code : kRepeatingKeys) {
+            const auto index = static_cast<std::size_t>(VoZerada::toInt(code));
+            presses.now.set(index, down.test(index));
+        }
+    }
+    if (!down.test(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)))) {
+        focus.returnSpent = false;
+    }
+    if (focus.returnSpent) {
+        presses.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)));
+    }
+    focus.keysDown = down;
+    return presses;
+}
+
+// --- Moving the highlight ----------------------------------------------------
+
+int nextInList(const Page& page, const std::optional<int>& stop, int direction) {
+    const int count = static_cast<int>(page.stops.size());
+    if (!stop) {
+        return 0;
+    }
+    return (*stop + direction + count) % count;
+}
+
+/// The nearest stop from `from` in the direction (dx, dy): ahead of it
+/// along that axis, preferring those straight ahead. None when nothing lies
+/// that way.
+std::optional<int> nearestToward(const Page& page, int from, int dx, int dy) {
+    const LayoutPoint origin = page.stops[static_cast<std::size_t>(from)].at;
+    std::optional<int> best;
+    long bestScore = std::numeric_limits<long>::max();
+    for (int i = 0; i < static_cast<int>(page.stops.size()); ++i) {
+        const LayoutPoint at = page.stops[static_cast<std::size_t>(i)].at;
+        const long along = static_cast<long>(at.x - origin.x) * dx + (at.y - origin.y) * dy;
+        const long across = std::abs(static_cast<long>(at.x - origin.x) * dy) +
+                            std::abs(static_cast<long>(at.y - origin.y) * dx);
+        if (along <= 0) {
+            continue;
+        }
+        const long score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+/// Moves the highlight for an arrow or Tab; the first such key lights the
+/// page's first stop.
+void moveHighlight(MenuFocus& focus, const Page& page, int dx, int dy, bool listOrder) {
+    if (!focus.stop) {
+        focus.stop = 0;
+        return;
+    }
+    if (page.spatial && !listOrder) {
+        if (const std::optional<int> next = nearestToward(page, *focus.stop, dx, dy)) {
+            focus.stop = next;
+        }
+        return;
+    }
+    focus.stop = nextInList(page, focus.stop, dx + dy);
+}
+
+void standOnStop(GameWorld& world, const Page& page) {
+    const LayoutPoint at = page.stops[static_cast<std::size_t>(*world.flow.focus.stop)].at;
+    world.state.mouseX = at.x;
+    world.state.mouseY = at.y;
+}
+
+/// A press of the left button at the highlighted stop, for this frame only:
+/// the hover and click steps, which run next, take it as the mouse's.
+void pressAtStop(GameWorld& world) {
+    world.state.mouseButton[0] = kMouseButtonPressed;
+}
+
+/// The mouse takes the highlight back when it moves or presses a button.
+void giveBackToMouse(GameWorld& world) {
+    MenuFocus& focus = world.flow.focus;
+    const GameState& s = world.state;
+    const LayoutPoint pointer{s.mouseX, s.mouseY};
+    const bool moved = focus.mousePointer.has_value() &&
+                       (focus.mousePointer->x != pointer.x || focus.mousePointer->y != pointer.y);
+    const bool pressed = s.mouseButton[0] != 0 || s.mouseButton[1] != 0 || s.mouseButton[2] != 0;
+    focus.mousePointer = pointer;
+    if (moved || pressed) {
+        focus.stop.reset();
+    }
+}
+
+/// A new screen: the keyboard keeps the highlight on the new page's first
+/// stop (the main menu's, on the stop it left from).
+void followScreenChange(GameWorld& world, const std::optional<Page>& page) {
+    MenuFocus& focus = world.flow.focus;
+    const std::int32_t key = pageKeyOf(world.state);
+    if (key == focus.pageKey) {
+        return;
+    }
+    const bool leavingMainMenu = focus.pageKey == pageKeyOf(GameState{});
+    if (leavingMainMenu) {
+        focus.mainMenuStop = focus.stop;
+    }
+    focus.pageKey = key;
+    focus.repeatArmed = false;
+    if (!focus.stop || !page) {
+        focus.stop.reset();
+        return;
+    }
+    focus.stop = page->mainMenu && focus.mainMenuStop ? *focus.mainMenuStop : 0;
+}
+
+void nameEntryKeys(GameWorld& world, const Presses& presses) {
+    if (presses.of(ZuKeyCode::Up)) {
+        pickNameLetter(world.nameEntry, 1);
+    }
+    if (presses.of(ZuKeyCode::Down)) {
+        pickNameLetter(world.nameEntry, -1);
+    }
+    if (presses.of(ZuKeyCode::Right)) {
+        moveOnFromLetter(world.nameEntry);
+    }
+}
+
+/// Left and Right: the instructions turn their page; a stepper steps.
+void stepKeys(GameWorld& world, const Page& page, const Presses& presses) {
+    MenuFocus& focus = world.flow.focus;
+    const int direction =
+        (presses.of(ZuKeyCode::Right) ? 1 : 0) - (presses.of(ZuKeyCode::Left) ? 1 : 0);
+    if (direction == 0 || page.spatial) {
+        return;
+    }
+    if (page.instructions) {
+        focus.stop = direction < 0 ? 0 : 1;
+        standOnStop(world, page);
+        pressAtStop(world);
+        return;
+    }
+    if (focus.stop && page.stops[static_cast<std::size_t>(*focus.stop)].stepper) {
+        standOnStop(world, page);
+        (void)stepOptionAtPointer(world, direction);
+    }
+}
+
+bool heldNow(const MenuFocus& focus, ZuKeyCode code) {
+    return focus.keysDown.test(static_cast<std::size_t>(VoZerada::toInt(code)));
+}
+
+void pageKeys(GameWorld& world, const Page& page, const Presses& presses) {
+    MenuFocus& focus = world.flow.focus;
+    const bool backwards = presses.of(ZuKeyCode::Tab) && heldNow(focus, ZuKeyCode::Shift);
+    if (presses.of(ZuKeyCode::Tab)) {
+        moveHighlight(focus, page, backwards ? -1 : 1, 0, true);
+    } else if (presses.of(ZuKeyCode::Up)) {
+        moveHighlight(focus, page, 0, -1, false);
+    } else if (presses.of(ZuKeyCode::Down)) {
+        moveHighlight(focus, page, 0, 1, false);
+    } else if (page.spatial && (presses.of(ZuKeyCode::Left) || presses.of(ZuKeyCode::Right))) {
+        moveHighlight(focus, page, presses.of(ZuKeyCode::Right) ? 1 : -1, 0, false);
+    }
+    stepKeys(world, page, presses);
+    const bool act = presses.of(ZuKeyCode::Return) || presses.of(ZuKeyCode::Space);
+    if (act && !focus.stop && page.mainMenu && presses.of(ZuKeyCode::Return)) {
+        focus.stop = 0; // Start Game
+    }
+    if (focus.stop) {
+        standOnStop(world, page);
+        if (act) {
+            pressAtStop(world);
+        }
+    }
+}
+
+void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys) {
+    MenuFocus& focus = world.flow.focus;
+    const bool f11 = isKeyDown(keys, ZuKeyCode::F11);
+    const bool returnDown = isKeyDown(keys, ZuKeyCode::Return);
+    bool toggle = f11 && !focus.f11Held;
+    if (returnDown && !focus.returnHeld && isKeyDown(keys, ZuKeyCode::Alt)) {
+        focus.returnSpent = true;
+        toggle = true;
+    }
+    focus.f11Held = f11;
+    focus.returnHeld = returnDown;
+    if (toggle) {
+        toggleFullscreenSetting(world);
+    }
+}
+
+void tutorialKeys(GameWorld& world, const Presses& presses) {
+    const GameState& s = world.state;
+    if (gameRunning(s) && tutorialShowing(s) && s.paused == 0 && presses.of(ZuKeyCode::Return)) {
+        passTutorialPage(world);
+    }
+}
+
+} // namespace
+
+void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
+    MenuFocus& focus = world.flow.focus;
+    fullscreenKeys(world, keys);
+    giveBackToMouse(world);
+    const std::optional<Page> page = currentPage(world);
+    followScreenChange(world, page);
+    const Presses presses = takePresses(focus, keys, nowMs);
+    const GameState& s = world.state;
+    if (s.screenMode == kScreenModeGame) {
+        tutorialKeys(world, presses);
+        return;
+    }
+    if (s.screenMode == kScreenModeTitle && s.menuPage == kMenuPageMain && s.newHighscore != 0) {
+        nameEntryKeys(world, presses);
+        return;
+    }
+    if (!page) {
+        return;
+    }
+    if (keysPageWaiting(world)) {
+        // Every key is the waiting row's; the highlight stays on it.
+        if (focus.stop) {
+            standOnStop(world, *page);
+        }
+        return;
+    }
+    pageKeys(world, *page, presses);
+}
+
+} // namespace plorix

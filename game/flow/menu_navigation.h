@@ -1,0 +1,34 @@
+#pragma once
+// The menus without a mouse. Up and Down (Tab and Shift-Tab) move a
+// highlight through a page's controls in screen order, Left and Right step a
+// stepper's value, Return or Space acts on the highlighted control. The
+// highlight is the pointer's own hover: while the keyboard holds it, the
+// pointer the menus see stands on the highlighted control (and is not
+// drawn), so lighting, help pictures, sounds and presses are exactly those
+// of the mouse. Moving the mouse or pressing one of its buttons gives the
+// highlight back to the pointer.
+
+#include "engine/app/input_events.h"
+#include "game/world/menu_focus.h"
+
+#include <cstdint>
+
+namespace plorix {
+
+struct GameWorld;
+
+/// One frame of the menus' keys, after the mouse was sampled and before the
+/// hover and click steps, on every screen:
+/// - F11, or Return pressed with Alt, toggles fullscreen as the title's
+///   switch does; that Return then counts as up until it is released
+///   (`returnSpent`).
+/// - On the title pages and the peg board the keys move or act on the
+///   highlight, and while it is held the menus' pointer stands on it (a
+///   press acts through the left button's value for this frame).
+/// - While a highscore name is awaited Up and Down pick the letter at the
+///   cursor and Right moves on.
+/// - On a tutorial card Return goes to the next card.
+/// `keys` may be null (every key up).
+void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs);
+
+} // namespace plorix

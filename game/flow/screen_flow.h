@@ -1,0 +1,82 @@
+#pragma once
+// The game's start-up and its per-frame scheduler: which screen shows, the
+// title timers and blink, pause with its debounce, Escape and the close
+// button, the pause and game-over pulse, and the order in which the front
+// end's steps and the rules of play run each frame. All of it works on one
+// record (GameWorld) handed in explicitly, so a test can build its own.
+
+#include "game/world/game_world.h"
+
+#include <cstdint>
+
+namespace VoZerada {
+struct ZuKeyState;
+struct ZuMouseState;
+} // namespace VoZerada
+
+namespace plorix {
+
+/// The timer stamps of the title timers and of the paused game's 250 ms
+/// step; the play clock uses the stamps before them.
+inline constexpr int kTitleFrameTimer = 7;
+inline constexpr int kTitleBlinkTimer = 8;
+inline constexpr int kPausedStepTimer = 9;
+inline constexpr std::uint32_t kTitleFramePeriodMs = 50;
+inline constexpr std::uint32_t kTitleBlinkPeriodMs = 100;
+inline constexpr std::uint32_t kPausedStepPeriodMs = 250;
+
+/// `pauseDebounce` after an unpause: three 250 ms steps before the pause
+/// key is taken again.
+inline constexpr std::int32_t kPauseDebounceSteps = 3;
+/// Pulse steps of the game-over sequence before the title returns.
+inline constexpr std::int32_t kGameOverPulseSteps = 100;
+
+/// What one frame reads from the application; the pointers are not owned
+/// and may be null (every key and button up).
+struct FrameInput {
+    const VoZerada::ZuKeyState* keys = nullptr;
+    /// Of `keys`, those a gamepad pressed: they play whatever the control
+    /// setting says of the keyboard. May be null.
+    const VoZerada::ZuKeyState* padKeys = nullptr;
+    const VoZerada::ZuMouseState* mouse = nullptr;
+    /// False while the window is in the background.
+    bool hasFocus = true;
+};
+
+/// Start-up: the initial state, the save folder seeded, the settings and
+/// highscores read, the tutorial card and the resources loaded, and every
+/// timer stamp set to now. False when a required resource is missing:
+/// everything is then released again and the program must end.
+[[nodiscard]] bool startGame(GameWorld& world, const StartServices& services);
+
+/// One frame of the front end. False when the program is to end (quit
+/// button, Escape outside a game, a title picture that cannot be loaded).
+/// `elapsedSeconds` is handed to the play screen's drawing.
+[[nodiscard]] bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds);
+
+/// Releases the particle system, every texture slot, the sprite, the sound
+/// table and the music player. Safe to call more than once.
+void releaseGame(GameWorld& world);
+
+/// The program is ending, however it ends (quit button, Escape, the
+/// window's close button, a terminating signal): stores what the player
+/// left pending as the regular way on would: a highscore whose name is
+/// awaited (with the name typed so far, or the default name), and the
+/// settings the options page writes when it is left. Call before
+/// releaseGame.
+void storePendingChoices(GameWorld& world);
+
+/// Leaves the running game (or the peg board) for the title's main menu:
+/// notes a qualifying score for the name entry, ends the pause and loads the
+/// title picture. Nothing on the title screen itself. False when the title
+/// picture cannot be loaded.
+bool returnToTitle(GameWorld& world);
+
+/// The 50 ms and 100 ms title timers (animation frame, tick, toggle and
+/// blink), fired from the stamps in `state` at `nowMs`.
+void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs);
+
+/// One 100 ms step of the title blink.
+void stepTitleBlink(ScreenFlow& flow);
+
+} // namespace plorix

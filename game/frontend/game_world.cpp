@@ -1,8 +1,0 @@
-#include "game/frontend/game_world.h"
-
-namespace plorix {
-
-GameWorld::GameWorld() = default;
-GameWorld::~GameWorld() = default;
-
-} // namespace plorix

@@ -1,0 +1,278 @@
+#include "game/input/input_mapping.h"
+
+#include "game/input/control_schemes.h"
+#include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/play/play_conditions.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace plorix {
+namespace {
+
+using VoZerada::ZuKeyCode;
+using VoZerada::ZuKeyState;
+using VoZerada::ZuMouseState;
+namespace button = VoZerada::ZuMouseButton;
+namespace layout_play = layout::play;
+
+constexpr layout::LayoutSize kScreen = layout::pictures::kScreenSize;
+constexpr double kScreenWidthPx = kScreen.width;
+constexpr double kScreenHeightPx = kScreen.height;
+constexpr std::int32_t kMaxMouseX = kScreen.width - 1;
+constexpr std::int32_t kMaxMouseY = kScreen.height - 1;
+
+/// When a key of the table may be taken.
+enum class KeyGate {
+    always,
+    /// "CONTROLS" 1 or 2.
+    keyboardPlay,
+    /// "CONTROLS" 1 or 2, and a game runs.
+    keyboardPlayInGame,
+    /// A game runs.
+    inGame,
+};
+
+struct MappedKey {
+    ZuKeyCode engineKey = ZuKeyCode::Unmapped;
+    std::int32_t gameCode = game_key::kNone;
+    /// What `keyLatch` holds while this key's press is taken; distinct per
+    /// key and never 0.
+    std::int32_t latch = 0;
+    KeyGate gate = KeyGate::always;
+};
+
+[[nodiscard]] constexpr ZuKeyCode digitKey(int digit) {
+    return static_cast<ZuKeyCode>(VoZerada::toInt(ZuKeyCode::Digit0) + digit);
+}
+
+constexpr std::int32_t kFirstDigitLatch = 6;   // digit 9; digit 0 is 15
+constexpr std::int32_t kFirstLetterLatch = 17; // A; Z is 42
+constexpr int kDigitCount = 10;
+constexpr int kLetterCount = 26;
+
+/// Every key the game takes, in the order they are tested.
+constexpr auto kMappedKeys = [] {
+    std::array<MappedKey, 4 + 3 + 1 + kDigitCount + 2 + kLetterCount> keys{};
+    std::size_t n = 0;
+    keys[n++] = {ZuKeyCode::Left, game_key::kLeft, 1, KeyGate::keyboardPlay};
+    keys[n++] = {ZuKeyCode::Right, game_key::kRight, 2, KeyGate::keyboardPlay};
+    keys[n++] = {ZuKeyCode::Up, game_key::kUp, 3, KeyGate::keyboardPlay};
+    keys[n++] = {ZuKeyCode::Down, game_key::kDown, 4, KeyGate::keyboardPlay};
+    keys[n++] = {ZuKeyCode::End, game_key::kEnd, game_key::kEnd, KeyGate::keyboardPlayInGame};
+    keys[n++] = {ZuKeyCode::Tab, game_key::kTab, game_key::kTab, KeyGate::keyboardPlayInGame};
+    keys[n++] = {ZuKeyCode::Delete, game_key::kDelete, game_key::kDelete, KeyGate::inGame};
+    keys[n++] = {ZuKeyCode::Space, game_key::kSpace, 5, KeyGate::always};
+    for (int digit = kDigitCount - 1; digit >= 0; --digit) {
+        keys[n++] = {digitKey(digit), game_key::kDigit0 + digit,
+                     kFirstDigitLatch + (kDigitCount - 1 - digit), KeyGate::always};
+    }
+    keys[n++] = {ZuKeyCode::Backspace, game_key::kBackspace, 16, KeyGate::always};
+    keys[n++] = {ZuKeyCode::LeftCtrl, game_key::kLeftCtrl, 60, KeyGate::always};
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        keys[n++] = {letterKey(letter), game_key::kLetterA + letter, kFirstLetterLatch + letter,
+                     KeyGate::always};
+    }
+    return keys;
+}();
+
+[[nodiscard]] bool keyboardPlays(const GameState& state) {
+    return state.controls == kControlsKeyboard || state.controls == kControlsBoth;
+}
+
+[[nodiscard]] bool mousePlays(const GameState& state) {
+    return state.controls == kControlsMouse || state.controls == kControlsBoth;
+}
+
+/// Whether `gate` lets a key through; `fromPad`: a gamepad pressed it, and
+/// a pad plays whatever the control setting says of the keyboard.
+[[nodiscard]] bool gateOpen(const GameState& state, KeyGate gate, bool fromPad) {
+    switch (gate) {
+    case KeyGate::always:
+        return true;
+    case KeyGate::keyboardPlay:
+        return keyboardPlays(state) || fromPad;
+    case KeyGate::keyboardPlayInGame:
+        return (keyboardPlays(state) || fromPad) && gameRunning(state);
+    case KeyGate::inGame:
+        return gameRunning(state);
+    }
+    return false;
+}
+
+[[nodiscard]] bool pointerIn(const GameState& state, const layout::LayoutRect& hit) {
+    return hit.containsInclusive(state.mouseX, state.mouseY);
+}
+
+[[nodiscard]] bool pointerOnAButton(const GameState& state) {
+    return pointerIn(state, layout_play::kSwapHit) || pointerIn(state, layout_play::kCloseHit) ||
+           pointerIn(state, layout_play::kPauseHit);
+}
+
+/// A flag that is raised by a press and returns to 0 when the button is up.
+void followButton(std::int32_t& flag, bool pressed, bool mayRaise) {
+    if (pressed) {
+        if (flag == 0 && mayRaise) {
+            flag = 1;
+        }
+    } else {
+        flag = 0;
+    }
+}
+
+/// A wheel flag: raised by a notch while nothing else holds it, kept for at
+/// least kWheelHoldMs so that play cannot miss it.
+void followWheel(GameState& state, std::int32_t& flag, bool notch, std::uint32_t nowMs) {
+    if (notch) {
+        if (flag == 0 && state.middleClickFlag == 0) {
+            flag = 1;
+            state.wheelStamp = nowMs;
+        }
+    } else if (flag != 0 && static_cast<std::uint32_t>(nowMs - state.wheelStamp) > kWheelHoldMs) {
+        flag = 0;
+    }
+}
+
+void samplePosition(GameState& state, const ZuMouseState& mouse) {
+    // Truncation toward zero, as the conversion to int does.
+    state.mouseX = static_cast<std::int32_t>(mouse.fx * kScreenWidthPx);
+    state.mouseY = static_cast<std::int32_t>(mouse.fy * kScreenHeightPx);
+    for (std::size_t b = 0; b < state.mouseButton.size(); ++b) {
+        state.mouseButton[b] = mouse.down[b] ? kMouseButtonPressed : 0;
+    }
+    state.mouseX = std::clamp(state.mouseX, 0, kMaxMouseX);
+    state.mouseY = std::clamp(state.mouseY, 0, kMaxMouseY);
+}
+
+void samplePlayButtons(GameState& state, bool leftDown) {
+    const bool inGame = gameRunning(state);
+    state.closeClicked = inGame && leftDown && pointerIn(state, layout_play::kCloseHit) ? 1 : 0;
+
+    if (!leftDown) {
+        state.pauseButtonLatch = 0;
+    } else if (inGame && state.pauseButtonLatch == 0 && pointerIn(state, layout_play::kPauseHit)) {
+        state.paused = state.paused == 0 ? 1 : 0;
+        state.pauseButtonLatch = 1;
+    }
+}
+
+void samplePlayFlags(GameState& state, const ZuMouseState& mouse, std::uint32_t nowMs) {
+    const bool leftDown = mouse.down[button::Left];
+    if (mousePlays(state)) {
+        followButton(state.leftClickFlag, leftDown, !pointerOnAButton(state));
+        followButton(state.rightClickFlag, mouse.down[button::Right], true);
+        followButton(state.middleClickFlag, mouse.down[button::Middle], true);
+        followWheel(state, state.wheelUpFlag, mouse.down[button::WheelUp], nowMs);
+        followWheel(state, state.wheelDownFlag, mouse.down[button::WheelDown], nowMs);
+    }
+    // The swap button works with every control scheme. Its flag returns to
+    // 0 on release even when play never took it (paused, game over, hold
+    // off), so a click can never act later in another state or game.
+    followButton(state.swapClickFlag, leftDown, pointerIn(state, layout_play::kSwapHit));
+}
+
+void takeKey(GameState& state, const MappedKey& key) {
+    state.currentKeyCode = key.gameCode;
+    state.keyLatch = key.latch;
+    if (gameRunning(state)) {
+        return;
+    }
+    // The menus consume keys at once; a name being typed keeps its letters
+    // and Backspace.
+    const bool forNameEntry =
+        state.newHighscore != 0 &&
+        ((key.gameCode >= game_key::kLetterA && key.gameCode <= game_key::kLetterZ) ||
+         key.gameCode == game_key::kBackspace);
+    if (!forNameEntry) {
+        state.currentKeyCode = game_key::kNone;
+    }
+}
+
+/// Moving and dropping act for as long as their key is held: whatever key
+/// the player bound to them, its code lasts only while it is down (else a
+/// letter bound to a move would go on moving after its release).
+void clearReleasedHeldAction(GameState& state, const ZuKeyState* keys) {
+    const std::int32_t code = state.currentKeyCode;
+    if (code == game_key::kNone || (code != state.moveLeftKeyCode &&
+                                    code != state.moveRightKeyCode && code != state.dropKeyCode)) {
+        return;
+    }
+    for (const MappedKey& key : kMappedKeys) {
+        if (key.gameCode == code && !isKeyDown(keys, key.engineKey)) {
+            state.currentKeyCode = game_key::kNone;
+            return;
+        }
+    }
+}
+
+/// Held codes of the arrows, Space and the digits last only while their key
+/// is down.
+void clearReleasedCode(GameState& state, const ZuKeyState* keys) {
+    struct HeldCode {
+        std::int32_t code;
+        ZuKeyCode key;
+    };
+    constexpr std::array<HeldCode, 5> kHeld{{{game_key::kLeft, ZuKeyCode::Left},
+                                             {game_key::kRight, ZuKeyCode::Right},
+                                             {game_key::kUp, ZuKeyCode::Up},
+                                             {game_key::kDown, ZuKeyCode::Down},
+                                             {game_key::kSpace, ZuKeyCode::Space}}};
+    for (const HeldCode& held : kHeld) {
+        if (state.currentKeyCode == held.code && !isKeyDown(keys, held.key)) {
+            state.currentKeyCode = game_key::kNone;
+            break;
+        }
+    }
+    for (int digit = kDigitCount - 1; digit >= 0; --digit) {
+        if (state.currentKeyCode == game_key::kDigit0 + digit &&
+            !isKeyDown(keys, digitKey(digit))) {
+            state.currentKeyCode = game_key::kNone;
+        }
+    }
+    clearReleasedHeldAction(state, keys);
+}
+
+} // namespace
+
+ZuKeyCode engineKeyOf(std::int32_t gameCode) {
+    const auto* found =
+        std::find_if(kMappedKeys.begin(), kMappedKeys.end(),
+                     [gameCode](const MappedKey& key) { return key.gameCode == gameCode; });
+    return found != kMappedKeys.end() ? found->engineKey : ZuKeyCode::Unmapped;
+}
+
+bool isKeyDown(const ZuKeyState* keys, ZuKeyCode code) {
+    const int index = VoZerada::toInt(code);
+    return keys != nullptr && index >= 0 && index < VoZerada::kZuKeyCodeCount &&
+           (*keys)[index].down;
+}
+
+void sampleMouse(GameState& state, const ZuMouseState& mouse, std::uint32_t nowMs) {
+    samplePosition(state, mouse);
+    samplePlayButtons(state, mouse.down[button::Left]);
+    if (gameRunning(state)) {
+        samplePlayFlags(state, mouse, nowMs);
+    }
+}
+
+void limitPointer(GameState& state) {
+    state.mouseX = std::min(state.mouseX, kPointerLimitX);
+    state.mouseY = std::min(state.mouseY, kPointerLimitY);
+}
+
+void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
+    for (const MappedKey& key : kMappedKeys) {
+        const bool down = isKeyDown(keys, key.engineKey);
+        const bool fromPad = isKeyDown(padKeys, key.engineKey);
+        if (down && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad)) {
+            takeKey(state, key);
+        } else if (!down && state.keyLatch == key.latch) {
+            state.keyLatch = 0;
+        }
+    }
+    clearReleasedCode(state, keys);
+}
+
+} // namespace plorix

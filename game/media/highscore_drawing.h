@@ -1,0 +1,45 @@
+#pragma once
+// What the highscore page and the name-entry panel show, and their drawing
+// from the symbol sheet (its glyph strip, digit strip and entry panel).
+
+#include "game/saved/highscores.h"
+#include "game/saved/name_entry.h"
+#include "windows_layer/sprite.h"
+#include "windows_layer/texture.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace plorix {
+
+/// Digit cells of a score on the highscore page.
+inline constexpr int kScoreDigitCells = 6;
+/// For each of the six cells, left to right, the digit drawn there or -1
+/// for an empty cell: the decimal text right-aligned, so a score of k
+/// digits (1 to 6) fills the last k cells; a longer text (a million or
+/// more) shows its first six characters. A minus sign leaves its cell empty.
+[[nodiscard]] std::array<int, kScoreDigitCells> scoreDigitCells(std::int32_t score);
+
+/// The glyph drawn for a character code on the highscore page: codes 0 to
+/// 26 are their own glyph, every other code draws nothing.
+[[nodiscard]] std::optional<int> highscorePageGlyph(std::uint8_t code);
+
+/// The glyph drawn for a character code in the entry panel: 32 (untyped)
+/// shows the blank glyph 28, 255 nothing, codes 0 to 30 their own glyph,
+/// anything else nothing.
+[[nodiscard]] std::optional<int> nameEntryGlyph(std::uint8_t code);
+
+/// Draws the name-entry panel, the first ten characters of the name and,
+/// while another one can be typed, the cursor at the place it goes to,
+/// from `symbolSheet` (the tiles picture) through `sprite`, in white.
+/// Nothing for a null sprite; a null or unloaded sheet draws nothing.
+void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* symbolSheet,
+                   const NameEntry& entry);
+
+/// Draws the five rows of the highscore page (score, name and mode label)
+/// from `symbolSheet` through `sprite`, in white.
+void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
+                        WindowsLayer::IDirect3DTexture9* symbolSheet, const HighscoreTable& table);
+
+} // namespace plorix

@@ -1,0 +1,169 @@
+#include "game/saved/highscores.h"
+
+#include "engine/assets/atomic_file.h"
+#include "game/play/game_state.h"
+#include "game/saved/name_entry.h"
+#include "game/saved/settings.h"
+
+#include <algorithm>
+
+namespace plorix {
+namespace {
+
+constexpr std::size_t kRowBytes = layout::texts::kNameBytes;
+constexpr std::uint8_t kNothingStored = layout::texts::kCodeEmpty;
+
+// Up to 150 bytes of a highscore file (the archive's first-start copy when
+// the save folder has none); what the file does not hold stays 255. Only
+// read, so a write-protected file loads too.
+std::array<std::uint8_t, kHighscoreFileBytes> readHighscoreFile(const SaveStore& store,
+                                                                std::string_view fileName) {
+    std::array<std::uint8_t, kHighscoreFileBytes> bytes{};
+    bytes.fill(kNothingStored);
+    if (const std::optional<std::string> stored = store.readFile(fileName)) {
+        std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
+    }
+    return bytes;
+}
+
+NameCode rowOf(const std::array<std::uint8_t, kHighscoreFileBytes>& bytes, int place) {
+    NameCode row{};
+    const auto start =
+        bytes.begin() + static_cast<std::ptrdiff_t>(kRowBytes * static_cast<std::size_t>(place));
+    std::copy(start, start + static_cast<std::ptrdiff_t>(kRowBytes), row.begin());
+    return row;
+}
+
+} // namespace
+
+HighscoreTable loadHighscores(const SaveStore& store) {
+    HighscoreTable table;
+    for (int p = 0; p < kHighscorePlaces; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        table.rows[i].score =
+            readSettingInt(store, kHighscoreScoreKeys[i], kDefaultHighscoreScores[i]);
+    }
+    const auto names = readHighscoreFile(store, kHighscoreNamesFileName);
+    const auto labels = readHighscoreFile(store, kHighscoreLabelsFileName);
+    for (int p = 0; p < kHighscorePlaces; ++p) {
+        HighscoreRow& row = table.rows[static_cast<std::size_t>(p)];
+        row.name = rowOf(names, p);
+        row.modeLabel = rowOf(labels, p);
+    }
+    return table;
+}
+
+bool qualifiesForHighscore(const HighscoreTable& table, std::int32_t score) {
+    return score > table.rows.back().score;
+}
+
+void noteGameEndForHighscore(const HighscoreTable& table, GameState& state) {
+    if (qualifiesForHighscore(table, state.gameScore)) {
+        state.newHighscore = 1;
+    }
+}
+
+NameCode modeLabelFor(GameMode mode) {
+    if (mode < 0 || mode >= kGameModeCount) {
+        NameCode empty{};
+        empty.fill(layout::texts::kCodeLabelFiller);
+        return empty;
+    }
+    return layout::texts::modeLabel(static_cast<std::size_t>(mode));
+}
+
+std::optional<int> insertHighscore(HighscoreTable& table, std::int32_t score, const NameCode& name,
+                                   const NameCode& modeLabel) {
+    auto& rows = table.rows;
+    const auto place = std::find_if(
+        rows.begin(), rows.end(), [score](const HighscoreRow& row) { return row.score <= score; });
+    if (place == rows.end()) {
+        return std::nullopt;
+    }
+    std::move_backward(place, rows.end() - 1, rows.end());
+    *place = HighscoreRow{score, name, modeLabel};
+    return static_cast<int>(place - rows.begin());
+}
+
+std::vector<std::uint8_t> highscoreFileBytes(const HighscoreTable& table, bool labels) {
+    std::vector<std::uint8_t> bytes(kHighscoreFileBytes, 0);
+    auto out = bytes.begin();
+    for (const HighscoreRow& row : table.rows) {
+        const NameCode& code = labels ? row.modeLabel : row.name;
+        out = std::copy(code.begin(), code.end(), out);
+    }
+    return bytes;
+}
+
+bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
+    std::array<SettingEntry, kHighscorePlaces> scores{};
+    for (std::size_t p = 0; p < scores.size(); ++p) {
+        scores[p] = {kHighscoreScoreKeys[p], table.rows[p].score};
+    }
+    const std::optional<std::string> settings = settingsTextWith(store, scores);
+    if (!settings) {
+        return false;
+    }
+    // Names, labels and scores are replaced together, the scores last: a
+    // failure leaves the whole old table, so names never move against
+    // their scores.
+    const std::array<std::string_view, 3> fileNames{kHighscoreNamesFileName,
+                                                    kHighscoreLabelsFileName, kSettingsFileName};
+    std::vector<VoZerada::ZuFileReplacement> files{
+        {store.fullPath(fileNames[0]), highscoreFileBytes(table, false)},
+        {store.fullPath(fileNames[1]), highscoreFileBytes(table, true)},
+        {store.fullPath(fileNames[2]),
+         std::vector<std::uint8_t>(settings->begin(), settings->end())},
+    };
+    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
+    if (result.ok()) {
+        return true;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].path == result.failedPath) {
+            store.reportFailedSave(fileNames[i], result.error.message() +
+                                                     "; the highscore table stays as it was");
+        }
+    }
+    return false;
+}
+
+bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                      GameState& state) {
+    NameCode name{};
+    std::copy_n(entry.entryName.begin(), name.size(), name.begin());
+    (void)insertHighscore(table, state.gameScore, name, modeLabelFor(state.gameMode));
+    const bool saved = saveHighscores(table, store);
+
+    state.screenMode = kScreenModeTitle;
+    state.menuPage = kMenuPageMain;
+    state.hoverId = 0;
+    state.level = 0;
+    state.newHighscore = 0;
+    state.currentKeyCode = kNoKeyCode;
+    resetNameEntry(entry);
+    return saved;
+}
+
+bool confirmAwaitedHighscoreAtExit(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                                   GameState& state) {
+    if (state.newHighscore == 0) {
+        return true;
+    }
+    if (entry.entryLength <= 0) {
+        const NameCode name = layout::texts::playerName(kDefaultPlayerName);
+        std::copy(name.begin(), name.end(), entry.entryName.begin());
+    }
+    return confirmHighscore(table, entry, store, state);
+}
+
+bool highscoreReturnStep(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                         GameState& state, bool returnDown) {
+    if (!takeReturnPress(entry, returnDown) || state.newHighscore == 0) {
+        return false;
+    }
+    (void)confirmHighscore(table, entry, store, state);
+    return true;
+}
+
+} // namespace plorix

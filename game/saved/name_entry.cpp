@@ -1,0 +1,72 @@
+#include "game/saved/name_entry.h"
+
+#include <cstddef>
+
+namespace plorix {
+namespace {
+
+constexpr std::int32_t kHighestEntryCode = 30;
+constexpr std::int32_t kLetterA = 0;
+constexpr std::int32_t kLetterZ = 25;
+
+} // namespace
+
+void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode) {
+    const std::int32_t code = currentKeyCode;
+    if (entry.entryCursorX < kNameEntryCursorEndPx && entry.entryLength < kNameEntryMaxLength &&
+        code >= 0 && code <= kHighestEntryCode) {
+        entry.entryName[static_cast<std::size_t>(entry.entryLength)] =
+            static_cast<std::uint8_t>(code);
+        entry.entryCursorX += kNameEntryCursorStepPx;
+        ++entry.entryLength;
+    }
+    if (code == kBackspaceKeyCode && entry.entryLength > 0) {
+        entry.entryCursorX -= kNameEntryCursorStepPx;
+        --entry.entryLength;
+        entry.entryName[static_cast<std::size_t>(entry.entryLength)] = 255;
+    }
+    if (code != kNoKeyCode) {
+        entry.pickingLetter = false;
+    }
+    currentKeyCode = kNoKeyCode;
+}
+
+void pickNameLetter(NameEntry& entry, int step) {
+    if (entry.pickingLetter && entry.entryLength > 0) {
+        std::uint8_t& letter = entry.entryName[static_cast<std::size_t>(entry.entryLength - 1)];
+        const int next = letter + step;
+        letter = static_cast<std::uint8_t>(next > kLetterZ   ? kLetterA
+                                           : next < kLetterA ? kLetterZ
+                                                             : next);
+        return;
+    }
+    std::int32_t code = step > 0 ? kLetterA : kLetterZ;
+    const std::int32_t lengthBefore = entry.entryLength;
+    enterNameKey(entry, code);
+    entry.pickingLetter = entry.entryLength > lengthBefore;
+}
+
+void moveOnFromLetter(NameEntry& entry) {
+    entry.pickingLetter = false;
+}
+
+void resetNameEntry(NameEntry& entry) {
+    entry.entryName = NameEntry::blankEntryName();
+    entry.entryLength = 0;
+    entry.entryCursorX = 0;
+    entry.pickingLetter = false;
+}
+
+bool takeReturnPress(NameEntry& entry, bool returnDown) {
+    if (!returnDown) {
+        entry.returnLatch = 1;
+        return false;
+    }
+    if (entry.returnLatch == 1) {
+        entry.returnLatch = 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace plorix

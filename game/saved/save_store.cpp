@@ -1,0 +1,173 @@
+#include "game/saved/save_store.h"
+
+#include "engine/assets/asset_manager.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace plorix {
+
+/// What this run has told the player, and where it goes.
+struct SaveStore::RunNotes {
+    std::set<std::string> topicsSaid;
+    SaveMessageSink sink;
+    bool folderUnusable = false;
+};
+
+namespace {
+
+void sayOnStandardError(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+// Copies one archive file into the save folder unless something is there.
+bool seedFile(const SaveStore& store, std::string_view fileName) {
+    VoZerada::ZuAssetManager& assets = *store.service();
+    const std::string target = store.fullPath(fileName);
+    if (assets.fileExists(target)) {
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    assets.readAssetToBuffer(std::string(fileName), bytes);
+    if (bytes.empty()) {
+        return false;
+    }
+    std::error_code why;
+    if (!assets.writeBinaryFile(target, bytes, &why)) {
+        store.reportFailedSave(fileName, why.message());
+        return false;
+    }
+    return true;
+}
+
+// Why `folder` is not there after an attempt to make it: a file in its
+// place or in the place of a parent, else what the system says.
+std::string whyFolderIsMissing(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(folder).parent_path(); // without the trailing '/'
+    for (fs::path p = path; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(p, error);
+        if (fs::is_directory(status)) {
+            break;
+        }
+        if (fs::exists(status)) {
+            return p.string() + " is a file, not a folder";
+        }
+    }
+    std::error_code error;
+    fs::create_directories(path, error);
+    return error ? error.message() : "it vanished after it was made";
+}
+
+} // namespace
+
+SaveStore::SaveStore() : notes_(std::make_shared<RunNotes>()) {}
+
+SaveStore::SaveStore(VoZerada::ZuAssetManager* assets)
+    : assets_(assets), folderPrefix_(assets != nullptr ? assets->saveDirectory() : std::string()),
+      notes_(std::make_shared<RunNotes>()) {}
+
+SaveStore::SaveStore(VoZerada::ZuAssetManager* assets, std::string folderPrefix)
+    : assets_(assets), folderPrefix_(std::move(folderPrefix)),
+      notes_(std::make_shared<RunNotes>()) {}
+
+std::string SaveStore::fullPath(std::string_view fileName) const {
+    std::string path = folderPrefix_;
+    path.append(fileName);
+    return path;
+}
+
+bool SaveStore::canWrite() const {
+    return hasService() && !notes_->folderUnusable;
+}
+
+void SaveStore::markFolderUnusable(const std::string& why) const {
+    notes_->folderUnusable = true;
+    sayOnce("save folder", "Plorix Blocks cannot use its save folder " + folderPrefix_ + ": " +
+                               why + ". Nothing will be saved in this run.");
+}
+
+std::optional<std::string> SaveStore::readFile(std::string_view fileName) const {
+    if (!hasService()) {
+        return std::nullopt;
+    }
+    const std::string path = fullPath(fileName);
+    if (assets_->fileExists(path)) {
+        // `readTextFile` leaves its output alone when the read fails, so a
+        // text that is still the marker tells a failed read from an empty
+        // file.
+        static const std::string kReadFailed = "__<internal-error>__";
+        std::string text = kReadFailed;
+        assets_->readTextFile(path, text);
+        if (text == kReadFailed) {
+            return std::nullopt;
+        }
+        return text;
+    }
+    std::string firstStart;
+    assets_->readAssetToString(std::string(fileName), firstStart);
+    if (firstStart.empty()) {
+        return std::nullopt;
+    }
+    return firstStart;
+}
+
+void SaveStore::reportFailedSave(std::string_view fileName, const std::string& why) const {
+    const std::string path = fullPath(fileName);
+    sayOnce("not saved: " + path, "Plorix Blocks could not save " + path + ": " + why + ".");
+}
+
+void SaveStore::sayOnce(const std::string& topic, const std::string& message) const {
+    if (!notes_->topicsSaid.insert(topic).second) {
+        return;
+    }
+    if (notes_->sink) {
+        notes_->sink(message);
+    } else {
+        sayOnStandardError(message);
+    }
+}
+
+void SaveStore::setMessageSink(SaveMessageSink sink) const {
+    notes_->sink = std::move(sink);
+}
+
+SaveStore openSaveFolder(VoZerada::ZuAssetManager* assets, SaveMessageSink sink) {
+    SaveStore store(assets);
+    store.setMessageSink(std::move(sink));
+    if (assets == nullptr) {
+        return store;
+    }
+    const std::string& folder = store.folderPrefix();
+    if (!assets->isDirectoryOnDisk(folder)) {
+        (void)assets->createDirectory(folder);
+    }
+    if (!assets->isDirectoryOnDisk(folder)) {
+        store.markFolderUnusable(whyFolderIsMissing(folder));
+    }
+    return store;
+}
+
+int seedSaveFolder(const SaveStore& store) {
+    if (!store.canWrite()) {
+        return 0;
+    }
+    // Text and bytes are written alike here: the copy is byte for byte.
+    constexpr std::array<std::string_view, 3> kSeedFiles{kSettingsFileName, kHighscoreNamesFileName,
+                                                         kHighscoreLabelsFileName};
+    int copied = 0;
+    for (const std::string_view file : kSeedFiles) {
+        copied += seedFile(store, file) ? 1 : 0;
+    }
+    return copied;
+}
+
+} // namespace plorix

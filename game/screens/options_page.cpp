@@ -1,0 +1,719 @@
+#include "game/screens/options_page.h"
+
+#include "engine/audio/music_player.h"
+#include "game/layout/keys_layout.h"
+#include "game/layout/options_layout.h"
+#include "game/layout/play_screen_layout.h"
+#include "game/layout/sheet_layout.h"
+#include "game/media/bitmap_font.h"
+#include "game/media/failure_report.h"
+#include "game/media/game_resources.h"
+#include "game/media/sheet_drawing.h"
+#include "game/media/sound_table.h"
+#include "game/media/texture_slots.h"
+#include "game/play/level_codes.h"
+#include "game/play/new_game.h"
+#include "game/play/piece_grid.h"
+#include "game/play/play_services.h"
+#include "game/play/sound_effect.h"
+#include "game/saved/settings.h"
+#include "game/saved/startup_settings.h"
+#include "game/world/menu_focus.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace plorix {
+namespace {
+
+namespace opt = layout::options;
+namespace tiles = layout::tiles;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+using Handle = TextureSlots::Handle;
+using Sprite = WindowsLayer::LPD3DXSPRITE;
+
+constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
+constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
+
+/// The background themes this page offers: 0 to kLastTheme.
+constexpr std::int32_t kLastTheme = 4;
+/// Time limit: 0 none, 1 five minutes, 2 ten minutes.
+constexpr std::int32_t kLastTimeLimit = 2;
+/// Each level-code selector shows a symbol 0 to kLastLevelSymbol.
+constexpr std::int32_t kLastLevelSymbol = tiles::kLevelSymbolCount - 1;
+/// Tile sets 0 to kLastTileSet: set k lies k steps along both grids,
+/// "STEINB" and "STB".
+constexpr std::int32_t kTileStyleStepPx = 66;
+constexpr std::int32_t kTilePreviewStepPx = tiles::kTileSetPreviewPx;
+constexpr std::int32_t kLastTileSet = 4;
+
+// --- Shared pieces -----------------------------------------------------------
+
+bool onOptionsPage(const GameState& state) {
+    return state.screenMode == kScreenModeTitle && state.menuPage == kMenuPageOptions;
+}
+
+/// True when the pointer is on `area` or, for a control with two areas, on
+/// its second one.
+bool pointerOn(const GameState& state, const LayoutRect& area, const opt::Control& control) {
+    if (area.containsInclusive(state.mouseX, state.mouseY)) {
+        return true;
+    }
+    return control.secondHit != LayoutRect{} &&
+           control.secondHit.containsInclusive(state.mouseX, state.mouseY);
+}
+
+void playSwitchSound(const GameWorld& world) {
+    playSoundEffect(world.state, world.resources.sounds, kSwitchSound);
+}
+
+/// 0 becomes 1, anything else 0.
+void flip(std::int32_t& value) {
+    value = value == 0 ? 1 : 0;
+}
+
+/// `value` + 1, back to `first` after `last` (or from a value outside).
+std::int32_t nextInCycle(std::int32_t value, std::int32_t first, std::int32_t last) {
+    return value < first || value >= last ? first : value + 1;
+}
+
+/// `value` - 1, round to `last` before `first` (or from a value outside).
+std::int32_t previousInCycle(std::int32_t value, std::int32_t first, std::int32_t last) {
+    return value <= first || value > last ? last : value - 1;
+}
+
+/// One step of a cycling value, forwards (`direction` > 0) or back.
+std::int32_t stepInCycle(std::int32_t value, std::int32_t first, std::int32_t last, int direction) {
+    return direction > 0 ? nextInCycle(value, first, last) : previousInCycle(value, first, last);
+}
+
+void writeSetting(const GameWorld& world, std::string_view key, std::int32_t value) {
+    (void)writeSettingInt(world.store, key, value);
+}
+
+// --- Hover -------------------------------------------------------------------
+
+const opt::Control* controlUnderPointer(const GameState& state) {
+    for (const opt::Control& control : opt::kAllControls) {
+        if (pointerOn(state, control.hoverHit, control)) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+void showHelp(GameWorld& world, std::string_view englishName) {
+    world.flow.optionHelpShown = englishName;
+    const bool english = world.resources.language == Language::English;
+    const std::string name = english ? std::string(englishName) : germanHelpPicture(englishName);
+    if (!loadTexture(name, kMagentaColourKey, world.resources.textures.helpPicture)) {
+        reportFailure(english ? "Picture laden fehlgeschlagen" : "Bild laden fehlgeschlagen");
+    }
+}
+
+// --- Controls ----------------------------------------------------------------
+
+void flipAmbientAnimations(GameWorld& world) {
+    flip(world.state.ambientAnimationsOption);
+    playSwitchSound(world);
+}
+
+void flipHold(GameWorld& world) {
+    flip(world.state.holdOption);
+    playSwitchSound(world);
+}
+
+void flipAnimatedTiles(GameWorld& world) {
+    flip(world.state.animatedTilesOption);
+    playSwitchSound(world);
+}
+
+void stepTimeLimit(GameWorld& world) {
+    GameState& s = world.state;
+    s.timeLimit = nextInCycle(s.timeLimit, 0, kLastTimeLimit);
+    s.minutesLeft = minutesForTimeLimit(s.timeLimit);
+    playSwitchSound(world);
+}
+
+void switchEffectsOff(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.playSound == 1) {
+        s.playSound = 0;
+        // Called all the same: with the effects now off it stays silent.
+        playSwitchSound(world);
+    }
+    writeSetting(world, settings_key::kPlaySound, s.playSound);
+}
+
+void switchEffectsOn(GameWorld& world) {
+    GameState& s = world.state;
+    if (s.playSound != 1) {
+        s.playSound = 1;
+        playSwitchSound(world);
+    }
+    writeSetting(world, settings_key::kPlaySound, s.playSound);
+}
+
+void flipEffects(GameWorld& world) {
+    world.state.playSound == 1 ? switchEffectsOff(world) : switchEffectsOn(world);
+}
+
+/// Letterbox or stretch, on the window at once and in the settings file.
+void flipStretch(GameWorld& world) {
+    std::int32_t& stretch = world.flow.stretchToWindow;
+    stretch = stretch != 0 ? 0 : 1;
+    if (world.services.setStretchToWindow) {
+        world.services.setStretchToWindow(stretch != 0);
+    }
+    writeSetting(world, settings_key::kStretchToWindow, stretch);
+    playSwitchSound(world);
+}
+
+/// Moves the music volume by `stepPercent` and hands it to the music player
+/// at once; the setting is written when the page is left.
+void changeVolume(GameWorld& world, std::int32_t stepPercent) {
+    std::int32_t& volume = world.flow.musicVolumePercent;
+    volume = std::clamp(volume + stepPercent, 0, kMusicVolumeMax);
+    if (VoZerada::CPlayerMP3::exists()) {
+        (void)VoZerada::CPlayerMP3::instance()->setVolume(static_cast<std::uint16_t>(volume));
+    }
+}
+
+void volumeDown(GameWorld& world) {
+    if (world.flow.musicVolumePercent > kVolumeStepFloorPercent) {
+        changeVolume(world, -kVolumeStepPercent);
+    }
+}
+
+void volumeUp(GameWorld& world) {
+    if (world.flow.musicVolumePercent < kVolumeStepCeilingPercent) {
+        changeVolume(world, kVolumeStepPercent);
+    }
+}
+
+void themeDown(GameWorld& world) {
+    std::int32_t& theme = world.state.backgroundTheme;
+    if (theme > 0) {
+        --theme;
+    }
+}
+
+void themeUp(GameWorld& world) {
+    std::int32_t& theme = world.state.backgroundTheme;
+    if (theme < kLastTheme) {
+        ++theme;
+    }
+}
+
+template <GameMode mode> void chooseGameMode(GameWorld& world) {
+    world.state.gameMode = mode;
+}
+
+void stepRubbleDepth(GameWorld& world) {
+    std::int32_t& choice = world.state.rubbleDepthChoice;
+    choice = nextInCycle(choice, 1, kLastStepperChoice);
+}
+
+void stepRisePace(GameWorld& world) {
+    std::int32_t& choice = world.state.risePaceChoice;
+    choice = nextInCycle(choice, 1, kLastStepperChoice);
+}
+
+void flipFallStyle(GameWorld& world) {
+    // The press that opened the page may lie on this switch.
+    if (world.flow.optionsEntryGuard != 0) {
+        return;
+    }
+    GameState& s = world.state;
+    s.fallMode = s.fallMode == kFallModeRowByRow ? kFallModeSmooth : kFallModeRowByRow;
+    writeSetting(world, settings_key::kFallStyle, s.fallMode);
+    playSwitchSound(world);
+}
+
+void flipKeyRepeat(GameWorld& world) {
+    flip(world.state.keyRepeat);
+    writeSetting(world, settings_key::kKeyRepeat, world.state.keyRepeat);
+    playSwitchSound(world);
+}
+
+void flipShowNext(GameWorld& world) {
+    flip(world.state.showNextOption);
+    playSwitchSound(world);
+}
+
+void storeTileSet(GameWorld& world, std::int32_t tileSet) {
+    const std::int32_t stylePx = tileSet * kTileStyleStepPx;
+    const std::int32_t previewPx = tileSet * kTilePreviewStepPx;
+    world.state.tileStyle = stylePx;
+    world.flow.tilePreviewOffset = previewPx;
+    writeSetting(world, settings_key::kTileStyle, stylePx);
+    writeSetting(world, settings_key::kTilePreviewOffset, previewPx);
+    playSwitchSound(world);
+}
+
+// The steps go from set to set, both ways round. A "STEINB" off the grid
+// (edited by hand) steps to the nearest set in the step's direction, so
+// only sets are ever stored.
+void tileSetUp(GameWorld& world) {
+    const std::int32_t stylePx = world.state.tileStyle;
+    const std::int32_t above = stylePx < 0 ? 0 : stylePx / kTileStyleStepPx + 1;
+    storeTileSet(world, above > kLastTileSet ? 0 : above);
+}
+
+void tileSetDown(GameWorld& world) {
+    const std::int32_t stylePx = world.state.tileStyle;
+    const std::int32_t below =
+        stylePx <= 0 ? kLastTileSet : std::min((stylePx - 1) / kTileStyleStepPx, kLastTileSet);
+    storeTileSet(world, below);
+}
+
+void stepControls(GameWorld& world) {
+    std::int32_t& controls = world.state.controls;
+    controls = nextInCycle(controls, kControlsMouse, kControlsBoth);
+    writeSetting(world, settings_key::kControls, controls);
+    playSwitchSound(world);
+}
+
+void stepLevelCodeSelector(GameWorld& world) {
+    GameState& s = world.state;
+    for (std::size_t k = 0; k < opt::kLevelCodeCellHits.size(); ++k) {
+        if (opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            s.levelCode[k] = nextInCycle(s.levelCode[k], 0, kLastLevelSymbol);
+            return;
+        }
+    }
+}
+
+// Left and Right on the steppers: the same steps as their buttons, and the
+// cycling values (which have one button) also backwards.
+
+void stepVolume(GameWorld& world, int direction) {
+    direction > 0 ? volumeUp(world) : volumeDown(world);
+}
+
+void stepTheme(GameWorld& world, int direction) {
+    direction > 0 ? themeUp(world) : themeDown(world);
+}
+
+void stepTileSet(GameWorld& world, int direction) {
+    direction > 0 ? tileSetUp(world) : tileSetDown(world);
+}
+
+void stepEffects(GameWorld& world, int direction) {
+    direction > 0 ? switchEffectsOn(world) : switchEffectsOff(world);
+}
+
+void stepRubbleDepthBy(GameWorld& world, int direction) {
+    std::int32_t& choice = world.state.rubbleDepthChoice;
+    choice = stepInCycle(choice, 1, kLastStepperChoice, direction);
+}
+
+void stepRisePaceBy(GameWorld& world, int direction) {
+    std::int32_t& choice = world.state.risePaceChoice;
+    choice = stepInCycle(choice, 1, kLastStepperChoice, direction);
+}
+
+void stepTimeLimitBy(GameWorld& world, int direction) {
+    GameState& s = world.state;
+    s.timeLimit = stepInCycle(s.timeLimit, 0, kLastTimeLimit, direction);
+    s.minutesLeft = minutesForTimeLimit(s.timeLimit);
+    playSwitchSound(world);
+}
+
+void stepControlsBy(GameWorld& world, int direction) {
+    std::int32_t& controls = world.state.controls;
+    controls = stepInCycle(controls, kControlsMouse, kControlsBoth, direction);
+    writeSetting(world, settings_key::kControls, controls);
+    playSwitchSound(world);
+}
+
+void stepLevelCodeBy(GameWorld& world, int direction) {
+    GameState& s = world.state;
+    for (std::size_t k = 0; k < opt::kLevelCodeCellHits.size(); ++k) {
+        if (opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            s.levelCode[k] = stepInCycle(s.levelCode[k], 0, kLastLevelSymbol, direction);
+            return;
+        }
+    }
+}
+
+/// A stepper and what Left or Right does on it.
+struct StepperRow {
+    const opt::Control* control;
+    void (*step)(GameWorld&, int direction);
+};
+
+constexpr std::array<StepperRow, 14> kStepperRows{{
+    {&opt::kVolumeDown, stepVolume},
+    {&opt::kVolumeUp, stepVolume},
+    {&opt::kThemeDown, stepTheme},
+    {&opt::kThemeUp, stepTheme},
+    {&opt::kTileSetUp, stepTileSet},
+    {&opt::kTileSetDown, stepTileSet},
+    {&opt::kEffectsOff, stepEffects},
+    {&opt::kEffectsOn, stepEffects},
+    {&opt::kEffectsSwitch, stepEffects},
+    {&opt::kRubbleDepth, stepRubbleDepthBy},
+    {&opt::kRisePace, stepRisePaceBy},
+    {&opt::kTimeLimit, stepTimeLimitBy},
+    {&opt::kControls, stepControlsBy},
+    {&opt::kLevelCode, stepLevelCodeBy},
+}};
+
+/// The "Keys" control: what the options page keeps until it is left is
+/// stored before the keys page opens.
+void storeOptionsForKeysPage(GameWorld& world) {
+    storeOptionsOnLeaving(world);
+}
+
+/// A control and what a press on it does.
+struct ControlRow {
+    const opt::Control* control;
+    void (*act)(GameWorld&);
+};
+
+/// The controls in the order a press is tested against them.
+constexpr std::array<ControlRow, 27> kControlRows{{
+    {&opt::kAmbient, flipAmbientAnimations},
+    {&opt::kHold, flipHold},
+    {&opt::kAnimatedTiles, flipAnimatedTiles},
+    {&opt::kTimeLimit, stepTimeLimit},
+    {&opt::kEffectsOff, switchEffectsOff},
+    {&opt::kEffectsOn, switchEffectsOn},
+    {&opt::kEffectsSwitch, flipEffects},
+    {&opt::kVolumeDown, volumeDown},
+    {&opt::kVolumeUp, volumeUp},
+    {&opt::kThemeDown, themeDown},
+    {&opt::kThemeUp, themeUp},
+    {&opt::kGameModes[0], chooseGameMode<0>},
+    {&opt::kGameModes[1], chooseGameMode<1>},
+    {&opt::kGameModes[2], chooseGameMode<2>},
+    {&opt::kGameModes[3], chooseGameMode<3>},
+    {&opt::kGameModes[4], chooseGameMode<4>},
+    {&opt::kRubbleDepth, stepRubbleDepth},
+    {&opt::kRisePace, stepRisePace},
+    {&opt::kSmoothFall, flipFallStyle},
+    {&opt::kKeyRepeat, flipKeyRepeat},
+    {&opt::kShowNext, flipShowNext},
+    {&opt::kTileSetUp, tileSetUp},
+    {&opt::kTileSetDown, tileSetDown},
+    {&opt::kControls, stepControls},
+    {&opt::kLevelCode, stepLevelCodeSelector},
+    {&opt::kKeysPage, storeOptionsForKeysPage},
+    {&opt::kStretch, flipStretch},
+}};
+
+// --- Drawing -----------------------------------------------------------------
+
+/// `source` of `sheet` at `at` while `hover` is the hovered control's id.
+void drawIfHovered(const GameWorld& world, Sprite sprite, std::int32_t hover, Handle sheet,
+                   const LayoutRect& source, LayoutPoint at) {
+    if (world.flow.optionHover == hover) {
+        drawCell(sprite, sheet, source, at);
+    }
+}
+
+void drawOnOffLabel(Sprite sprite, Handle sheet, std::int32_t value, LayoutPoint at) {
+    drawCell(sprite, sheet, value != 0 ? tiles::kOnLabelSource : tiles::kOffLabelSource, at);
+}
+
+void drawHelp(const GameWorld& world, Sprite sprite) {
+    if (world.flow.optionHover != 0) {
+        drawCell(sprite, world.resources.textures.helpPicture, opt::kHelpSource, opt::kHelpAt);
+    }
+}
+
+void drawSoundControls(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    drawIfHovered(world, sprite, opt::kEffectsOff.hoverId, sheet, tiles::kSwitchOffWordLitSource,
+                  opt::kEffectsOffLitAt);
+    drawIfHovered(world, sprite, opt::kEffectsOn.hoverId, sheet, tiles::kSwitchOnWordLitSource,
+                  opt::kEffectsOnLitAt);
+    const bool on = world.state.playSound == 1;
+    const bool lit = world.flow.optionHover == opt::kEffectsSwitch.hoverId;
+    const LayoutRect& effectsSwitch =
+        on ? (lit ? tiles::kSwitchOnLitSource : tiles::kSwitchOnSource)
+           : (lit ? tiles::kSwitchOffLitSource : tiles::kSwitchOffSource);
+    drawCell(sprite, sheet, effectsSwitch, opt::kEffectsSwitchAt);
+
+    drawIfHovered(world, sprite, opt::kVolumeDown.hoverId, sheet, tiles::kLeftButtonLitSource,
+                  opt::kVolumeDownLitAt);
+    drawIfHovered(world, sprite, opt::kVolumeUp.hoverId, sheet, tiles::kRightButtonLitSource,
+                  opt::kVolumeUpLitAt);
+    drawCell(sprite, sheet, tiles::kKnobSource,
+             {world.flow.musicVolumePercent + opt::kVolumeKnobX0, opt::kVolumeKnobY});
+}
+
+void drawSwitches(const GameWorld& world, Sprite sprite) {
+    const GameState& s = world.state;
+    const Handle sheet = world.resources.textures.tilesPicture;
+    drawIfHovered(world, sprite, opt::kSmoothFall.hoverId, sheet, tiles::kSmoothFallHoverSource,
+                  opt::kSmoothFallHoverAt);
+    drawOnOffLabel(sprite, sheet, s.fallMode, opt::kSmoothFallValueAt);
+
+    drawIfHovered(world, sprite, opt::kKeyRepeat.hoverId, sheet, tiles::kKeyRepeatHoverSource,
+                  opt::kKeyRepeatHoverAt);
+    drawOnOffLabel(sprite, sheet, s.keyRepeat, opt::kKeyRepeatValueAt);
+
+    drawIfHovered(world, sprite, opt::kShowNext.hoverId, sheet, tiles::kShowNextHoverSource,
+                  opt::kShowNextHoverAt);
+    drawOnOffLabel(sprite, sheet, s.showNextOption, opt::kShowNextValueAt);
+
+    drawIfHovered(world, sprite, opt::kTimeLimit.hoverId, sheet, tiles::kTimeLimitHoverSource,
+                  opt::kTimeLimitHoverAt);
+    const LayoutRect& timeLabel = s.timeLimit == 1   ? tiles::kFiveMinutesLabelSource
+                                  : s.timeLimit == 2 ? tiles::kTenMinutesLabelSource
+                                                     : tiles::kOffLabelSource;
+    drawCell(sprite, sheet, timeLabel, opt::kTimeLimitValueAt);
+
+    drawIfHovered(world, sprite, opt::kAnimatedTiles.hoverId, sheet,
+                  tiles::kAnimatedTilesHoverSource, opt::kAnimatedTilesHoverAt);
+    drawOnOffLabel(sprite, sheet, s.animatedTilesOption, opt::kAnimatedTilesValueAt);
+
+    drawIfHovered(world, sprite, opt::kAmbient.hoverId, sheet, tiles::kAmbientHoverSource,
+                  opt::kAmbientHoverAt);
+    drawOnOffLabel(sprite, sheet, s.ambientAnimationsOption, opt::kAmbientValueAt);
+
+    drawIfHovered(world, sprite, opt::kStretch.hoverId, sheet, tiles::kStretchHoverSource,
+                  opt::kStretchHoverAt);
+    drawOnOffLabel(sprite, sheet, world.flow.stretchToWindow, opt::kStretchValueAt);
+}
+
+void drawTileSetAndTheme(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    drawIfHovered(world, sprite, opt::kTileSetUp.hoverId, sheet, tiles::kTileSetUpLitSource,
+                  opt::kTileSetUpLitAt);
+    drawIfHovered(world, sprite, opt::kTileSetDown.hoverId, sheet, tiles::kTileSetDownLitSource,
+                  opt::kTileSetDownLitAt);
+    drawCell(sprite, sheet, tiles::tileSetPreviewSource(world.flow.tilePreviewOffset),
+             opt::kTileSetPreviewAt);
+
+    const std::int32_t theme = world.state.backgroundTheme;
+    const auto& previews = layout::play::kThemePreviewSources;
+    if (theme >= 0 && theme < static_cast<std::int32_t>(previews.size())) {
+        drawCell(sprite, world.resources.textures.screenText2,
+                 previews[static_cast<std::size_t>(theme)], opt::kThemePreviewAt);
+    }
+    drawIfHovered(world, sprite, opt::kThemeDown.hoverId, sheet, tiles::kUpperArrowLitSource,
+                  opt::kThemeDownLitAt);
+    drawIfHovered(world, sprite, opt::kThemeUp.hoverId, sheet, tiles::kLowerArrowLitSource,
+                  opt::kThemeUpLitAt);
+}
+
+void drawGameModes(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    const GameMode mode = world.state.gameMode;
+    if (mode >= 0 && mode < kGameModeCount) {
+        drawCell(sprite, sheet, tiles::kCheckMarkSource,
+                 opt::kModeCheckAt[static_cast<std::size_t>(mode)]);
+    }
+    for (std::size_t m = 0; m < opt::kGameModes.size(); ++m) {
+        drawIfHovered(world, sprite, opt::kGameModes[m].hoverId, sheet, tiles::kModeHoverSources[m],
+                      opt::kModeHoverAt[m]);
+    }
+}
+
+void drawStepperValues(const GameWorld& world, Sprite sprite) {
+    const Handle font = world.resources.textures.fontPicture;
+    const GameState& s = world.state;
+    drawText(sprite, font, opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y,
+             std::to_string(s.rubbleDepthChoice), kOpaqueWhite);
+    drawText(sprite, font, opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y,
+             std::to_string(s.risePaceChoice), kOpaqueWhite);
+}
+
+void drawHoldAndControls(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    if (world.state.holdOption != 0) {
+        drawCell(sprite, sheet, tiles::kCheckMarkSource, opt::kHoldCheckAt);
+    }
+    drawIfHovered(world, sprite, opt::kHold.hoverId, sheet, tiles::kHoldHoverSource,
+                  opt::kHoldHoverAt);
+
+    drawIfHovered(world, sprite, opt::kControls.hoverId, sheet, tiles::kControlsHoverSource,
+                  opt::kControlsHoverAt);
+    switch (world.state.controls) {
+    case kControlsMouse:
+        drawCell(sprite, sheet, tiles::kMouseLabelSource, opt::kMouseLabelAt);
+        break;
+    case kControlsKeyboard:
+        drawCell(sprite, sheet, tiles::kKeyboardLabelSource, opt::kKeyboardLabelAt);
+        break;
+    case kControlsBoth:
+        drawCell(sprite, sheet, tiles::kBothLabelSource, opt::kBothLabelAt);
+        break;
+    default:
+        break;
+    }
+    drawCell(sprite, sheet, tiles::kControlsCaptionSource, opt::kControlsCaptionAt);
+}
+
+/// "Level n" or "no such code" beside the code, set from the sheet's cells.
+void drawLevelCodeLabel(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    const std::optional<int> level = levelCodeShownLevel(world.state.levelCode);
+    if (!level) {
+        drawCell(sprite, sheet, tiles::kNoSuchCodeSource,
+                 opt::levelCodeLabelAt(tiles::kNoSuchCodeSource.width()));
+        return;
+    }
+    const std::string digits = std::to_string(*level);
+    const LayoutPoint at =
+        opt::levelCodeLabelAt(tiles::codeLabelWidthPx(static_cast<int>(digits.size())));
+    drawCell(sprite, sheet, tiles::kCodeLabelWordSource, at);
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int x =
+            at.x + tiles::kCodeLabelWordPx + tiles::kCodeLabelDigitPx * static_cast<int>(k);
+        drawCell(sprite, sheet, tiles::codeLabelDigitSource(digits[k] - '0'), {x, at.y});
+    }
+}
+
+void drawLevelCode(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    drawIfHovered(world, sprite, opt::kLevelCode.hoverId, sheet, tiles::kLevelCodeHoverSource,
+                  opt::kLevelCodeHoverAt);
+    const LevelCode& code = world.state.levelCode;
+    const GameState& s = world.state;
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        drawCell(sprite, sheet, tiles::levelSymbolSource(code[k]),
+                 opt::levelCodeSymbolAt(static_cast<int>(k)));
+        // The whole code lights as one control: the keyboard, which steps
+        // one symbol at a time, marks which.
+        if (keyboardHasHighlight(world) &&
+            opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
+            drawCell(sprite, sheet, tiles::kKnobSource, opt::levelCodeMarkAt(static_cast<int>(k)));
+        }
+    }
+    drawLevelCodeLabel(world, sprite);
+}
+
+} // namespace
+
+std::optional<int> levelCodeShownLevel(const LevelCode& selectors) {
+    const std::int32_t coded = levelFromCode(selectors);
+    if (coded == 0 && selectors != kLevelCodeStartValues) {
+        return std::nullopt;
+    }
+    return layout::play::shownLevel(coded);
+}
+
+std::string levelCodeLabel(const LevelCode& selectors) {
+    const std::optional<int> level = levelCodeShownLevel(selectors);
+    return level ? "Level " + std::to_string(*level) : std::string("no such code");
+}
+
+std::string germanHelpPicture(std::string_view englishName) {
+    std::string name(englishName);
+    if (const std::size_t at = name.find("_en"); at != std::string::npos) {
+        name.erase(at, 3);
+    }
+    return name;
+}
+
+void optionsHoverStep(GameWorld& world) {
+    const GameState& s = world.state;
+    if (!onOptionsPage(s)) {
+        return;
+    }
+    ScreenFlow& flow = world.flow;
+    const opt::Control* control = controlUnderPointer(s);
+    if (control == nullptr) {
+        flow.optionHover = 0;
+        return;
+    }
+    const bool entered = control->hoverId != flow.optionHover;
+    // Rubble depth and rise pace share an id but not their help.
+    const bool otherHelp = std::string_view(control->helpPicture) != flow.optionHelpShown;
+    if (entered) {
+        playSoundEffect(s, world.resources.sounds, kHoverSound);
+    }
+    flow.optionHover = control->hoverId;
+    if (entered || otherHelp) {
+        showHelp(world, control->helpPicture);
+    }
+}
+
+void storeOptionsOnLeaving(const GameWorld& world) {
+    const GameState& s = world.state;
+    writeSetting(world, settings_key::kPlaySound, s.playSound);
+    writeSetting(world, settings_key::kPlayMusic, s.playMusic);
+    writeSetting(world, settings_key::kMusicVolume, world.flow.musicVolumePercent);
+}
+
+OptionsPress leaveOptionsPageClick(GameWorld& world) {
+    const GameState& s = world.state;
+    if (!onOptionsPage(s) || !pointerOn(s, opt::kLeavePage.clickHit, opt::kLeavePage)) {
+        return OptionsPress::notHere;
+    }
+    return leaveOptionsPage(world);
+}
+
+OptionsPress leaveOptionsPage(GameWorld& world) {
+    GameState& s = world.state;
+    if (!onOptionsPage(s)) {
+        return OptionsPress::notHere;
+    }
+    storeOptionsOnLeaving(world);
+    playSwitchSound(world);
+    s.menuPage = kMenuPageMain;
+    s.hoverId = 0;
+    world.flow.optionHover = 0;
+    const bool titleShown = loadTitlePicture(world.resources);
+    if (!titleShown) {
+        reportFailure("Titel-Bild laden fehlgeschlagen");
+    }
+    (void)loadBonusPicture(world.resources, s.backgroundTheme);
+    return titleShown ? OptionsPress::acted : OptionsPress::pictureMissing;
+}
+
+OptionsPress optionsControlsClick(GameWorld& world) {
+    const GameState& s = world.state;
+    if (!onOptionsPage(s)) {
+        return OptionsPress::notHere;
+    }
+    for (const ControlRow& row : kControlRows) {
+        if (pointerOn(s, row.control->clickHit, *row.control)) {
+            row.act(world);
+            return row.control == &opt::kKeysPage ? OptionsPress::keysPageAsked
+                                                  : OptionsPress::acted;
+        }
+    }
+    return OptionsPress::notHere;
+}
+
+OptionsPress stepOptionAtPointer(GameWorld& world, int direction) {
+    const GameState& s = world.state;
+    if (!onOptionsPage(s) || direction == 0) {
+        return OptionsPress::notHere;
+    }
+    for (const StepperRow& row : kStepperRows) {
+        if (pointerOn(s, row.control->clickHit, *row.control)) {
+            row.step(world, direction);
+            return OptionsPress::acted;
+        }
+    }
+    return OptionsPress::notHere;
+}
+
+void drawOptionsPage(const GameWorld& world) {
+    Sprite sprite = world.resources.sprite;
+    if (sprite == nullptr) {
+        return;
+    }
+    drawHelp(world, sprite);
+    drawSoundControls(world, sprite);
+    drawSwitches(world, sprite);
+    drawTileSetAndTheme(world, sprite);
+    drawGameModes(world, sprite);
+    drawStepperValues(world, sprite);
+    drawHoldAndControls(world, sprite);
+    drawLevelCode(world, sprite);
+    drawIfHovered(world, sprite, opt::kKeysPage.hoverId, world.resources.textures.keysSheet,
+                  layout::keys::kKeysControlLitSource, opt::kKeysPage.clickHit.topLeft());
+    drawIfHovered(world, sprite, opt::kLeavePage.hoverId, world.resources.textures.menuHighlights,
+                  opt::kLeaveLitSource, opt::kLeaveLitAt);
+}
+
+} // namespace plorix

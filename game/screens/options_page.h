@@ -1,0 +1,88 @@
+#pragma once
+// The options page of the title screen (`menuPage` kMenuPageOptions): the
+// controls under the pointer with their help pictures, what a press on each
+// control does, and the drawing of the page's marks, labels and previews
+// over its picture. The flow calls these between the title menu's own
+// hover, click and drawing steps.
+//
+// Where each choice lives: the play options (game mode, background theme,
+// rubble depth, rise pace, time limit, next piece, hold, ambient
+// animations, animated tiles, level code) stay in memory for the running
+// program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
+// "StretchToWindow" are written to the settings file at once; "PlaySound",
+// "PlayMusic" and "MusicVolume" are written when the page is left.
+
+#include "game/world/game_world.h"
+#include "game/world/menu_pages.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plorix {
+
+/// Lowest and highest music volume the volume buttons step to, in percent.
+inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
+inline constexpr std::int32_t kVolumeStepCeilingPercent = 95;
+inline constexpr std::int32_t kVolumeStepPercent = 5;
+/// Rubble depth and rise pace step through 1 to kLastStepperChoice.
+inline constexpr std::int32_t kLastStepperChoice = 5;
+
+/// The German name of a help picture: its English name without "_en"
+/// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").
+[[nodiscard]] std::string germanHelpPicture(std::string_view englishName);
+
+/// The level a game started with `selectors` begins at, counted as the
+/// play screen's name plate counts (the first level is 1): the coded level,
+/// or the first for the untouched start values. None when the selectors
+/// spell no code.
+[[nodiscard]] std::optional<int> levelCodeShownLevel(const LevelCode& selectors);
+/// What the page shows beside the code: "Level n", or "no such code".
+[[nodiscard]] std::string levelCodeLabel(const LevelCode& selectors);
+
+/// Every frame, before the title menu's own hover rows: on the options page
+/// sets `world.flow.optionHover` to the control under the pointer (0 for
+/// none). Entering a control whose id differs from the last one plays the
+/// hover sound; entering a control whose help is not the one shown loads
+/// its help picture into `helpPicture` (a failure reports "Picture laden
+/// fehlgeschlagen", or "Bild laden fehlgeschlagen" in German, and leaves
+/// the slot empty). Nothing on any other page.
+void optionsHoverStep(GameWorld& world);
+
+/// Writes what the page keeps until it is left: "PlaySound", "PlayMusic"
+/// and "MusicVolume".
+void storeOptionsOnLeaving(const GameWorld& world);
+
+/// The page's "leave" button: writes "PlaySound", "PlayMusic" and
+/// "MusicVolume" (storeOptionsOnLeaving), returns to the main menu with the title picture and loads
+/// the bonus picture of the chosen background theme. The bonus picture is
+/// loaded even when the title picture is missing (pictureMissing), so the
+/// next game draws with the theme that was chosen.
+[[nodiscard]] OptionsPress leaveOptionsPageClick(GameWorld& world);
+/// What the "leave" button does, wherever the pointer is (Escape); notHere
+/// off the options page.
+[[nodiscard]] OptionsPress leaveOptionsPage(GameWorld& world);
+
+/// Every other control of the page, once per press: the first control under
+/// the pointer takes the press. While `world.flow.optionsEntryGuard` is
+/// set (the press that opened the page) the "SCO" switch does not react.
+/// The "Keys" control stores what the page keeps until it is left and
+/// answers keysPageAsked: the caller opens the keys page.
+[[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
+
+/// Left (`direction` -1) or Right (1) on the stepper under the pointer:
+/// volume, theme, tile set and the effects switch as their two ends do;
+/// rubble depth, rise pace, time limit, control scheme and a level-code
+/// symbol step their value either way round, with what a press on them
+/// does besides (sound, stored setting). notHere on any other control.
+[[nodiscard]] OptionsPress stepOptionAtPointer(GameWorld& world, int direction);
+
+/// Draws the options page over its picture through the game's sprite,
+/// inside the frame's sprite pass: the help of the hovered control, the
+/// hovered control's lit image, every value's mark, label or preview, the
+/// two stepper values in the bitmap font and the level code. Nothing
+/// without a sprite.
+void drawOptionsPage(const GameWorld& world);
+
+} // namespace plorix

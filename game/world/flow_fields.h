@@ -1,0 +1,91 @@
+#pragma once
+// What the screen flow keeps beside the game state: the program's running
+// flag, the latches of Escape and the left button, the pulse, the settings
+// held in memory, the title animation and the pages' own positions. The
+// screens read and change these fields; the flow owns their order.
+
+#include "game/world/menu_focus.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace plorix {
+
+/// The pause and game-over pulse's highest alpha.
+inline constexpr std::int32_t kPulseAlphaMax = 255;
+
+/// The second press of a double click: it begins within this time of the
+/// first press's release and this near where the first began (logical
+/// pixels, in each direction). Measured from the release, so that slow
+/// frames, which see both presses later, do not split a double click.
+inline constexpr std::uint32_t kDoubleClickMs = 500;
+inline constexpr std::int32_t kDoubleClickRadiusPx = 16;
+
+/// Where (logical pixels) a press of the left button began, and a time.
+struct PressSpot {
+    std::uint32_t atMs = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+/// The screen flow's own fields, beside those of GameState.
+struct ScreenFlow {
+    /// 0 ends the program at the end of the frame.
+    std::int32_t runningFlag = 1;
+    /// 1 after Escape or the close button was handled, until Escape is up.
+    std::int32_t escapeLatch = 0;
+    /// 0 to 255: the pause and game-over pulse; it rises, then falls.
+    std::int32_t pulseAlpha = kPulseAlphaMax;
+    std::int32_t pulseFalling = 0;
+    /// 1 while the left button's press has been given to the click step.
+    std::int32_t clickLatch = 0;
+    /// 1 while the left button is held by a press that began on a screen
+    /// since left: it reads as up until it is released, so one press acts
+    /// on one screen only.
+    std::int32_t leftPressSpent = 0;
+    /// The left button's press under way (where and when it began), and
+    /// the last spent press (where it began, when it was released): the
+    /// second press of its double click is spent too.
+    std::optional<PressSpot> leftPressBegan;
+    std::optional<PressSpot> spentPressReleased;
+    /// Setting "FullScreen" in memory: 0 window, otherwise fullscreen.
+    std::int32_t fullScreen = 1;
+    /// Setting "StretchToWindow" in memory: 0 the picture keeps its shape,
+    /// 1 it is stretched over the whole window.
+    std::int32_t stretchToWindow = 0;
+    /// Setting "STB" in memory: column offset of the tile-set preview.
+    std::int32_t tilePreviewOffset = 0;
+    /// Title animation: frame 0 to 13, blink frame 0 to 2, blink running,
+    /// blink countdown (tenths of a second), tick 0 to 500, toggle 0/1.
+    std::int32_t titleFrame = 0;
+    std::int32_t blinkFrame = 0;
+    std::int32_t blinkActive = 0;
+    std::int32_t blinkCountdown = 0;
+    std::int32_t titleTick = 0;
+    std::int32_t titleToggle = 0;
+    /// Millisecond tick of the last drawing pass.
+    std::optional<std::uint32_t> lastDrawMs;
+    /// The instructions page shown, 0 to 15.
+    std::int32_t instructionPage = 0;
+    /// Tutorial overlay: 0 none, 1 the pointer over the next button, 2 over
+    /// the skip button; and 1 after a click on next until the left button
+    /// is up.
+    std::int32_t tutorialHover = 0;
+    std::int32_t tutorialNextLatch = 0;
+    /// Options page: hover id of the control under the pointer, 0 for none.
+    std::int32_t optionHover = 0;
+    /// The help picture last loaded for a hovered control (a name of the
+    /// layout's control table), empty before the first.
+    std::string_view optionHelpShown;
+    /// Raised by the press that opens the options page and lowered at the
+    /// end of the frame, so that press cannot also flip the fall style.
+    std::uint8_t optionsEntryGuard = 0;
+    /// Music volume in percent, 0 to 100 (setting "MusicVolume"); the
+    /// options page changes it and writes it when the page is left.
+    std::int32_t musicVolumePercent = 100;
+    /// The keyboard's highlight on the menus.
+    MenuFocus focus;
+};
+
+} // namespace plorix

@@ -1,0 +1,445 @@
+// The highscore table: qualification and insertion, typing a name, the
+// Return confirmation, and the three stores that must agree afterwards.
+
+#include "engine/assets/atomic_file.h"
+#include "game/play/game_state.h"
+#include "game/saved/highscores.h"
+#include "game/saved/name_entry.h"
+#include "game/saved/settings.h"
+#include "tests/game/support/save_folder_fixture.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace plorix {
+namespace {
+
+using testing::bytesOf;
+using testing::readFile;
+using testing::SaveFolderTest;
+using testing::ScopedUnprivileged;
+using testing::writeFile;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kA = 0;
+constexpr std::int32_t kZ = 25;
+
+NameCode filled(std::uint8_t value) {
+    NameCode code{};
+    code.fill(value);
+    return code;
+}
+
+// The default scores with the names "A", "B", … and distinct labels.
+HighscoreTable sampleTable() {
+    HighscoreTable table;
+    for (std::size_t p = 0; p < table.rows.size(); ++p) {
+        table.rows[p].score = kDefaultHighscoreScores[p];
+        table.rows[p].name = filled(static_cast<std::uint8_t>(p));
+        table.rows[p].modeLabel = modeLabelFor(static_cast<GameMode>(p));
+    }
+    return table;
+}
+
+std::vector<std::int32_t> scoresOf(const HighscoreTable& table) {
+    std::vector<std::int32_t> scores;
+    for (const HighscoreRow& row : table.rows) {
+        scores.push_back(row.score);
+    }
+    return scores;
+}
+
+void type(NameEntry& entry, std::int32_t code) {
+    std::int32_t key = code;
+    enterNameKey(entry, key);
+    EXPECT_EQ(key, kNoKeyCode) << "every key is consumed";
+}
+
+TEST(HighscoreRanking, AScoreMustBeatPlaceFive) {
+    const HighscoreTable table = sampleTable();
+    EXPECT_FALSE(qualifiesForHighscore(table, 1000)) << "equal to place 5";
+    EXPECT_FALSE(qualifiesForHighscore(table, -5));
+    EXPECT_TRUE(qualifiesForHighscore(table, 1001));
+
+    GameState state;
+    state.gameScore = 1000;
+    noteGameEndForHighscore(table, state);
+    EXPECT_EQ(state.newHighscore, 0);
+    state.gameScore = 50000;
+    noteGameEndForHighscore(table, state);
+    EXPECT_EQ(state.newHighscore, 1);
+}
+
+TEST(HighscoreRanking, AnEqualScoreGoesAboveTheOldRow) {
+    HighscoreTable table = sampleTable();
+    const HighscoreRow oldThird = table.rows[2];
+    const NameCode name = filled(9);
+    EXPECT_EQ(insertHighscore(table, 4000, name, modeLabelFor(3)), 2);
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 8000, 4000, 4000, 2000}));
+    EXPECT_EQ(table.rows[2].name, name);
+    EXPECT_EQ(table.rows[2].modeLabel, modeLabelFor(3));
+    EXPECT_EQ(table.rows[3], oldThird) << "name, label and score move together";
+
+    EXPECT_EQ(insertHighscore(table, 99999, name, modeLabelFor(0)), 0);
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{99999, 16000, 8000, 4000, 4000}));
+
+    const HighscoreTable before = table;
+    EXPECT_EQ(insertHighscore(table, 10, name, modeLabelFor(0)), std::nullopt);
+    EXPECT_EQ(table, before) << "a score below every row changes nothing";
+}
+
+TEST(HighscoreRanking, ModeLabelsAreSpelledInTheCharacterCode) {
+    const NameCode digOut = modeLabelFor(3);
+    const std::vector<std::uint8_t> expected{3, 8, 6, 28, 14, 20, 19}; // D I G _ O U T
+    EXPECT_EQ(std::vector<std::uint8_t>(digOut.begin(), digOut.begin() + 7), expected);
+    for (std::size_t i = 7; i < digOut.size(); ++i) {
+        EXPECT_EQ(digOut[i], 30) << i;
+    }
+    EXPECT_EQ(modeLabelFor(7), filled(30)) << "an unknown mode gets an empty label";
+    EXPECT_EQ(modeLabelFor(-1), filled(30));
+}
+
+TEST(NameEntryTyping, LettersUpToTheTenThePanelShowsThenNoMore) {
+    NameEntry entry;
+    for (int i = 0; i < 10; ++i) {
+        type(entry, i);
+    }
+    EXPECT_EQ(entry.entryLength, 10);
+    EXPECT_EQ(entry.entryCursorX, 160);
+    for (const std::int32_t more : {kZ, kA, kZ}) {
+        type(entry, more);
+    }
+    EXPECT_EQ(entry.entryLength, 10) << "an eleventh letter would be typed blind";
+    EXPECT_EQ(entry.entryCursorX, 160);
+    EXPECT_EQ(entry.entryName[9], 9) << "the tenth letter stays";
+    for (std::size_t i = 10; i < entry.entryName.size(); ++i) {
+        EXPECT_EQ(entry.entryName[i], 32) << i;
+    }
+
+    // Backspace makes room for exactly one more.
+    type(entry, kBackspaceKeyCode);
+    type(entry, kZ);
+    type(entry, kA);
+    EXPECT_EQ(entry.entryLength, 10);
+    EXPECT_EQ(entry.entryName[9], kZ);
+    EXPECT_EQ(entry.entryName[10], 32);
+}
+
+TEST(NameEntryTyping, BackspaceRemovesTheLastLetterAndNothingOnAnEmptyName) {
+    NameEntry entry;
+    type(entry, kBackspaceKeyCode);
+    EXPECT_EQ(entry.entryLength, 0);
+    EXPECT_EQ(entry.entryCursorX, 0);
+    EXPECT_EQ(entry.entryName, NameEntry::blankEntryName());
+
+    type(entry, kA);
+    type(entry, kZ);
+    type(entry, kBackspaceKeyCode);
+    EXPECT_EQ(entry.entryLength, 1);
+    EXPECT_EQ(entry.entryCursorX, 16);
+    EXPECT_EQ(entry.entryName[0], kA);
+    EXPECT_EQ(entry.entryName[1], 255) << "an emptied place";
+    type(entry, 7);
+    EXPECT_EQ(entry.entryName[1], 7);
+}
+
+TEST(NameEntryTyping, KeysOutsideTheGlyphsAreDropped) {
+    NameEntry entry;
+    for (const std::int32_t code : {-1, 31, 40, 41, 42, 51, 333, 444, 555}) {
+        type(entry, code);
+    }
+    EXPECT_EQ(entry.entryLength, 0);
+    EXPECT_EQ(entry.entryName, NameEntry::blankEntryName());
+    type(entry, 30);
+    EXPECT_EQ(entry.entryLength, 1) << "the last sign of the glyph strip";
+}
+
+TEST(NameEntryTyping, ReturnIsTakenOncePerPress) {
+    NameEntry entry;
+    EXPECT_TRUE(takeReturnPress(entry, true));
+    EXPECT_FALSE(takeReturnPress(entry, true)) << "held down";
+    EXPECT_FALSE(takeReturnPress(entry, false));
+    EXPECT_TRUE(takeReturnPress(entry, true));
+}
+
+using HighscoreFilesTest = SaveFolderTest;
+
+TEST_F(HighscoreFilesTest, NoFilesGiveDefaultScoresAndEmptyRows) {
+    for (const SaveStore& s : {store, SaveStore{}}) {
+        const HighscoreTable table = loadHighscores(s);
+        EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 8000, 4000, 2000, 1000}));
+        for (const HighscoreRow& row : table.rows) {
+            EXPECT_EQ(row.name, filled(255));
+            EXPECT_EQ(row.modeLabel, filled(255));
+        }
+        EXPECT_EQ(table, HighscoreTable{}) << "a new table is the one without files";
+    }
+}
+
+TEST_F(HighscoreFilesTest, AShortFileFillsWhatItHolds) {
+    std::string names(40, '\0');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = static_cast<char>(i % 26);
+    }
+    writeFile(saved("hs.dat"), names);
+    std::string labels(200, '\x1e'); // longer than a table: only 150 bytes count
+    labels[0] = 2;
+    labels[134] = 5;
+    writeFile(saved("hs1.dat"), labels);
+
+    const HighscoreTable table = loadHighscores(store);
+    for (std::size_t i = 0; i < 27; ++i) {
+        EXPECT_EQ(table.rows[0].name[i], i % 26);
+    }
+    for (std::size_t i = 0; i < 27; ++i) {
+        EXPECT_EQ(table.rows[1].name[i], i < 13 ? (27 + i) % 26 : 255) << i;
+    }
+    EXPECT_EQ(table.rows[2].name, filled(255));
+    EXPECT_EQ(table.rows[4].name, filled(255));
+    EXPECT_EQ(table.rows[0].modeLabel[0], 2);
+    EXPECT_EQ(table.rows[4].modeLabel[26], 5);
+}
+
+TEST_F(HighscoreFilesTest, AWriteProtectedFileStillLoads) {
+    const std::vector<std::uint8_t> bytes = highscoreFileBytes(sampleTable(), false);
+    writeFile(saved("hs.dat"), std::string(bytes.begin(), bytes.end()));
+    fs::permissions(saved("hs.dat"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    HighscoreTable table;
+    {
+        const ScopedUnprivileged nobody;
+        if (!nobody.active()) {
+            GTEST_SKIP() << "cannot drop privileges";
+        }
+        ASSERT_NE(faccessat(AT_FDCWD, saved("hs.dat").c_str(), W_OK, AT_EACCESS), 0)
+            << "the file must be read-only here";
+        table = loadHighscores(store);
+    }
+    for (std::size_t p = 0; p < table.rows.size(); ++p) {
+        EXPECT_EQ(table.rows[p].name, filled(static_cast<std::uint8_t>(p)));
+    }
+}
+
+TEST_F(HighscoreFilesTest, TheFileLayoutIsFiveRowsAndFifteenZeros) {
+    const std::vector<std::uint8_t> names = highscoreFileBytes(sampleTable(), false);
+    ASSERT_EQ(names.size(), 150U);
+    for (std::size_t i = 0; i < 135; ++i) {
+        EXPECT_EQ(names[i], i / 27) << i;
+    }
+    for (std::size_t i = 135; i < 150; ++i) {
+        EXPECT_EQ(names[i], 0) << i;
+    }
+    const std::vector<std::uint8_t> labels = highscoreFileBytes(sampleTable(), true);
+    const NameCode vanishing = modeLabelFor(1);
+    EXPECT_EQ(std::vector<std::uint8_t>(labels.begin() + 27, labels.begin() + 54),
+              std::vector<std::uint8_t>(vanishing.begin(), vanishing.end()));
+}
+
+// A finished game of mode 2 with a score that beats place 3.
+class ConfirmationTest : public SaveFolderTest {
+protected:
+    ConfirmationTest() {
+        state.gameScore = 5000;
+        state.gameMode = 2;
+        state.screenMode = kScreenModeTitle;
+        state.menuPage = kMenuPageMain;
+        state.level = 7;
+        state.hoverId = 3;
+        table = loadHighscores(store);
+        noteGameEndForHighscore(table, state);
+    }
+
+    void typeName(std::initializer_list<std::int32_t> letters) {
+        for (const std::int32_t letter : letters) {
+            type(entry, letter);
+        }
+    }
+
+    GameState state;
+    NameEntry entry;
+    HighscoreTable table;
+};
+
+TEST_F(ConfirmationTest, ReturnWithoutAWaitingNameOnlyMovesTheLatch) {
+    state.newHighscore = 0;
+    typeName({kA});
+    const HighscoreTable before = table;
+    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, true));
+    EXPECT_EQ(entry.returnLatch, 0);
+    EXPECT_EQ(table, before);
+    EXPECT_EQ(entry.entryLength, 1);
+    EXPECT_EQ(state.level, 7);
+    EXPECT_FALSE(fs::exists(saved("hs.dat")));
+}
+
+TEST_F(ConfirmationTest, AfterConfirmationAFreshLoadShowsTheSameRows) {
+    ASSERT_EQ(state.newHighscore, 1);
+    typeName({13, 14, 21, 0}); // N O V A
+    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 8000, 5000, 4000, 2000}));
+    const NameCode& name = table.rows[2].name;
+    EXPECT_EQ(std::vector<std::uint8_t>(name.begin(), name.begin() + 5),
+              (std::vector<std::uint8_t>{13, 14, 21, 0, 32}));
+    EXPECT_EQ(table.rows[2].modeLabel, modeLabelFor(2));
+
+    EXPECT_EQ(loadHighscores(store), table) << "restarting shows the same five rows";
+    EXPECT_EQ(readSettingInt(store, "H3", 0), 5000);
+    EXPECT_EQ(readSettingInt(store, "H5", 0), 2000);
+    EXPECT_EQ(readFile(saved("hs.dat")).size(), 150U);
+    EXPECT_EQ(readFile(saved("hs1.dat")).size(), 150U);
+
+    EXPECT_EQ(state.newHighscore, 0);
+    EXPECT_EQ(state.screenMode, kScreenModeTitle);
+    EXPECT_EQ(state.menuPage, kMenuPageMain);
+    EXPECT_EQ(state.hoverId, 0);
+    EXPECT_EQ(state.level, 0);
+    EXPECT_EQ(state.currentKeyCode, kNoKeyCode);
+}
+
+TEST_F(ConfirmationTest, ASecondQualifyingGameStartsWithABlankName) {
+    typeName({kZ, kZ, kZ, kZ});
+    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+    EXPECT_EQ(entry.entryName, NameEntry::blankEntryName());
+    EXPECT_EQ(entry.entryLength, 0);
+    EXPECT_EQ(entry.entryCursorX, 0);
+
+    state.gameScore = 9000;
+    noteGameEndForHighscore(table, state);
+    ASSERT_EQ(state.newHighscore, 1);
+    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, true)) << "Return still held";
+    typeName({kA});
+    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, false));
+    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 9000, 8000, 5000, 4000}));
+    const NameCode& second = table.rows[1].name;
+    EXPECT_EQ(second[0], kA);
+    for (std::size_t i = 1; i < second.size(); ++i) {
+        EXPECT_EQ(second[i], 32) << "nothing of the first name at " << i;
+    }
+}
+
+TEST_F(ConfirmationTest, AFailedWriteKeepsTheOldFiles) {
+    writeFile(saved("hs.dat"), "old names");
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    });
+    typeName({kA});
+    const bool saved = confirmHighscore(table, entry, store, state);
+    VoZerada::setFileWriteFunction(nullptr);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(this->saved("hs.dat")), "old names");
+    EXPECT_FALSE(fs::exists(this->saved("hs1.dat")));
+    EXPECT_EQ(state.newHighscore, 0) << "the entry closes all the same";
+    EXPECT_EQ(table.rows[2].score, 5000);
+}
+
+// Lets every call through but the one numbered `failingCall` (from 0).
+int gCallsSoFar = 0;
+int gFailingCall = -1;
+
+bool failsNow() {
+    return gCallsSoFar++ == gFailingCall;
+}
+
+ssize_t failOneWrite(int fd, const void* data, std::size_t sizeBytes) {
+    if (failsNow()) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, sizeBytes);
+}
+
+int failOneRename(const char* from, const char* to) {
+    if (failsNow()) {
+        errno = EACCES;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+TEST_F(HighscoreFilesTest, ASaveThatFailsMidwayLeavesTheWholeOldTable) {
+    writeSettingsFile("PlaySound: 1\n");
+    const HighscoreTable old = sampleTable();
+    ASSERT_TRUE(saveHighscores(old, store));
+    HighscoreTable next = old;
+    ASSERT_EQ(insertHighscore(next, 9000, filled(kZ), modeLabelFor(4)), 1);
+
+    struct Case {
+        const char* what;
+        bool renames;
+        int failingCall;
+    };
+    // Three files are written, then put in place: names, labels, scores.
+    const std::vector<Case> cases{
+        {"the names cannot be written", false, 0},
+        {"the labels cannot be written", false, 1},
+        {"the scores cannot be written", false, 2},
+        {"the names cannot be put in place", true, 0},
+        {"the labels cannot be put in place", true, 1},
+        {"the scores cannot be put in place", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gCallsSoFar = 0;
+        gFailingCall = c.failingCall;
+        if (c.renames) {
+            VoZerada::setFileRenameFunction(&failOneRename);
+        } else {
+            VoZerada::setFileWriteFunction(&failOneWrite);
+        }
+        const bool saved = saveHighscores(next, store);
+        VoZerada::setFileRenameFunction(nullptr);
+        VoZerada::setFileWriteFunction(nullptr);
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(loadHighscores(store), old) << "names, labels and scores stay together";
+        EXPECT_EQ(readSettingInt(store, "PlaySound", 0), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(assets.saveDirectory()), {}), 3)
+            << "no temporary file is left";
+    }
+    ASSERT_TRUE(saveHighscores(next, store));
+    EXPECT_EQ(loadHighscores(store), next);
+}
+
+TEST_F(HighscoreFilesTest, ADamagedSettingsFileKeepsItsScoresThroughANewHighscore) {
+    writeSettingsFile("H1: 30000\nH2: 20000\nrunter: [27\nH3: 10000\nH4: 5000\nH5: 2500\n"
+                      "PlaySound: 1\n");
+    HighscoreTable table = loadHighscores(store);
+    EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{30000, 20000, 10000, 5000, 2500}));
+
+    (void)insertHighscore(table, 12000, filled(kA), modeLabelFor(0));
+    ASSERT_TRUE(saveHighscores(table, store));
+    EXPECT_EQ(loadHighscores(store), table);
+    EXPECT_EQ(scoresOf(loadHighscores(store)),
+              (std::vector<std::int32_t>{30000, 20000, 12000, 10000, 5000}));
+    EXPECT_EQ(readSettingInt(store, "PlaySound", 0), 1) << "every recovered key is kept";
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")).substr(0, 9), "H1: 30000");
+}
+
+TEST_F(HighscoreFilesTest, AFailedSaveIsToldOnceNamingTheFile) {
+    std::vector<std::string> said;
+    store.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+    VoZerada::setFileWriteFunction([](int, const void*, std::size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(saveHighscores(sampleTable(), store));
+    EXPECT_FALSE(saveHighscores(sampleTable(), store));
+    VoZerada::setFileWriteFunction(nullptr);
+
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find(saved("hs.dat").string()), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find(std::strerror(EIO)), std::string::npos) << said[0];
+}
+
+} // namespace
+} // namespace plorix
