@@ -20,7 +20,6 @@ namespace names = layout::pictures;
 
 /// The board lies over the credits picture, in either language.
 constexpr std::string_view kBoardBackdrop = names::kPegBoardBackdrop;
-constexpr std::int32_t kBackHoverId = 11;
 
 void drawBoardPicture(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     WindowsLayer::IDirect3DTexture9* board = world.resources.textures.boardPicture;

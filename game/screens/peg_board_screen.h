@@ -3,11 +3,12 @@
 // spot, played with the pointer, drawn over the credits picture.
 
 #include "game/world/game_world.h"
+#include "game/world/menu_pages.h"
 
 namespace plorix {
 
 /// The main-menu page number of the peg board.
-inline constexpr std::int32_t kMenuPagePegBoardScreen = 800;
+inline constexpr std::int32_t kMenuPagePegBoardScreen = kMenuPagePegBoard;
 
 /// Opens the board in its start position (`screenMode` 2, `menuPage` 800)
 /// over the credits picture. False, with nothing changed but the picture
