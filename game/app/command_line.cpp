@@ -30,6 +30,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             line.fullscreen = false;
         } else if (argument == "--no-intro") {
             line.skipIntro = true;
+        } else if (argument == "--log-actions") {
+            line.logActions = true;
         } else if (argument == kDataDirOption) {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
                 return misuse("--data-dir needs a folder");
@@ -63,6 +65,7 @@ std::string usageText(std::string_view program) {
            "  --fullscreen     play fullscreen this time, whatever the setting\n"
            "  --windowed       play in a window this time, whatever the setting\n"
            "  --no-intro       skip the intro film\n"
+           "  --log-actions    write each play action and its time (ms) to standard error\n"
            "  --help           show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

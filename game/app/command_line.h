@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<bool> fullscreen;
     /// `--no-intro`: the film is skipped.
     bool skipIntro = false;
+    /// `--log-actions`: each play action is written with its time to
+    /// standard error.
+    bool logActions = false;
     /// For `misuse`: what was wrong, one line.
     std::string problem;
 };

@@ -112,6 +112,7 @@ int main(int argc, char* argv[]) {
     {
         plorix::Plorix4Application application;
         application.setFullscreenForThisRun(line.fullscreen);
+        application.setLogActions(line.logActions);
         application.run();
         startFailed = application.startFailed();
         reason = application.startFailureReason();

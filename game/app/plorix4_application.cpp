@@ -154,6 +154,7 @@ void Plorix4Application::onInit() {
     services.resources.device = spriteRenderer();
     services.setFullscreen = [this](bool on) { setFullscreen(on); };
     services.fullscreenForThisRun = fullscreenForThisRun_;
+    services.logActions = logActions_;
     services.setStretchToWindow = [this](bool on) {
         setPictureFit(on ? VoZerada::ZuPictureFit::Stretch : VoZerada::ZuPictureFit::KeepShape);
     };

@@ -53,6 +53,9 @@ public:
     /// Fullscreen (true) or windowed for this run, in place of the stored
     /// setting, which stays as it is; empty: the setting. Before run().
     void setFullscreenForThisRun(std::optional<bool> on) { fullscreenForThisRun_ = on; }
+    /// Each play action is written with its time to standard error
+    /// (`--log-actions`). Call before run().
+    void setLogActions(bool on) { logActions_ = on; }
     /// Seconds the branding image still shows; negative when it is over or
     /// there is none.
     [[nodiscard]] double brandingSecondsLeft() const { return brandingSecondsLeft_; }
@@ -107,6 +110,7 @@ private:
     bool startFailed_ = false;
     std::string startFailureReason_;
     std::optional<bool> fullscreenForThisRun_;
+    bool logActions_ = false;
 };
 
 } // namespace plorix

@@ -1,6 +1,7 @@
 #include "game/flow/screen_flow.h"
 
 #include "engine/app/input_events.h"
+#include "game/flow/action_log.h"
 #include "game/flow/menu_navigation.h"
 #include "game/flow/title_screen.h"
 #include "game/input/input_mapping.h"
@@ -409,9 +410,11 @@ void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs) {
     }
 }
 
-bool gameFrame(GameWorld& world, const FrameInput& frameInput, double elapsedSeconds) {
+namespace {
+
+bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSeconds,
+                std::uint32_t nowMs) {
     GameState& s = world.state;
-    const std::uint32_t nowMs = platform::tickCountMs();
     const ShownScreen screenBefore = shownScreen(s);
     bool leftHeld = false;
     if (frameInput.mouse != nullptr) {
@@ -471,6 +474,19 @@ bool gameFrame(GameWorld& world, const FrameInput& frameInput, double elapsedSec
     // The press that opened the options page has had its frame.
     world.flow.optionsEntryGuard = 0;
     return world.flow.runningFlag != 0;
+}
+
+} // namespace
+
+bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds) {
+    const std::uint32_t nowMs = platform::tickCountMs();
+    if (!world.services.logActions) {
+        return frameSteps(world, input, elapsedSeconds, nowMs);
+    }
+    const ActionSnapshot before = actionSnapshotOf(world.state);
+    const bool running = frameSteps(world, input, elapsedSeconds, nowMs);
+    logActions(before, actionSnapshotOf(world.state), nowMs, stderr);
+    return running;
 }
 
 } // namespace plorix

@@ -36,6 +36,9 @@ struct StartServices {
     /// Applies the "StretchToWindow" setting (true: the picture fills the
     /// window; false: it keeps its shape between black bars).
     std::function<void(bool)> setStretchToWindow;
+    /// Each play action is written with its time to standard error
+    /// (flow/action_log.h), for the input benchmark and the tests.
+    bool logActions = false;
 };
 
 /// Everything the front end keeps for the life of the program: the game

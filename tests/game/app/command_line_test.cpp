@@ -53,11 +53,20 @@ TEST(CommandLineTest, OptionsAreReadAndMisuseIsCaught) {
     }
 }
 
+TEST(CommandLineTest, LogActionsIsASwitchOfItsOwn) {
+    const std::vector<std::string_view> withLog{"--no-intro", "--log-actions"};
+    const CommandLine line = parseCommandLine(withLog);
+    EXPECT_EQ(line.action, Action::play);
+    EXPECT_TRUE(line.logActions);
+    EXPECT_TRUE(line.skipIntro);
+    EXPECT_FALSE(parseCommandLine(std::vector<std::string_view>{"--windowed"}).logActions);
+}
+
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = usageText("plorix-blocks");
     for (const char* option :
          {"Usage: plorix-blocks", "--data-dir DIR", "--fullscreen", "--windowed", "--no-intro",
-          "--help", "--version", "PLORIX_DATA_DIR"}) {
+          "--log-actions", "--help", "--version", "PLORIX_DATA_DIR"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
