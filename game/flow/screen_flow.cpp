@@ -267,6 +267,14 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
         return EscapeResult::none;
     }
     world.flow.escapeLatch = 1;
+    if (s.screenMode == kScreenModeTitle && s.newHighscore != 0) {
+        // Escape on the name entry keeps the score, under the name typed so
+        // far or the default name, and shows the table it went into; it
+        // never ends the program.
+        (void)confirmAwaitedHighscore(world.highscores, world.nameEntry, world.store, s);
+        (void)openHighscorePage(world);
+        return EscapeResult::none;
+    }
     if (s.screenMode != kScreenModeGame) {
         // A page goes back as its back button does; the main menu quits.
         return leavePageForTitle(world) ? EscapeResult::none : EscapeResult::endProgram;
@@ -361,7 +369,7 @@ void storePendingChoices(GameWorld& world) {
     if (s.screenMode == kScreenModeTitle && s.menuPage == kMenuPageOptions) {
         storeOptionsOnLeaving(world);
     }
-    (void)confirmAwaitedHighscoreAtExit(world.highscores, world.nameEntry, world.store, s);
+    (void)confirmAwaitedHighscore(world.highscores, world.nameEntry, world.store, s);
 }
 
 bool returnToTitle(GameWorld& world) {

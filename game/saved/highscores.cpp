@@ -145,8 +145,8 @@ bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& 
     return saved;
 }
 
-bool confirmAwaitedHighscoreAtExit(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
-                                   GameState& state) {
+bool confirmAwaitedHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                             GameState& state) {
     if (state.newHighscore == 0) {
         return true;
     }

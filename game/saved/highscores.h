@@ -103,16 +103,17 @@ bool saveHighscores(const HighscoreTable& table, const SaveStore& store);
 bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
                       GameState& state);
 
-/// The name a new highscore is stored under when the program ends before
-/// anything was typed.
+/// The name a new highscore is stored under when the entry is left, or the
+/// program ends, before anything was typed.
 inline constexpr std::string_view kDefaultPlayerName = "Player";
 
-/// The program is ending while a name is awaited (`newHighscore` set): the
+/// The name entry is left without Return while a name is awaited
+/// (`newHighscore` set): by Escape, or because the program is ending. The
 /// score is confirmed as Return would confirm it, with the name typed so
 /// far, or kDefaultPlayerName when nothing was typed. Nothing when no name
 /// is awaited. False when saving failed.
-bool confirmAwaitedHighscoreAtExit(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
-                                   GameState& state);
+bool confirmAwaitedHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+                             GameState& state);
 
 /// The frame's Return step: takes the Return press (NameEntry's latch) and,
 /// when one was taken while `newHighscore` is set, confirms the name. True

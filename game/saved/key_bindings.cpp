@@ -72,7 +72,7 @@ KeyBindings usableKeyBindings(const KeyBindings& bindings) {
     KeyBindings usable{};
     std::array<bool, kKeyActionCount> kept{};
     for (std::size_t a = 0; a < kKeyActionCount; ++a) {
-        kept[a] = isGameKeyCode(bindings[a]) && !holds(bindings, a, bindings[a]);
+        kept[a] = isBindableKeyCode(bindings[a]) && !holds(bindings, a, bindings[a]);
         usable[a] = kept[a] ? bindings[a] : -1;
     }
     // Six actions and six distinct shipped keys: the actions without a key

@@ -68,11 +68,11 @@ enum class BindOutcome {
 /// swaps the two actions' keys, so every action keeps exactly one key.
 [[nodiscard]] BindOutcome bindKey(KeyBindings& bindings, KeyAction action, std::int32_t code);
 
-/// A set as the game can use it: every key in the game-key table, no key
-/// twice. Each action keeps its key when that key is in the table (a
-/// reserved letter from an older file included) and no earlier action
-/// (in the page's order) has it; every other action gets its shipped key
-/// when that is still free, otherwise the first shipped key still free.
+/// A set as the game can use it: every key bindable (in the game-key
+/// table, no letter of a hidden word), no key twice. Each action keeps its
+/// key when that key is bindable and no earlier action (in the page's
+/// order) has it; every other action gets its shipped key when that is
+/// still free, otherwise the first shipped key still free.
 [[nodiscard]] KeyBindings usableKeyBindings(const KeyBindings& bindings);
 
 /// The bindings stored in the settings file, made usable (usableKeyBindings);

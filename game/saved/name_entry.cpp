@@ -23,7 +23,9 @@ void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode) {
     if (code == kBackspaceKeyCode && entry.entryLength > 0) {
         entry.entryCursorX -= kNameEntryCursorStepPx;
         --entry.entryLength;
-        entry.entryName[static_cast<std::size_t>(entry.entryLength)] = 255;
+        // Blank again, as an untyped place: the panel shows its underscore
+        // and the table stores a blank.
+        entry.entryName[static_cast<std::size_t>(entry.entryLength)] = 32;
     }
     if (code != kNoKeyCode) {
         entry.pickingLetter = false;

@@ -20,8 +20,8 @@ inline constexpr std::int32_t kNameEntryCursorEndPx = kNameEntryMaxLength * kNam
 /// The name being typed and the Return latch. One lives for the whole run
 /// of the program; confirmation blanks it for the next name.
 struct NameEntry {
-    /// The typed characters in the highscore character code; untyped places
-    /// hold 32 (blank), places emptied by Backspace 255.
+    /// The typed characters in the highscore character code; untyped places,
+    /// and places emptied by Backspace, hold 32 (blank).
     std::array<std::uint8_t, 29> entryName = blankEntryName();
     /// Characters typed, 0 to kNameEntryMaxLength.
     std::int32_t entryLength = 0;

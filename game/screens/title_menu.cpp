@@ -127,11 +127,13 @@ std::int32_t mainMenuHover(const GameState& state) {
     return 0;
 }
 
-std::int32_t instructionsHover(const GameState& state) {
-    if (pointerIn(state, title::kPreviousPageHit)) {
+/// The first page has no previous arrow and the last no next arrow: their
+/// places do not light there.
+std::int32_t instructionsHover(const GameState& state, std::int32_t page) {
+    if (page > 0 && pointerIn(state, title::kPreviousPageHit)) {
         return kPreviousPageHoverId;
     }
-    if (pointerIn(state, title::kNextPageHit)) {
+    if (page < title::kInstructionPages - 1 && pointerIn(state, title::kNextPageHit)) {
         return kNextPageHoverId;
     }
     if (pointerIn(state, title::kInstructionsBackHit)) {
@@ -146,12 +148,13 @@ std::int32_t backPageHover(const GameState& state) {
 
 /// The hover id for the current page, or nothing on a page whose hovering
 /// is not this menu's (the options and keys pages, a running game).
-std::optional<std::int32_t> hoverForPage(const GameState& state) {
+std::optional<std::int32_t> hoverForPage(const GameWorld& world) {
+    const GameState& state = world.state;
     if (state.menuPage == kMenuPageMain) {
         return mainMenuHover(state);
     }
     if (onInstructions(state)) {
-        return instructionsHover(state);
+        return instructionsHover(state, world.flow.instructionPage);
     }
     if (state.menuPage == kMenuPageHighscores || state.menuPage == kMenuPageCredits ||
         state.menuPage == kMenuPagePegBoard) {
@@ -261,7 +264,7 @@ RowOutcome nextPageRow(GameWorld& world) {
     GameState& s = world.state;
     std::int32_t& page = world.flow.instructionPage;
     if (!onTitle(s) || !onInstructions(s) || nameAwaited(s) ||
-        page >= title::kInstructionPages - 1 || instructionsHover(s) != kNextPageHoverId) {
+        page >= title::kInstructionPages - 1 || instructionsHover(s, page) != kNextPageHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -282,7 +285,8 @@ RowOutcome instructionsRow(GameWorld& world) {
 
 RowOutcome instructionsBackRow(GameWorld& world) {
     GameState& s = world.state;
-    if (!onTitle(s) || !onInstructions(s) || instructionsHover(s) != kInstructionsBackHoverId) {
+    if (!onTitle(s) || !onInstructions(s) ||
+        instructionsHover(s, world.flow.instructionPage) != kInstructionsBackHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -294,7 +298,7 @@ RowOutcome previousPageRow(GameWorld& world) {
     GameState& s = world.state;
     std::int32_t& page = world.flow.instructionPage;
     if (!onTitle(s) || !onInstructions(s) || page <= 0 ||
-        instructionsHover(s) != kPreviousPageHoverId) {
+        instructionsHover(s, page) != kPreviousPageHoverId) {
         return RowOutcome::notHere;
     }
     playSwitchSound(world);
@@ -352,13 +356,10 @@ RowOutcome pegBoardBackRow(GameWorld& world) {
 }
 
 RowOutcome highscoresRow(GameWorld& world) {
-    GameState& s = world.state;
-    if (!pressedMenuItem(s, title::kHighscoresId)) {
+    if (!pressedMenuItem(world.state, title::kHighscoresId)) {
         return RowOutcome::notHere;
     }
-    playSwitchSound(world);
-    s.menuPage = kMenuPageHighscores;
-    return showPage(world, kHighscorePagePicture.in(world.resources.language));
+    return openHighscorePage(world) ? RowOutcome::acted : RowOutcome::loadFailed;
 }
 
 RowOutcome highscoresBackRow(GameWorld& world) {
@@ -494,6 +495,12 @@ std::string instructionPagePicture(std::int32_t page, bool reachedByPrevious, La
     return germanInstructionPage(page);
 }
 
+bool openHighscorePage(GameWorld& world) {
+    playSwitchSound(world);
+    world.state.menuPage = kMenuPageHighscores;
+    return showPage(world, kHighscorePagePicture.in(world.resources.language)) == RowOutcome::acted;
+}
+
 void toggleFullscreenSetting(GameWorld& world) {
     // The value in memory flips, so the switch works even when the file
     // cannot be written.
@@ -521,7 +528,7 @@ bool leaveTitleMenuPage(GameWorld& world) {
 
 void titleMenuHoverStep(GameWorld& world) {
     GameState& s = world.state;
-    const std::optional<std::int32_t> hover = hoverForPage(s);
+    const std::optional<std::int32_t> hover = hoverForPage(world);
     if (!hover) {
         return;
     }

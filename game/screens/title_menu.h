@@ -46,6 +46,10 @@ enum class TitlePress {
 /// (nothing is then drawn behind the page).
 [[nodiscard]] TitlePress titleMenuClickStep(GameWorld& world);
 
+/// Shows the highscore page of the title screen, as the main menu's button
+/// does. False when its picture cannot be loaded (the page is set anyway).
+bool openHighscorePage(GameWorld& world);
+
 /// The fullscreen switch's work, from any screen (F11, Alt+Return): flips
 /// "FullScreen" in memory, applies it and stores it.
 void toggleFullscreenSetting(GameWorld& world);

@@ -372,13 +372,13 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
         std::vector<SDL_Scancode> typed;
         NameCode stored;
     };
+    // Escape on the name entry does not end the program (the next test);
+    // a quit request does, with the name kept.
     const Case cases[] = {
         {Ending::quitRequest, {SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
-        {Ending::escape, {SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
         {Ending::quitRequest, {}, layout::texts::playerName(kDefaultPlayerName)},
-        {Ending::escape, {}, layout::texts::playerName(kDefaultPlayerName)},
         // Typed and taken back again: nothing typed.
-        {Ending::escape,
+        {Ending::quitRequest,
          {SDL_SCANCODE_B, SDL_SCANCODE_BACKSPACE},
          layout::texts::playerName(kDefaultPlayerName)},
     };
@@ -409,6 +409,51 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
         EXPECT_EQ(stored.rows[0].name, c.stored);
         EXPECT_EQ(stored.rows[0].modeLabel, modeLabelFor(0));
         EXPECT_EQ(stored, world->highscores) << "the files and the table agree";
+    }
+}
+
+TEST_F(WholeGameTest, EscapeOnTheNameEntryKeepsTheNameShowsTheTableAndStays) {
+    struct Case {
+        std::vector<SDL_Scancode> typed;
+        NameCode stored;
+    };
+    const Case cases[] = {
+        {{SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
+        {{}, layout::texts::playerName(kDefaultPlayerName)},
+        {{SDL_SCANCODE_B, SDL_SCANCODE_BACKSPACE}, layout::texts::playerName(kDefaultPlayerName)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.typed.size() << " typed");
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        GameState& s = world->state;
+
+        clickAt(*app, 398, 230);            // Start
+        s.gameScore = 20'000;               // above every score of the first table
+        typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
+        typeKey(*app, SDL_SCANCODE_ESCAPE); // leaves the game
+        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
+        for (const SDL_Scancode letter : c.typed) {
+            typeKey(*app, letter);
+        }
+
+        typeKey(*app, SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(app->isQuitRequested()) << "Escape on the name entry never quits";
+        EXPECT_EQ(s.newHighscore, 0) << "the entry is closed";
+        EXPECT_EQ(s.screenMode, kScreenModeTitle);
+        EXPECT_EQ(s.menuPage, kMenuPageHighscores) << "the table shows";
+        const HighscoreTable stored = loadHighscores(world->store);
+        EXPECT_EQ(stored.rows[0].score, 20'000);
+        EXPECT_EQ(stored.rows[0].name, c.stored);
+        EXPECT_EQ(stored, world->highscores) << "the files and the table agree";
+
+        // The next Escape goes back to the main menu, as on any page.
+        typeKey(*app, SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(app->isQuitRequested());
+        EXPECT_EQ(s.menuPage, kMenuPageMain);
+        app->exit();
     }
 }
 

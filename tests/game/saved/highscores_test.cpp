@@ -143,7 +143,7 @@ TEST(NameEntryTyping, BackspaceRemovesTheLastLetterAndNothingOnAnEmptyName) {
     EXPECT_EQ(entry.entryLength, 1);
     EXPECT_EQ(entry.entryCursorX, 16);
     EXPECT_EQ(entry.entryName[0], kA);
-    EXPECT_EQ(entry.entryName[1], 255) << "an emptied place";
+    EXPECT_EQ(entry.entryName[1], 32) << "an emptied place is blank again, as an untyped one";
     type(entry, 7);
     EXPECT_EQ(entry.entryName[1], 7);
 }

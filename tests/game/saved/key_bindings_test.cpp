@@ -107,9 +107,10 @@ TEST(KeyBindings, ABoundKeyMovesToItsNewActionAndSwapsWithTheOneThatHadIt) {
         << "still one key per action";
 }
 
-// A hand-edited file may hold codes that mean no key, or one key twice:
-// each action in the page's order keeps its key when it is a game key not
-// yet taken; the others get their shipped key, or the first one still free.
+// A hand-edited file may hold codes that mean no key, a hidden word's
+// letter, or one key twice: each action in the page's order keeps its key
+// when it is a bindable key not yet taken; the others get their shipped
+// key, or the first one still free.
 TEST(KeyBindings, AHandEditedSetBecomesUsable) {
     struct Case {
         const char* what;
@@ -118,9 +119,10 @@ TEST(KeyBindings, AHandEditedSetBecomesUsable) {
     };
     for (const Case& c : {
              Case{"no key", {7777, 28, 26, 27, 15, -5}, {29, 28, 26, 27, 15, 444}},
-             Case{"a reserved letter from an older file",
-                  {3, 28, 26, 27, 15, 444},
-                  {3, 28, 26, 27, 15, 444}},
+             // The hidden words' letters are typed in play: a key bound to
+             // one would act twice.
+             Case{"a hidden word's letter", {3, 28, 26, 27, 15, 444}, {29, 28, 26, 27, 15, 444}},
+             Case{"halten: 0, the letter A", {29, 28, 26, 27, 15, 0}, {29, 28, 26, 27, 15, 444}},
              Case{"one key twice",
                   {kLetterK, kLetterK, 26, 27, 15, 444},
                   {kLetterK, 28, 26, 27, 15, 444}},
@@ -147,10 +149,10 @@ TEST_F(KeyBindingSettings, StoredBindingsAreReadBackAndOldFilesKeepTheirKeys) {
     applyStartupSettings(s, state);
     EXPECT_EQ(keyBindingsOf(state), (KeyBindings{9, 10, 40, 41, 16, 444}));
 
-    writeSettingsFile("links: 28\nrechts: 28\nhalten: 4\n");
-    EXPECT_EQ(readKeyBindings(store), (KeyBindings{28, 29, 26, 27, 15, 4}));
+    writeSettingsFile("links: 28\nrechts: 28\nhalten: 7\n");
+    EXPECT_EQ(readKeyBindings(store), (KeyBindings{28, 29, 26, 27, 15, 7}));
     applyStartupSettings(readStartupSettings(store), state);
-    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{28, 29, 26, 27, 15, 4}))
+    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{28, 29, 26, 27, 15, 7}))
         << "the start-up read makes the same usable set";
 }
 

@@ -64,8 +64,8 @@ TEST_F(SettingsTest, NoFileAndNoServiceGiveTheDefaults) {
 
 TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     writeSettingsFile("FullScreen: 0\nPlaySound: 1\nPlayMusic: 0\nSCO: 0\nKPU: 0\n"
-                      "STEINB: 66\nSTB: 74\nCONTROLS: 2\nTUT_SEEN: 3\nhoch: 1\nrunter: 2\n"
-                      "links: 3\nrechts: 4\npause: 5\nMusicFile: musik/track0.mp3\n"
+                      "STEINB: 66\nSTB: 74\nCONTROLS: 2\nTUT_SEEN: 3\nhoch: 7\nrunter: 9\n"
+                      "links: 10\nrechts: 16\npause: 5\nMusicFile: musik/track0.mp3\n"
                       "MusicVolume: 40\nStretchToWindow: 1\n");
     const StartupSettings s = readStartupSettings(store);
     EXPECT_EQ(s.fullScreen, 0);
@@ -77,10 +77,10 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     EXPECT_EQ(s.tilePreviewOffset, 74);
     EXPECT_EQ(s.controls, 2);
     EXPECT_EQ(s.tutorialSeen, 3);
-    EXPECT_EQ(s.turnKeyCode, 1);
-    EXPECT_EQ(s.dropKeyCode, 2);
-    EXPECT_EQ(s.moveLeftKeyCode, 3);
-    EXPECT_EQ(s.moveRightKeyCode, 4);
+    EXPECT_EQ(s.turnKeyCode, 7);
+    EXPECT_EQ(s.dropKeyCode, 9);
+    EXPECT_EQ(s.moveLeftKeyCode, 10);
+    EXPECT_EQ(s.moveRightKeyCode, 16);
     EXPECT_EQ(s.pauseKeyCode, 5);
     EXPECT_EQ(s.stretchToWindow, 1);
     const MusicSettings music = readMusicSettings(store);
@@ -93,10 +93,10 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
     EXPECT_EQ(state.fallMode, 0);
     EXPECT_EQ(state.keyRepeat, 0);
     EXPECT_EQ(state.tileStyle, 66);
-    EXPECT_EQ(state.turnKeyCode, 1);
-    EXPECT_EQ(state.dropKeyCode, 2);
-    EXPECT_EQ(state.moveLeftKeyCode, 3);
-    EXPECT_EQ(state.moveRightKeyCode, 4);
+    EXPECT_EQ(state.turnKeyCode, 7);
+    EXPECT_EQ(state.dropKeyCode, 9);
+    EXPECT_EQ(state.moveLeftKeyCode, 10);
+    EXPECT_EQ(state.moveRightKeyCode, 16);
     EXPECT_EQ(state.tutorialPage, 3);
     EXPECT_EQ(state.playSound, 1);
     EXPECT_EQ(state.playMusic, 0);

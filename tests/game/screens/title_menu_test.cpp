@@ -208,9 +208,9 @@ TEST_F(TitleMenuTest, InstructionsPageThroughTheirPagesAndBack) {
     EXPECT_EQ(world_.flow.instructionPage, 0);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "anlei1_en.png");
 
-    // Previous on the first page lights but does nothing.
+    // The first page has no previous arrow: its place neither lights nor acts.
     click(kPreviousAt.x, kPreviousAt.y);
-    EXPECT_EQ(state().hoverId, kPreviousPageHoverId);
+    EXPECT_EQ(state().hoverId, 0);
     EXPECT_EQ(world_.flow.instructionPage, 0);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "anlei1_en.png");
 
@@ -220,9 +220,9 @@ TEST_F(TitleMenuTest, InstructionsPageThroughTheirPagesAndBack) {
         ASSERT_EQ(pictureIn(world_.resources.textures.screenPicture),
                   instructionPagePicture(page, false, Language::English));
     }
-    // Next on the last page lights but does nothing.
+    // The last page has no next arrow: its place neither lights nor acts.
     click(kNextAt.x, kNextAt.y);
-    EXPECT_EQ(state().hoverId, kNextPageHoverId);
+    EXPECT_EQ(state().hoverId, 0);
     EXPECT_EQ(world_.flow.instructionPage, 15);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "anlei16_en.png");
 
