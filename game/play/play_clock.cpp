@@ -11,10 +11,13 @@ namespace {
 
 static_assert(kPlayClockTickCount <= kTimerStampCount);
 
-// True, and the tick restarted, when more than `periodMs` has passed.
+// True, and the tick restarted, when more than `periodMs` has passed. A
+// stamp ahead of `nowMs` was restarted by a clock read later in the same
+// frame (a turn, a landing): no time has passed for it yet.
 bool fires(GameState& state, PlayClockTick tick, std::uint32_t periodMs, std::uint32_t nowMs) {
     std::uint32_t& stamp = tickStamp(state, tick);
-    if (static_cast<std::uint32_t>(nowMs - stamp) <= periodMs) {
+    const auto elapsedMs = static_cast<std::int32_t>(nowMs - stamp);
+    if (elapsedMs <= 0 || static_cast<std::uint32_t>(elapsedMs) <= periodMs) {
         return false;
     }
     stamp = nowMs;

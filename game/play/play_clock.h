@@ -4,7 +4,9 @@
 // flashes. Each tick keeps a millisecond stamp in GameState::timerStamps and
 // fires when more than its period has passed since it last fired; the
 // differences are taken modulo 2^32, so the wrap of the clock is harmless.
-// A tick fires at most once per call and never catches up.
+// A stamp up to 2^31 ms ahead of the time given (restarted by a later
+// clock read within the same frame) counts as just restarted. A tick fires
+// at most once per call and never catches up.
 
 #include "game/play/game_state.h"
 

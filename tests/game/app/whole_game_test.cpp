@@ -541,6 +541,50 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     again->exit();
 }
 
+/// The real clock moves on while a frame runs: a read later in the frame
+/// gives a later time. This one moves on by a millisecond at every read.
+std::uint32_t movingTicks() {
+    return gNowMs++;
+}
+
+// A turn read the clock after the frame had: the repeat tick, restarted
+// "later" than the frame's time, fired at once, and the still-held key
+// turned the piece again.
+TEST_F(WholeGameTest, ATapOfTheTurnKeyTurnsOnceWhileTheClockMovesWithinAFrame) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    GameState& s = world->state;
+    clickAt(*app, 398, 230);            // Start
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    ASSERT_EQ(s.keyRepeat, 1) << "the shipped setting repeats held keys";
+    ASSERT_EQ(s.fallMode, kFallModeSmooth) << "the piece is written only where it lands";
+    platform::setTickSource(&movingTicks);
+
+    const PieceGrid lying = PieceGrid::fromPicture("    XXXX        ");
+    for (int tap = 0; tap < 10; ++tap) {
+        s.currentPiece = lying;
+        s.currentRotationBox = 4;
+        s.pieceX = 3;
+        s.pieceY = 2;
+        s.subRowOffsetPx = 0;
+        int turns = 0;
+        PieceGrid shown = s.currentPiece;
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame == 0 || frame == 4) {
+                key(*app, SDL_SCANCODE_UP, frame == 0); // held for four frames
+            }
+            app->frameAfter(kFrameMs);
+            turns += s.currentPiece == shown ? 0 : 1;
+            shown = s.currentPiece;
+        }
+        EXPECT_EQ(turns, 1) << "tap " << tap;
+    }
+    app->exit();
+}
+
 // Taps (touchpad tap-to-click, xdotool click) deliver the press and the
 // release in one frame: each must act, and only once.
 TEST_F(WholeGameTest, TapsActExactlyOnce) {

@@ -204,6 +204,29 @@ TEST_F(PlayLoop, TurnsRestartTheRepeatTickAndDisarmTheTee) {
     EXPECT_EQ(test::rowText(state.well, 7), "|     AAAA   |");
 }
 
+// The real clock moves on within a frame: a turn reads it after the frame
+// took its time. The repeat tick it restarted has not run at that time, so
+// the frame's clock step must not fire it (the still-held key would turn
+// the piece again at once).
+TEST_F(PlayLoop, ARepeatTickRestartedLaterInTheFrameWaitsItsFullPeriod) {
+    startEmpty(0, 0);
+    state.keyRepeat = 1;
+    fallingPiece(kBar, 4, 5, 6);
+    const std::uint32_t frameMs = kStartMs + 5000;
+    services.now = frameMs + 3; // read three milliseconds into the frame
+    state.wheelUpFlag = 1;
+    state.keyLatch = 5;
+    handlePlayInput(state);
+    ASSERT_EQ(tickStamp(state, PlayClockTick::repeat), frameMs + 3);
+    advancePlayClock(state, frameMs);
+    EXPECT_EQ(state.keyLatch, 5) << "the repeat tick was restarted after this time";
+    EXPECT_EQ(tickStamp(state, PlayClockTick::repeat), frameMs + 3);
+    advancePlayClock(state, frameMs + 3 + 250);
+    EXPECT_EQ(state.keyLatch, 5);
+    advancePlayClock(state, frameMs + 3 + 251);
+    EXPECT_EQ(state.keyLatch, 0) << "then the held key comes again after the full period";
+}
+
 // A mouse control held down: with key repeat 0 it acts once; with key repeat
 // 1 it moves again every third 40 ms tick.
 TEST_F(PlayLoop, HeldControlRepeatsOnlyWithKeyRepeat) {
