@@ -398,7 +398,8 @@ void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys) {
 
 void tutorialKeys(GameWorld& world, const Presses& presses) {
     const GameState& s = world.state;
-    if (gameRunning(s) && tutorialShowing(s) && s.paused == 0 && presses.of(ZuKeyCode::Return)) {
+    const bool next = presses.of(ZuKeyCode::Return) || presses.of(ZuKeyCode::Space);
+    if (gameRunning(s) && tutorialShowing(s) && s.paused == 0 && next) {
         passTutorialPage(world);
     }
 }

@@ -27,7 +27,7 @@ struct GameWorld;
 ///   press acts through the left button's value for this frame).
 /// - While a highscore name is awaited Up and Down pick the letter at the
 ///   cursor and Right moves on.
-/// - On a tutorial card Return goes to the next card.
+/// - On a tutorial card Return or Space goes to the next card.
 /// `keys` may be null (every key up).
 void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs);
 

@@ -995,6 +995,8 @@ TEST_F(KeyboardMenusTest, PagesBoardAndTutorialTakeTheirKeys) {
     ASSERT_EQ(s.tutorialPage, 0);
     typeKey(*app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(s.tutorialPage, 1) << "Return goes to the next card";
+    typeKey(*app, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(s.tutorialPage, 2) << "so does Space";
     typeKey(*app, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(s.screenMode, kScreenModeGame) << "Escape on a card does not leave the game";
     EXPECT_EQ(s.tutorialSkipped, 1);
