@@ -124,6 +124,24 @@ protected:
         app.frameAfter(kFrameMs);
     }
 
+    /// Starts a game, gives it a score above every row of the first table,
+    /// leaves it with Escape (past the first game's tutorial) for the name
+    /// entry and types `typed` there.
+    static void reachTheNameEntry(SteppedApplication& app, GameState& s,
+                                  const std::vector<SDL_Scancode>& typed) {
+        clickAt(app, 398, 230); // Start
+        ASSERT_EQ(s.screenMode, kScreenModeGame);
+        s.gameScore = 20'000;
+        typeKey(app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
+        ASSERT_EQ(s.screenMode, kScreenModeGame);
+        typeKey(app, SDL_SCANCODE_ESCAPE);
+        ASSERT_EQ(s.screenMode, kScreenModeTitle);
+        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
+        for (const SDL_Scancode letter : typed) {
+            typeKey(app, letter);
+        }
+    }
+
     /// Two of the ways the program ends: Escape outside a game, and the
     /// quit request that closing the window or Ctrl-C sends.
     enum class Ending { escape, quitRequest };
@@ -389,19 +407,7 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
         const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
         auto world = std::make_unique<GameWorld>();
         auto app = startApplication(*world);
-        GameState& s = world->state;
-
-        clickAt(*app, 398, 230); // Start
-        ASSERT_EQ(s.screenMode, kScreenModeGame);
-        s.gameScore = 20'000;               // above every score of the first table
-        typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
-        ASSERT_EQ(s.screenMode, kScreenModeGame);
-        typeKey(*app, SDL_SCANCODE_ESCAPE);
-        ASSERT_EQ(s.screenMode, kScreenModeTitle);
-        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
-        for (const SDL_Scancode letter : c.typed) {
-            typeKey(*app, letter);
-        }
+        ASSERT_NO_FATAL_FAILURE(reachTheNameEntry(*app, world->state, c.typed));
 
         endProgram(*app, c.ending);
         const HighscoreTable stored = loadHighscores(world->store);
@@ -429,15 +435,7 @@ TEST_F(WholeGameTest, EscapeOnTheNameEntryKeepsTheNameShowsTheTableAndStays) {
         auto world = std::make_unique<GameWorld>();
         auto app = startApplication(*world);
         GameState& s = world->state;
-
-        clickAt(*app, 398, 230);            // Start
-        s.gameScore = 20'000;               // above every score of the first table
-        typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
-        typeKey(*app, SDL_SCANCODE_ESCAPE); // leaves the game
-        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
-        for (const SDL_Scancode letter : c.typed) {
-            typeKey(*app, letter);
-        }
+        ASSERT_NO_FATAL_FAILURE(reachTheNameEntry(*app, s, c.typed));
 
         typeKey(*app, SDL_SCANCODE_ESCAPE);
         EXPECT_FALSE(app->isQuitRequested()) << "Escape on the name entry never quits";
