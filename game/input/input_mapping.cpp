@@ -102,6 +102,18 @@ constexpr auto kMappedKeys = [] {
     return false;
 }
 
+/// A key bound to steering the piece (move, turn, drop, hold) plays in a
+/// game only where the arrows do: when "CONTROLS" lets the keyboard play,
+/// or a pad pressed it. Outside a game every key stays for the menus and
+/// the name; the pause key pauses in every control scheme.
+[[nodiscard]] bool steeringAllowed(const GameState& state, std::int32_t code, bool fromPad) {
+    if (!gameRunning(state) || keyboardPlays(state) || fromPad) {
+        return true;
+    }
+    return code != state.moveLeftKeyCode && code != state.moveRightKeyCode &&
+           code != state.turnKeyCode && code != state.dropKeyCode && code != state.holdKeyCode;
+}
+
 [[nodiscard]] bool pointerIn(const GameState& state, const layout::LayoutRect& hit) {
     return hit.containsInclusive(state.mouseX, state.mouseY);
 }
@@ -266,7 +278,8 @@ void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys
     for (const MappedKey& key : kMappedKeys) {
         const bool down = isKeyDown(keys, key.engineKey);
         const bool fromPad = isKeyDown(padKeys, key.engineKey);
-        if (down && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad)) {
+        if (down && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad) &&
+            steeringAllowed(state, key.gameCode, fromPad)) {
             takeKey(state, key);
         } else if (!down && state.keyLatch == key.latch) {
             state.keyLatch = 0;

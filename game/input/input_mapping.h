@@ -57,8 +57,9 @@ void limitPointer(GameState& state);
 /// pressed key (while no other key is latched) as `currentKeyCode`, frees
 /// the latch when its key is up, and clears the code of a released arrow,
 /// Space or digit, and of a released key bound to moving or dropping. The
-/// arrows, End and Tab count only when "CONTROLS" lets
-/// the keyboard play; End, Tab and Delete only during a game. Outside a
+/// arrows, End and Tab count only when "CONTROLS" lets the keyboard play,
+/// and so, during a game, does any key bound to moving, turning, dropping
+/// or holding; End, Tab and Delete count only during a game. Outside a
 /// game a taken code is consumed at once by the menus, except letters and
 /// Backspace while a highscore name is awaited, which stay for the name
 /// entry. `keys` may be null (every key up). Keys also down in `padKeys`

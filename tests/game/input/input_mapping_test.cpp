@@ -171,6 +171,42 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const ::testing::TestParamInfo<GateCase>& param) { return param.param.name; });
 
+// A letter bound to steering plays only where the arrows do; unbound letters
+// (the hidden words) and the pause key are taken in every control scheme.
+TEST(BoundKeyGateTest, AKeyBoundToSteeringPlaysOnlyWhereTheArrowsDo) {
+    constexpr std::int32_t kLetterK = game_key::kLetterA + 10;
+    struct Case {
+        const char* what;
+        std::int32_t controls;
+        bool fromPad;
+        bool duringGame;
+        bool boundToPause;
+        bool taken;
+    };
+    for (const Case& c : {
+             Case{"mouse control, in a game", kControlsMouse, false, true, false, false},
+             Case{"keyboard control", kControlsKeyboard, false, true, false, true},
+             Case{"both", kControlsBoth, false, true, false, true},
+             Case{"mouse control, from a pad", kControlsMouse, true, true, false, true},
+             Case{"mouse control, on the name entry", kControlsMouse, false, false, false, true},
+             Case{"mouse control, the pause key", kControlsMouse, false, true, true, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        GameState state;
+        state.controls = c.controls;
+        state.screenMode = c.duringGame ? kScreenModeGame : kScreenModeTitle;
+        state.newHighscore = 1; // keeps letters outside a game for the name entry
+        if (c.boundToPause) {
+            state.pauseKeyCode = kLetterK;
+        } else {
+            state.moveLeftKeyCode = kLetterK;
+        }
+        const ZuKeyState keys = keysDown({letterKey(10)});
+        mapKeys(state, &keys, c.fromPad ? &keys : nullptr);
+        EXPECT_EQ(state.keyLatch != 0, c.taken);
+    }
+}
+
 TEST_F(InputMappingTest, OutsideAGameTheMenusConsumeEveryCodeButANamesLetters) {
     state.screenMode = kScreenModeTitle;
     frame({ZuKeyCode::G});
