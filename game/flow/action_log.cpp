@@ -21,15 +21,13 @@ void logActions(const ActionSnapshot& before, const ActionSnapshot& after, std::
         return;
     }
     const unsigned long ms = nowMs;
-    const bool held =
-        after.heldFilled != before.heldFilled || !(after.heldPiece == before.heldPiece);
+    const bool held = after.heldFilled != before.heldFilled || after.heldPiece != before.heldPiece;
     // A new piece starts higher up than the last one stood.
     const bool landed = after.pieceY < before.pieceY;
     if (!landed && !held && after.pieceX != before.pieceX) {
         std::fprintf(out, "action %lu move %d\n", ms, after.pieceX - before.pieceX);
     }
-    if (!landed && !held && after.pieceIndex == before.pieceIndex &&
-        !(after.piece == before.piece)) {
+    if (!landed && !held && after.pieceIndex == before.pieceIndex && after.piece != before.piece) {
         std::fprintf(out, "action %lu turn\n", ms);
     }
     if (!landed && after.pieceY > before.pieceY) {
