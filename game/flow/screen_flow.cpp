@@ -66,7 +66,6 @@ void setInitialState(GameWorld& world) {
     s.animatedTilesOption = 0;
     world.playScreen = PlayScreenAnimation{};
     s.paused = 0;
-    s.pauseDebounce = 0;
     s.pulseStepReady = 0;
     s.gameOver = 0;
     s.gameOverCounter = 0;
@@ -209,21 +208,19 @@ void drawStep(GameWorld& world, double elapsedSeconds, std::uint32_t nowMs) {
     }
 }
 
-/// Step 11: the pause key toggles the pause of a running game.
+/// Step 11: a press of the pause key pauses a running game or goes on
+/// with it, whatever else is held.
 void pauseKeyStep(GameWorld& world) {
     GameState& s = world.state;
-    if (s.currentKeyCode != s.pauseKeyCode || s.screenMode != kScreenModeGame ||
-        s.pauseDebounce != 0) {
+    if (!s.playKeys.pressed.test(playActionIndex(PlayAction::pause)) ||
+        s.screenMode != kScreenModeGame) {
         return;
     }
     if (s.paused == 0) {
-        if (!loadPausePicture(world.resources, s.backgroundTheme)) {
-            s.pauseDebounce = kPauseDebounceSteps;
-        }
+        (void)loadPausePicture(world.resources, s.backgroundTheme);
         s.paused = 1;
     } else {
         s.paused = 0;
-        s.pauseDebounce = kPauseDebounceSteps;
     }
 }
 
@@ -236,9 +233,6 @@ void timerStep(GameWorld& world, std::uint32_t nowMs) {
         }
         if (s.screenMode == kScreenModeGame &&
             timerFires(s, kPausedStepTimer, kPausedStepPeriodMs, nowMs)) {
-            if (s.pauseDebounce > 0) {
-                --s.pauseDebounce;
-            }
             if (s.pulseStepReady > 0) {
                 --s.pulseStepReady;
             }
@@ -322,12 +316,9 @@ void pulseStep(GameWorld& world) {
     }
 }
 
-/// Step 19: a taken key code lasts one frame unless it may repeat.
+/// Step 19: a key taken for the menus lasts one frame.
 void expireKeyCode(GameState& s) {
-    const bool expires = s.keyRepeat == 0 || (s.keyLatch != 0 && s.dropHeld == 0);
-    if (expires && s.fallRequest != 1) {
-        s.currentKeyCode = kNoKeyCode;
-    }
+    s.currentKeyCode = kNoKeyCode;
 }
 
 } // namespace
@@ -458,7 +449,7 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         }
         return true;
     }
-    handlePlayInput(s);
+    handlePlayInput(s, nowMs);
     if (s.screenMode == kScreenModePegBoard) {
         callHook(world.hooks.pegBoardClicks, s);
     }

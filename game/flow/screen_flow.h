@@ -25,9 +25,6 @@ inline constexpr std::uint32_t kTitleFramePeriodMs = 50;
 inline constexpr std::uint32_t kTitleBlinkPeriodMs = 100;
 inline constexpr std::uint32_t kPausedStepPeriodMs = 250;
 
-/// `pauseDebounce` after an unpause: three 250 ms steps before the pause
-/// key is taken again.
-inline constexpr std::int32_t kPauseDebounceSteps = 3;
 /// Pulse steps of the game-over sequence before the title returns.
 inline constexpr std::int32_t kGameOverPulseSteps = 100;
 

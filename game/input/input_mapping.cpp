@@ -102,18 +102,6 @@ constexpr auto kMappedKeys = [] {
     return false;
 }
 
-/// A key bound to steering the piece (move, turn, drop, hold) plays in a
-/// game only where the arrows do: when "CONTROLS" lets the keyboard play,
-/// or a pad pressed it. Outside a game every key stays for the menus and
-/// the name; the pause key pauses in every control scheme.
-[[nodiscard]] bool steeringAllowed(const GameState& state, std::int32_t code, bool fromPad) {
-    if (!gameRunning(state) || keyboardPlays(state) || fromPad) {
-        return true;
-    }
-    return code != state.moveLeftKeyCode && code != state.moveRightKeyCode &&
-           code != state.turnKeyCode && code != state.dropKeyCode && code != state.holdKeyCode;
-}
-
 [[nodiscard]] bool pointerIn(const GameState& state, const layout::LayoutRect& hit) {
     return hit.containsInclusive(state.mouseX, state.mouseY);
 }
@@ -188,9 +176,6 @@ void samplePlayFlags(GameState& state, const ZuMouseState& mouse, std::uint32_t 
 void takeKey(GameState& state, const MappedKey& key) {
     state.currentKeyCode = key.gameCode;
     state.keyLatch = key.latch;
-    if (gameRunning(state)) {
-        return;
-    }
     // The menus consume keys at once; a name being typed keeps its letters
     // and Backspace.
     const bool forNameEntry =
@@ -202,48 +187,60 @@ void takeKey(GameState& state, const MappedKey& key) {
     }
 }
 
-/// Moving and dropping act for as long as their key is held: whatever key
-/// the player bound to them, its code lasts only while it is down (else a
-/// letter bound to a move would go on moving after its release).
-void clearReleasedHeldAction(GameState& state, const ZuKeyState* keys) {
-    const std::int32_t code = state.currentKeyCode;
-    if (code == game_key::kNone || (code != state.moveLeftKeyCode &&
-                                    code != state.moveRightKeyCode && code != state.dropKeyCode)) {
-        return;
+/// The play actions the keys and the pad hold. The pause key pauses from
+/// the keyboard in every control scheme; the other actions play from the
+/// keyboard when "CONTROLS" lets it, and from a pad always.
+[[nodiscard]] PlayActionSet playKeysHeld(const GameState& state, const ZuKeyState* keys,
+                                         const ZuKeyState* padKeys) {
+    const PlayActionKeyCodes codes = playActionKeyCodes(state);
+    PlayActionSet held;
+    for (std::size_t a = 0; a < kPlayActionCount; ++a) {
+        if (codes[a] == game_key::kNone) {
+            continue;
+        }
+        const ZuKeyCode key = engineKeyOf(codes[a]);
+        const bool fromKeyboard =
+            (keyboardPlays(state) || a == playActionIndex(PlayAction::pause)) &&
+            isKeyDown(keys, key);
+        held.set(a, fromKeyboard || isKeyDown(padKeys, key));
     }
-    for (const MappedKey& key : kMappedKeys) {
-        if (key.gameCode == code && !isKeyDown(keys, key.engineKey)) {
-            state.currentKeyCode = game_key::kNone;
-            return;
+    return held;
+}
+
+[[nodiscard]] constexpr std::uint64_t keyBit(std::size_t index) {
+    return std::uint64_t{1} << index;
+}
+
+static_assert(kMappedKeys.size() <= 64, "keysHeldOver has a bit per mapped key");
+
+/// In a game every key held is noted, so that after it the menus and the
+/// name entry take none of them before it is let go.
+void noteKeysHeldInGame(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
+    for (std::size_t i = 0; i < kMappedKeys.size(); ++i) {
+        const ZuKeyCode key = kMappedKeys[i].engineKey;
+        if (isKeyDown(keys, key) || isKeyDown(padKeys, key)) {
+            state.keysHeldOver |= keyBit(i);
         }
     }
 }
 
-/// Held codes of the arrows, Space and the digits last only while their key
-/// is down.
-void clearReleasedCode(GameState& state, const ZuKeyState* keys) {
-    struct HeldCode {
-        std::int32_t code;
-        ZuKeyCode key;
-    };
-    constexpr std::array<HeldCode, 5> kHeld{{{game_key::kLeft, ZuKeyCode::Left},
-                                             {game_key::kRight, ZuKeyCode::Right},
-                                             {game_key::kUp, ZuKeyCode::Up},
-                                             {game_key::kDown, ZuKeyCode::Down},
-                                             {game_key::kSpace, ZuKeyCode::Space}}};
-    for (const HeldCode& held : kHeld) {
-        if (state.currentKeyCode == held.code && !isKeyDown(keys, held.key)) {
-            state.currentKeyCode = game_key::kNone;
-            break;
+/// Outside a game: one newly pressed key at a time, while no other key is
+/// latched, and none held over from a game.
+void takeMenuKey(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
+    for (std::size_t i = 0; i < kMappedKeys.size(); ++i) {
+        const MappedKey& key = kMappedKeys[i];
+        const bool down = isKeyDown(keys, key.engineKey);
+        if (!down) {
+            state.keysHeldOver &= ~keyBit(i);
+        }
+        const bool heldOver = (state.keysHeldOver & keyBit(i)) != 0;
+        const bool fromPad = isKeyDown(padKeys, key.engineKey);
+        if (down && !heldOver && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad)) {
+            takeKey(state, key);
+        } else if (!down && state.keyLatch == key.latch) {
+            state.keyLatch = 0;
         }
     }
-    for (int digit = kDigitCount - 1; digit >= 0; --digit) {
-        if (state.currentKeyCode == game_key::kDigit0 + digit &&
-            !isKeyDown(keys, digitKey(digit))) {
-            state.currentKeyCode = game_key::kNone;
-        }
-    }
-    clearReleasedHeldAction(state, keys);
 }
 
 } // namespace
@@ -275,17 +272,13 @@ void limitPointer(GameState& state) {
 }
 
 void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
-    for (const MappedKey& key : kMappedKeys) {
-        const bool down = isKeyDown(keys, key.engineKey);
-        const bool fromPad = isKeyDown(padKeys, key.engineKey);
-        if (down && state.keyLatch == 0 && gateOpen(state, key.gate, fromPad) &&
-            steeringAllowed(state, key.gameCode, fromPad)) {
-            takeKey(state, key);
-        } else if (!down && state.keyLatch == key.latch) {
-            state.keyLatch = 0;
-        }
+    state.playKeys.keysHeld = playKeysHeld(state, keys, padKeys);
+    if (gameRunning(state)) {
+        state.keyLatch = 0;
+        noteKeysHeldInGame(state, keys, padKeys);
+        return;
     }
-    clearReleasedCode(state, keys);
+    takeMenuKey(state, keys, padKeys);
 }
 
 } // namespace plorix

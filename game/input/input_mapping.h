@@ -1,8 +1,8 @@
 #pragma once
 // The engine's keyboard and mouse state turned, once per frame, into what
 // the game polls: the pointer in screen pixels, DirectInput-style button
-// bytes, one current game key code with the latch of the key it came from,
-// and the mouse flags of the play actions. Pure logic over the game state
+// bytes, the play actions held, the one key the menus take with the latch
+// of the key it came from, and the mouse flags of the play actions. Pure logic over the game state
 // and the engine's state records, so it runs without a window.
 
 #include "engine/app/input_events.h"
@@ -53,17 +53,18 @@ void sampleMouse(GameState& state, const VoZerada::ZuMouseState& mouse, std::uin
 /// most 580.
 void limitPointer(GameState& state);
 
-/// The key part of the frame, late in the frame: takes at most one newly
-/// pressed key (while no other key is latched) as `currentKeyCode`, frees
-/// the latch when its key is up, and clears the code of a released arrow,
-/// Space or digit, and of a released key bound to moving or dropping. The
-/// arrows, End and Tab count only when "CONTROLS" lets the keyboard play,
-/// and so, during a game, does any key bound to moving, turning, dropping
-/// or holding; End, Tab and Delete count only during a game. Outside a
-/// game a taken code is consumed at once by the menus, except letters and
-/// Backspace while a highscore name is awaited, which stay for the name
-/// entry. `keys` may be null (every key up). Keys also down in `padKeys`
-/// (a gamepad's, may be null) count whatever "CONTROLS" says.
+/// The key part of the frame, late in the frame. Always: notes in
+/// `playKeys.keysHeld` the play actions whose keys are down (the pause key
+/// in every control scheme, the others when "CONTROLS" lets the keyboard
+/// play; keys also down in `padKeys`, a gamepad's, count whatever it says).
+/// During a game nothing else: play reads its keys from there, and every key
+/// down is noted in `keysHeldOver`. Outside a game: takes at most one newly
+/// pressed key (while no other key is latched, and none held over from a
+/// game) as `currentKeyCode`, and frees the latch when its key is up. The
+/// arrows count only when "CONTROLS" lets the keyboard play or a pad
+/// pressed them. A taken code is consumed at once by the menus, except
+/// letters and Backspace while a highscore name is awaited, which stay for
+/// the name entry. `keys` and `padKeys` may be null (every key up).
 void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys,
              const VoZerada::ZuKeyState* padKeys = nullptr);
 

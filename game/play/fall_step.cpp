@@ -4,7 +4,6 @@
 #include "game/play/game_over.h"
 #include "game/play/next_piece.h"
 #include "game/play/pieces.h"
-#include "game/play/play_clock.h"
 #include "game/play/play_services.h"
 #include "game/play/row_clearing.h"
 #include "game/play/shape_table.h"
@@ -19,7 +18,6 @@ constexpr std::int32_t kRowStartPhase = 0;
 constexpr std::int32_t kBetweenRowsPhase = 2;
 constexpr std::int32_t kSmoothStepPx = 2;
 constexpr std::int32_t kRowHeightPx = 24;
-constexpr std::int32_t kHandled = 2;
 
 // A single-kind T standing on its side points its stem down, unless that
 // does not fit where it lies.
@@ -67,9 +65,6 @@ void scoreLanding(GameState& state) {
 
 void land(GameState& state) {
     --state.pieceY;
-    state.middleClickFlag = kHandled;
-    restartTick(state, PlayClockTick::repeat, playServices(state).nowMs());
-    state.currentKeyCode = -1;
     erasePiece(state, state.pieceY, state.pieceX);
     if (state.turnArmed == 1) {
         turnUprightTee(state);
@@ -91,23 +86,18 @@ void land(GameState& state) {
 
 } // namespace
 
-void fallStep(GameState& state) {
+bool fallStep(GameState& state) {
     erasePiece(state, state.pieceY, state.pieceX);
     if (state.stepPhase == kRowStartPhase) {
         ++state.pieceY;
     }
     if (collides(state, state.pieceX, state.pieceY)) {
         land(state);
-        return;
+        return true;
     }
     if (state.stepPhase == kRowStartPhase) {
         --state.pieceY;
         state.stepPhase = kBetweenRowsPhase;
-        // A held drop keeps its key, so that it falls a row every frame in
-        // both key settings.
-        if (state.keyRepeat == 1 && state.dropHeld == 0) {
-            state.currentKeyCode = -1;
-        }
     }
     if (state.fallMode == kFallModeSmooth && state.subRowOffsetPx < kRowHeightPx) {
         state.subRowOffsetPx += kSmoothStepPx;
@@ -116,6 +106,7 @@ void fallStep(GameState& state) {
         state.subRowOffsetPx = 0;
         state.stepPhase = kRowStartPhase;
     }
+    return false;
 }
 
 } // namespace plorix

@@ -16,7 +16,7 @@ namespace plorix {
 /// modes) are scored, and then a piece landing on row 0 loses the game
 /// ("Erniedrigend.ogg" or "gameover.ogg"), any other brings the next piece.
 /// The falling piece is not in the well between rows; callers run this only
-/// while play is live.
-void fallStep(GameState& state);
+/// while play is live. True when the piece landed.
+bool fallStep(GameState& state);
 
 } // namespace plorix

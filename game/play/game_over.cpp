@@ -13,7 +13,6 @@ void loseGame(GameState& state) {
 
 void endGame(GameState& state) {
     state.paused = 0;
-    state.pauseDebounce = 0;
     state.dropHeld = 0;
     state.fallRequest = 0;
     if (state.fallMode == kFallModeSmoothDrop) {
@@ -21,9 +20,6 @@ void endGame(GameState& state) {
         state.fallInterval = state.baseInterval;
     }
     state.tileExtra = 0;
-    // A key taken in the game (an arrow still held) must not become the
-    // first letter of a highscore name; its latch stays until it is up.
-    state.currentKeyCode = -1;
 }
 
 } // namespace plorix

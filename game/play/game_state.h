@@ -6,6 +6,7 @@
 
 #include "game/play/fly_away.h"
 #include "game/play/piece_grid.h"
+#include "game/play/play_keys.h"
 #include "game/play/well.h"
 
 #include <array>
@@ -36,6 +37,8 @@ inline constexpr int kTimerStampCount = 32;
 inline constexpr std::int32_t kFallModeRowByRow = 0;
 inline constexpr std::int32_t kFallModeSmooth = 1;
 inline constexpr std::int32_t kFallModeSmoothDrop = 2;
+/// `softDropRowsPerSecond` of the soft drop that goes straight down.
+inline constexpr std::int32_t kSoftDropInstant = 0;
 /// Tile style (column offset) of the tile extra's bonus tiles.
 inline constexpr std::int32_t kTileExtraStyle = 33;
 /// Six selectors, each 0 to 5, that pick a start level on the options page.
@@ -90,17 +93,17 @@ struct GameState {
 
     /// Mode of the running game, 0 to 4.
     GameMode gameMode = 0;
-    /// Last game key code from the input mapping, -1 for none; play
-    /// consumes a key by setting it back to -1.
+    /// The key the menus and the name entry take in this frame, -1 for
+    /// none; a game reads its keys from `playKeys` instead.
     std::int32_t currentKeyCode = -1;
     /// Mode 4: previews drawn since the last cleared row.
     std::int32_t piecesSinceClear = 0;
 
     // --- Play loop: controls, falling, end of a game ------------------------
 
-    /// Mouse controls of the play actions: 0 idle, 1 pressed and not yet
-    /// handled, 2 handled and waiting for release (the input mapping puts
-    /// them back to 0).
+    /// Mouse controls of the play actions: 0 idle, 1 held, 2 held and
+    /// handled (the input mapping puts them back to 0 on release). Play
+    /// reads a flag other than 0 as its action held.
     std::int32_t leftClickFlag = 0;   ///< move left
     std::int32_t rightClickFlag = 0;  ///< move right
     std::int32_t middleClickFlag = 0; ///< drop
@@ -117,12 +120,23 @@ struct GameState {
     std::int32_t dropKeyCode = 27;
     std::int32_t holdKeyCode = 444;
     std::int32_t pauseKeyCode = 15;
+    /// The keys of the other turn (End) and of the hard drop (Space); each
+    /// acts only while no action above has the same key.
+    std::int32_t turnOtherKeyCode = 333;
+    std::int32_t hardDropKeyCode = 40;
+    /// What the player holds, action by action.
+    PlayKeys playKeys;
 
-    /// Ticks of 40 ms to wait before the next sideways move.
-    std::int32_t repeatDelay = 0;
+    /// Handling: a held move repeats after autoShiftDelayMs, then every
+    /// autoShiftRateMs (0: straight to the wall); a held soft drop falls
+    /// softDropRowsPerSecond rows a second (kSoftDropInstant: straight
+    /// down to the landing place).
+    std::uint32_t autoShiftDelayMs = 167;
+    std::uint32_t autoShiftRateMs = 33;
+    std::int32_t softDropRowsPerSecond = 20;
     /// 1 when a fall step is due.
     std::int32_t fallRequest = 0;
-    /// 1 while the drop action is held.
+    /// 1 while a drop (soft or hard) of the current piece goes on.
     std::int32_t dropHeld = 0;
     /// pieceY when the drop began; after a landing, the rows dropped.
     std::int32_t dropStartRow = 0;
@@ -133,7 +147,8 @@ struct GameState {
     /// Setting "SCO": 0 row by row, 1 smooth; 2 at run time while the drop
     /// is held in smooth mode.
     std::int32_t fallMode = 1;
-    /// Setting "KPU": 1 held controls repeat, 0 one action per press.
+    /// Setting "KPU": 1 a held move shifts on (auto-shift), 0 one move
+    /// per press.
     std::int32_t keyRepeat = 1;
     /// Milliseconds between fall requests, and the value set at the last
     /// spawn (fallInterval returns to it when fallMode changes).
@@ -207,12 +222,13 @@ struct GameState {
     std::int32_t menuPage = kMenuPageMain;
     /// 1 while the game is paused.
     std::int32_t paused = 0;
-    /// 0 to 3; pause toggles only at 0. Counts down every 250 ms.
-    std::int32_t pauseDebounce = 0;
     /// 0 lets the pause and game-over pulse take its next step.
     std::int32_t pulseStepReady = 0;
     /// The key whose press the input mapping has taken, 0 for none.
     std::int32_t keyLatch = 0;
+    /// Keys held when a game ended (a bit per key of the input mapping's
+    /// table): the menus and the name entry ignore each until it is up.
+    std::uint64_t keysHeldOver = 0;
     /// Pointer position in logical pixels (0 to 799, 0 to 599; the hover
     /// step limits it to 790 by 580).
     std::int32_t mouseX = 0;

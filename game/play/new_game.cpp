@@ -46,8 +46,8 @@ void restoreFloor(GameState& state) {
 }
 
 // What the last game may have left in the fall and the controls: a
-// requested fall, a piece between two rows, an armed turn, a waiting
-// sideways move, and the mode-4 count (cleared before this game draws its
+// requested fall, a piece between two rows, an armed turn, a running
+// auto-shift, and the mode-4 count (cleared before this game draws its
 // first preview).
 void resetFallAndCounters(GameState& state) {
     state.piecesSinceClear = 0;
@@ -56,7 +56,7 @@ void resetFallAndCounters(GameState& state) {
     state.subRowOffsetPx = 0;
     state.stepPhase = 0;
     state.turnArmed = 0;
-    state.repeatDelay = 0;
+    state.playKeys.shiftDirection = 0;
 }
 
 // A timed game's first minute starts with the game.

@@ -125,7 +125,7 @@ void PieceEffects::pieceStamping(const GameState& state) {
     if (particles_ == nullptr) {
         return;
     }
-    const double density = kDustDensity + kDustDropDensity * state.fallRequest;
+    const double density = kDustDensity + kDustDropDensity * state.dropHeld;
     for (int i = 0; i < PieceGrid::kSide; ++i) {
         const std::optional<int> j = lowestCellRow(state.currentPiece, i);
         if (j && restsOnSomething(state, i, *j)) {

@@ -26,7 +26,7 @@ public:
 
     /// Raises dust under the lowest cell of each box column that rests on
     /// something (a filled well cell, the walls or the floor); thicker while
-    /// a fall is requested (the drop held).
+    /// a drop goes on.
     void pieceStamping(const GameState& state) override;
 
 private:

@@ -121,6 +121,34 @@ bool collides(const GameState& state, int x, int y) {
     return hit;
 }
 
+int landingRow(const GameState& state) {
+    // The piece may be written in the well where it stands; those cells are
+    // its own, not an obstacle.
+    const auto ownCell = [&state](int r, int col) {
+        const int i = col - 1 - state.pieceX;
+        const int j = r - state.pieceY;
+        return i >= 0 && i < PieceGrid::kSide && j >= 0 && j < PieceGrid::kSide &&
+               isWellKind(state.currentPiece.cell(i, j));
+    };
+    const auto fitsAtRow = [&](int y) {
+        bool fits = true;
+        forEachBoxCell(state.currentPiece, [&](int i, int j, char c) {
+            const int r = y + j;
+            const int col = state.pieceX + 1 + i;
+            if (isBlockKind(c) && isInsideWell(r, col) && state.well.at(r, col) != kEmptyCell &&
+                !ownCell(r, col)) {
+                fits = false;
+            }
+        });
+        return fits;
+    };
+    int y = state.pieceY;
+    while (y < kWellRows && fitsAtRow(y + 1)) {
+        ++y;
+    }
+    return y;
+}
+
 void rotateClockwise(GameState& state) {
     turnCurrentPiece(state, true);
 }
@@ -132,7 +160,6 @@ void rotateCounterClockwise(GameState& state) {
 void chooseNextPiece(GameState& state) {
     const PieceIndex index = randomInRange(0, ShapeTable::drawnIndexCount(state.gameMode));
     loadPreview(state, index, ShapeTable::lookup(state.gameMode, index));
-    state.currentKeyCode = -1;
     if (state.gameMode == 4) {
         ++state.piecesSinceClear;
     }

@@ -31,6 +31,11 @@ void stampPiece(GameState& state);
 /// Box cells outside the grid never collide.
 [[nodiscard]] bool collides(const GameState& state, int x, int y);
 
+/// The row the current piece's box would land on if it fell straight down
+/// from pieceY at pieceX: the lowest row it reaches without a collision,
+/// its own cells in the well not counted. pieceY when it cannot fall.
+[[nodiscard]] int landingRow(const GameState& state);
+
 /// Turns the current piece clockwise inside its box: a 3-box turns a quarter
 /// (top-left to top-right), a 4-box is transposed, a 2-box stays. Does not
 /// test for collision; that is the caller's.
@@ -39,8 +44,8 @@ void rotateClockwise(GameState& state);
 /// As rotateClockwise, the other way (top-left to bottom-left).
 void rotateCounterClockwise(GameState& state);
 
-/// Draws the preview index for the game mode, loads its shape, discards the
-/// pending game key and, in mode 4, counts the preview towards the rise.
+/// Draws the preview index for the game mode, loads its shape and, in mode
+/// 4, counts the preview towards the rise.
 void chooseNextPiece(GameState& state);
 
 /// The preview becomes the current piece (in mode 1 each block turns into a

@@ -59,12 +59,6 @@ void advancePlayClock(GameState& state, std::uint32_t nowMs) {
     if (fires(state, PlayClockTick::fall, static_cast<std::uint32_t>(state.fallInterval), nowMs)) {
         state.fallRequest = 1;
     }
-    if (fires(state, PlayClockTick::repeat, kRepeatPeriodMs, nowMs)) {
-        countDown(state.pauseDebounce);
-        if (state.dropHeld == 0 && state.keyRepeat == 1) {
-            state.keyLatch = 0;
-        }
-    }
     if (fires(state, PlayClockTick::animation, kAnimationPeriodMs, nowMs)) {
         services.animationTick(state);
         countDown(state.pulseStepReady);
@@ -76,7 +70,6 @@ void advancePlayClock(GameState& state, std::uint32_t nowMs) {
         --state.minutesLeft;
     }
     if (fires(state, PlayClockTick::fortyMs, kFortyMsPeriodMs, nowMs)) {
-        countDown(state.repeatDelay);
         advanceFlash(state);
     }
 }

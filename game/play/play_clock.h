@@ -1,6 +1,6 @@
 #pragma once
-// The play clock: turns the passing of time into fall requests, key repeat,
-// animation ticks, the minutes of a timed game and the end of removal
+// The play clock: turns the passing of time into fall requests, animation
+// ticks, the minutes of a timed game and the end of removal
 // flashes. Each tick keeps a millisecond stamp in GameState::timerStamps and
 // fires when more than its period has passed since it last fired; the
 // differences are taken modulo 2^32, so the wrap of the clock is harmless.
@@ -19,18 +19,16 @@ namespace plorix {
 enum class PlayClockTick : int {
     flyAway = 0,   ///< 1 ms: the flying cells move
     fall = 1,      ///< fallInterval: a fall step is requested
-    repeat = 2,    ///< 250 ms: pause debounce, held-key repeat
-    animation = 3, ///< 80 ms: play-screen animations, pulse gate
-    frames = 4,    ///< 100 ms: star frame, sweep
-    minute = 5,    ///< 60 000 ms: a minute of a timed game
-    fortyMs = 6,   ///< 40 ms: sideways repeat delay, removal flash
+    animation = 2, ///< 80 ms: play-screen animations, pulse gate
+    frames = 3,    ///< 100 ms: star frame, sweep
+    minute = 4,    ///< 60 000 ms: a minute of a timed game
+    fortyMs = 5,   ///< 40 ms: removal flash
 };
 
 /// How many of the timer stamps the play clock uses (the first ones).
-inline constexpr int kPlayClockTickCount = 7;
+inline constexpr int kPlayClockTickCount = 6;
 
 inline constexpr std::uint32_t kFlyAwayPeriodMs = 1;
-inline constexpr std::uint32_t kRepeatPeriodMs = 250;
 inline constexpr std::uint32_t kAnimationPeriodMs = 80;
 inline constexpr std::uint32_t kFramesPeriodMs = 100;
 inline constexpr std::uint32_t kMinutePeriodMs = 60'000;
@@ -50,13 +48,11 @@ void holdPlayClock(GameState& state, std::uint32_t nowMs);
 
 /// One call per frame while a game runs unpaused and the tutorial is not
 /// showing. A standstill noted by holdPlayClock ends here: the minute's
-/// stamp moves on by its length. In order: the flying cells move (1 ms); a fall is requested
-/// (fallInterval); pauseDebounce counts down and, with keyRepeat 1 and no
-/// drop held, the key latch opens so a held key comes again (250 ms); the
-/// play screen animates and the pulse gate re-arms (80 ms); the star frame
-/// and sweep advance (100 ms); a minute of a timed game passes (60 s of
-/// play, counted from the start of the game); the sideways repeat delay counts down
-/// and the removal flash advances (40 ms).
+/// stamp moves on by its length. In order: the flying cells move (1 ms); a
+/// fall is requested (fallInterval); the play screen animates and the pulse
+/// gate re-arms (80 ms); the star frame and sweep advance (100 ms); a
+/// minute of a timed game passes (60 s of play, counted from the start of
+/// the game); the removal flash advances (40 ms).
 void advancePlayClock(GameState& state, std::uint32_t nowMs);
 
 } // namespace plorix

@@ -92,7 +92,7 @@ protected:
         }
         ASSERT_EQ(s.fallMode, kFallModeSmoothDrop) << "the drop is held";
         if (exit == Exit::modeThreeWin) {
-            for (int k = 0; k < 40 && gameRunning(s); ++k) {
+            for (int k = 0; k < 120 && gameRunning(s); ++k) {
                 ASSERT_TRUE(frame());
             }
             return;

@@ -98,7 +98,9 @@ protected:
     int clicks_ = 0;
 };
 
-TEST_F(ScreenFlowTest, HeldPauseKeyTogglesOnceAndAQuickSecondPressIsIgnored) {
+// Every press of the pause key toggles the pause once, however long it is
+// held and however soon it comes again, also while a move key is held.
+TEST_F(ScreenFlowTest, EachPressOfThePauseKeyTogglesThePauseOnce) {
     openArchive(flowPictures());
     startPlaying();
     setKey(ZuKeyCode::P, true);
@@ -106,23 +108,14 @@ TEST_F(ScreenFlowTest, HeldPauseKeyTogglesOnceAndAQuickSecondPressIsIgnored) {
     EXPECT_EQ(world_.state.paused, 1) << "held for two seconds, toggled once";
     EXPECT_NE(world_.resources.textures.pausePicture, nullptr);
 
-    setKey(ZuKeyCode::P, false);
-    ASSERT_TRUE(runFor(100));
-    setKey(ZuKeyCode::P, true);
-    ASSERT_TRUE(runFor(50));
-    EXPECT_EQ(world_.state.paused, 0) << "a new press unpauses";
-
-    setKey(ZuKeyCode::P, false);
-    ASSERT_TRUE(runFor(100));
-    setKey(ZuKeyCode::P, true);
-    ASSERT_TRUE(runFor(50));
-    EXPECT_EQ(world_.state.paused, 0) << "within 750 ms of unpausing the press is ignored";
-
-    setKey(ZuKeyCode::P, false);
-    ASSERT_TRUE(runFor(1000));
-    setKey(ZuKeyCode::P, true);
-    ASSERT_TRUE(runFor(50));
-    EXPECT_EQ(world_.state.paused, 1) << "after the debounce the key pauses again";
+    setKey(ZuKeyCode::Right, true);
+    for (const std::int32_t expected : {0, 1, 0}) {
+        setKey(ZuKeyCode::P, false);
+        ASSERT_TRUE(runFor(50));
+        setKey(ZuKeyCode::P, true);
+        ASSERT_TRUE(runFor(50));
+        EXPECT_EQ(world_.state.paused, expected) << "a quick new press, Right held";
+    }
 }
 
 TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
@@ -130,7 +123,6 @@ TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
     setKey(ZuKeyCode::P, true);
     ASSERT_TRUE(runFor(32)); // mapped late in one frame, taken in the next
     EXPECT_EQ(world_.state.paused, 1);
-    EXPECT_EQ(world_.state.pauseDebounce, kPauseDebounceSteps);
 }
 
 // Escape on a page goes back to the main menu, as the page's back button
@@ -213,7 +205,10 @@ TEST_F(ScreenFlowTest, LeavingAGameDuringASmoothDropKeepsTheSmoothFallStyle) {
     EXPECT_EQ(world_.state.dropHeld, 0);
 }
 
-TEST_F(ScreenFlowTest, HeldDropKeyFallsARowEveryFrameAndEarnsEveryRow) {
+// At 60 rows a second the held soft drop falls a row every frame of 16 ms,
+// earns every row, and ends at the landing: the next piece waits at the
+// top while the key stays down.
+TEST_F(ScreenFlowTest, HeldSoftDropFallsAtItsRateEarnsEveryRowAndEndsAtTheLanding) {
     struct Case {
         std::int32_t keyRepeat;
         std::int32_t fallMode;
@@ -226,23 +221,26 @@ TEST_F(ScreenFlowTest, HeldDropKeyFallsARowEveryFrameAndEarnsEveryRow) {
     for (std::int32_t row = 1; row <= 18; ++row) {
         expectedRows.push_back(row);
     }
-    expectedRows.push_back(0); // landed: the next piece waits at the top
+    for (int frame = 0; frame < 10; ++frame) {
+        expectedRows.push_back(0); // landed: the next piece waits at the top
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "keyRepeat " << c.keyRepeat << ", fallMode " << c.fallMode);
         world_.state.keyRepeat = c.keyRepeat;
         world_.state.fallMode = c.fallMode;
         world_.state.controls = kControlsKeyboard;
+        world_.state.softDropRowsPerSecond = 60;
         startPlaying();
         ASSERT_EQ(world_.state.pieceY, 0);
         setKey(ZuKeyCode::Down, true);
-        ASSERT_TRUE(runFor(16)); // the key is taken at the end of this frame
+        ASSERT_TRUE(runFor(16)); // the key is noted at the end of this frame
         std::vector<std::int32_t> rows;
         for (std::size_t frame = 0; frame < expectedRows.size(); ++frame) {
             ASSERT_TRUE(runFor(16));
             rows.push_back(world_.state.pieceY);
         }
-        EXPECT_EQ(rows, expectedRows) << "one row per frame, top to floor";
+        EXPECT_EQ(rows, expectedRows) << "one row per frame, top to floor, then no more";
         EXPECT_EQ(world_.state.gameScore, 18) << "the drop bonus counts every row";
         setKey(ZuKeyCode::Down, false);
         ASSERT_TRUE(runFor(32));

@@ -1,6 +1,6 @@
-// The input mapping over hand-made engine states: which key becomes the
-// current game key code and when, the control-scheme gates, the menus'
-// consumption of keys, the pointer, the play screen's buttons and the
+// The input mapping over hand-made engine states: the play actions the
+// keys hold in a game, which key the menus take and when, the
+// control-scheme gates, the pointer, the play screen's buttons and the
 // mouse flags of the play actions.
 
 #include "game/input/input_mapping.h"
@@ -56,54 +56,162 @@ protected:
         const ZuKeyState keys = keysDown(down);
         mapKeys(state, &keys);
     }
-    /// Play took the code (as handlePlayInput does).
+    /// The menus took the code.
     void consume() { state.currentKeyCode = game_key::kNone; }
 
     GameState state;
 };
 
-// --- Keys --------------------------------------------------------------------
+// --- Keys in a game ------------------------------------------------------------
 
-TEST_F(InputMappingTest, OneKeyAtATimeUntilTheHeldOneIsReleased) {
-    inGame(kControlsKeyboard);
-    frame({ZuKeyCode::Left});
-    EXPECT_EQ(state.currentKeyCode, game_key::kLeft);
-    consume();
-
-    frame({ZuKeyCode::Left, ZuKeyCode::Right});
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "Right must wait for Left";
-    frame({ZuKeyCode::Left, ZuKeyCode::Right});
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone);
-
-    // Left comes up: its latch is freed and Right, still down, is taken in
-    // the same frame.
-    frame({ZuKeyCode::Right});
-    EXPECT_EQ(state.currentKeyCode, game_key::kRight);
+PlayActionSet actions(std::initializer_list<PlayAction> list) {
+    PlayActionSet set;
+    for (const PlayAction action : list) {
+        set.set(playActionIndex(action));
+    }
+    return set;
 }
 
-TEST_F(InputMappingTest, KeysPressedTogetherAreTakenInTheFixedOrder) {
-    inGame(kControlsBoth);
-    frame({ZuKeyCode::A, ZuKeyCode::Digit0, ZuKeyCode::Digit9, ZuKeyCode::Space});
-    EXPECT_EQ(state.currentKeyCode, game_key::kSpace);
+// Every play action has its own held state: keys held together all count,
+// and none becomes a code for the menus.
+TEST_F(InputMappingTest, InAGameEveryHeldKeyHoldsItsOwnAction) {
+    using enum PlayAction;
+    struct Case {
+        const char* what;
+        std::initializer_list<ZuKeyCode> down;
+        PlayActionSet held;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}},
+        {"Left and Up", {ZuKeyCode::Left, ZuKeyCode::Up}, actions({moveLeft, turn})},
+        {"both arrows and P",
+         {ZuKeyCode::Right, ZuKeyCode::Left, ZuKeyCode::P},
+         actions({moveLeft, moveRight, pause})},
+        {"the other keys",
+         {ZuKeyCode::Down, ZuKeyCode::Space, ZuKeyCode::End, ZuKeyCode::Tab, ZuKeyCode::Delete},
+         actions({softDrop, hardDrop, turnOther, hold, armTeeTurn})},
+        {"keys of no action", {ZuKeyCode::K, ZuKeyCode::Digit3, ZuKeyCode::Backspace}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inGame(kControlsKeyboard);
+        frame(c.down);
+        EXPECT_EQ(state.playKeys.keysHeld, c.held);
+        EXPECT_EQ(state.currentKeyCode, game_key::kNone);
+        EXPECT_EQ(state.keyLatch, 0);
+    }
+}
+
+// The keyboard steers where "CONTROLS" lets it; the pause key pauses in
+// every scheme; a pad plays whatever the scheme says of the keyboard.
+TEST_F(InputMappingTest, SteeringKeysPlayWhereTheControlSchemeLetsThemThePauseKeyEverywhere) {
+    using enum PlayAction;
+    constexpr std::int32_t kLetterK = game_key::kLetterA + 10;
+    struct Case {
+        const char* what;
+        std::int32_t controls;
+        bool fromPad;
+        PlayActionSet held;
+    };
+    const Case cases[] = {
+        {"mouse control", kControlsMouse, false, actions({pause})},
+        {"keyboard control", kControlsKeyboard, false, actions({moveLeft, turn, pause})},
+        {"both", kControlsBoth, false, actions({moveLeft, turn, pause})},
+        {"mouse control, from a pad", kControlsMouse, true, actions({moveLeft, turn, pause})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inGame(c.controls);
+        state.moveLeftKeyCode = kLetterK;
+        const ZuKeyState keys = keysDown({ZuKeyCode::K, ZuKeyCode::Up, ZuKeyCode::P});
+        mapKeys(state, &keys, c.fromPad ? &keys : nullptr);
+        EXPECT_EQ(state.playKeys.keysHeld, c.held);
+    }
+}
+
+// Every game key code the table gives, bound to an action and pressed in a
+// game, holds that action; codes no key gives have no key.
+TEST(InputMappingInverseTest, EveryGameKeyCodeLeadsBackToTheKeyThatGivesIt) {
+    std::vector<std::int32_t> codes;
+    for (std::int32_t letter = game_key::kLetterA; letter <= game_key::kLetterZ; ++letter) {
+        codes.push_back(letter);
+    }
+    for (std::int32_t digit = 0; digit < 10; ++digit) {
+        codes.push_back(game_key::kDigit0 + digit);
+    }
+    for (const std::int32_t code :
+         {game_key::kUp, game_key::kDown, game_key::kRight, game_key::kLeft, game_key::kSpace,
+          game_key::kLeftCtrl, game_key::kBackspace, game_key::kEnd, game_key::kTab,
+          game_key::kDelete}) {
+        codes.push_back(code);
+    }
+    for (const std::int32_t code : codes) {
+        SCOPED_TRACE(code);
+        const ZuKeyCode key = engineKeyOf(code);
+        ASSERT_NE(key, ZuKeyCode::Unmapped);
+        GameState fresh;
+        fresh.screenMode = kScreenModeGame;
+        fresh.controls = kControlsKeyboard;
+        fresh.holdKeyCode = code;
+        const ZuKeyState keys = keysDown({key});
+        mapKeys(fresh, &keys);
+        EXPECT_TRUE(fresh.playKeys.keysHeld.test(playActionIndex(PlayAction::hold)));
+    }
+    EXPECT_EQ(engineKeyOf(game_key::kLetterZ), ZuKeyCode::Z) << "past the engine's gap at 24";
+    for (const std::int32_t unknown : {game_key::kNone, 30, 39, 52, 1000}) {
+        EXPECT_EQ(engineKeyOf(unknown), ZuKeyCode::Unmapped) << unknown;
+    }
+}
+
+TEST_F(InputMappingTest, WithoutAKeyboardStateEveryKeyReadsUp) {
+    inGame(kControlsKeyboard);
+    frame({ZuKeyCode::Right});
+    ASSERT_TRUE(state.playKeys.keysHeld.any());
+    mapKeys(state, nullptr);
+    EXPECT_TRUE(state.playKeys.keysHeld.none());
+    EXPECT_FALSE(isKeyDown(nullptr, ZuKeyCode::Escape));
+}
+
+// --- Keys for the menus and the name entry -----------------------------------------
+
+TEST_F(InputMappingTest, TheMenusTakeOneKeyAtATimeUntilTheHeldOneIsReleased) {
+    state.newHighscore = 1; // the name entry keeps letters
+    frame({ZuKeyCode::A});
+    EXPECT_EQ(state.currentKeyCode, game_key::kLetterA);
+    consume();
+    frame({ZuKeyCode::A});
+    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "a held key is taken once";
+
+    frame({ZuKeyCode::A, ZuKeyCode::B});
+    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "B must wait for A";
+    // A comes up: its latch is freed and B, still down, is taken in the
+    // same frame.
+    frame({ZuKeyCode::B});
+    EXPECT_EQ(state.currentKeyCode, game_key::kLetterA + 1);
+    consume();
 
     GameState other;
-    other.screenMode = kScreenModeGame;
-    const ZuKeyState keys = keysDown({ZuKeyCode::A, ZuKeyCode::Digit0, ZuKeyCode::Digit9});
+    other.newHighscore = 1;
+    const ZuKeyState keys = keysDown({ZuKeyCode::Z, ZuKeyCode::C});
     mapKeys(other, &keys);
-    EXPECT_EQ(other.currentKeyCode, game_key::kDigit0 + 9) << "digits run from 9 down to 0";
+    EXPECT_EQ(other.currentKeyCode, game_key::kLetterA + 2) << "together: the table's order";
 }
 
-TEST_F(InputMappingTest, AHeldKeyIsDeliveredAgainOnlyWhenItsLatchIsFreed) {
+// A key held when a game ends (an arrow, the drop) picks nothing on the
+// name entry or in the menus until it is let go.
+TEST_F(InputMappingTest, KeysHeldFromAGameAreTakenOnlyAfterTheirRelease) {
+    state.newHighscore = 1;
     inGame(kControlsKeyboard);
+    frame({ZuKeyCode::Z, ZuKeyCode::Down});
+    state.screenMode = kScreenModeTitle; // the game ended
+    for (int k = 0; k < 3; ++k) {
+        frame({ZuKeyCode::Z, ZuKeyCode::Down});
+        EXPECT_EQ(state.currentKeyCode, game_key::kNone);
+        EXPECT_EQ(state.keyLatch, 0);
+    }
     frame({ZuKeyCode::Down});
-    ASSERT_EQ(state.currentKeyCode, game_key::kDown);
-    consume();
-    frame({ZuKeyCode::Down});
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone);
-
-    state.keyLatch = 0; // the play clock's repeat tick
-    frame({ZuKeyCode::Down});
-    EXPECT_EQ(state.currentKeyCode, game_key::kDown);
+    frame({ZuKeyCode::Down, ZuKeyCode::Z});
+    EXPECT_EQ(state.currentKeyCode, game_key::kLetterZ) << "pressed again";
 }
 
 struct GateCase {
@@ -111,7 +219,6 @@ struct GateCase {
     ZuKeyCode key;
     std::int32_t code;
     std::int32_t controls;
-    bool duringGame;
     bool taken;
 };
 
@@ -121,91 +228,35 @@ void PrintTo(const GateCase& c, std::ostream* out) {
 
 class KeyGateTest : public ::testing::TestWithParam<GateCase> {};
 
+// Outside a game (here the name entry, which keeps what it takes).
 TEST_P(KeyGateTest, TakenOnlyWhereItsConditionsHold) {
     const GateCase& c = GetParam();
     GameState state;
     state.controls = c.controls;
-    state.screenMode = c.duringGame ? kScreenModeGame : kScreenModeTitle;
-    state.newHighscore = 1; // keeps letters outside a game for the name entry
+    state.screenMode = kScreenModeTitle;
+    state.newHighscore = 1;
     const ZuKeyState keys = keysDown({c.key});
     mapKeys(state, &keys);
     EXPECT_EQ(state.keyLatch != 0, c.taken);
-    if (c.duringGame) {
-        EXPECT_EQ(state.currentKeyCode, c.taken ? c.code : game_key::kNone);
-    }
+    EXPECT_EQ(state.currentKeyCode, c.taken ? c.code : game_key::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyGateTest,
     ::testing::Values(
-        GateCase{"ArrowWithMouseControl", ZuKeyCode::Up, game_key::kUp, kControlsMouse, true,
-                 false},
-        GateCase{"ArrowWithKeyboardControl", ZuKeyCode::Up, game_key::kUp, kControlsKeyboard, true,
+        GateCase{"ArrowWithKeyboardControl", ZuKeyCode::Right, game_key::kNone, kControlsKeyboard,
                  true},
-        GateCase{"ArrowWithBothControls", ZuKeyCode::Left, game_key::kLeft, kControlsBoth, true,
-                 true},
-        GateCase{"ArrowOnTheTitle", ZuKeyCode::Right, game_key::kRight, kControlsKeyboard, false,
-                 true},
-        GateCase{"EndWithMouseControl", ZuKeyCode::End, game_key::kEnd, kControlsMouse, true,
-                 false},
-        GateCase{"EndWithKeyboardControl", ZuKeyCode::End, game_key::kEnd, kControlsKeyboard, true,
-                 true},
-        GateCase{"EndOnTheTitle", ZuKeyCode::End, game_key::kEnd, kControlsKeyboard, false, false},
-        GateCase{"TabWithBothControls", ZuKeyCode::Tab, game_key::kTab, kControlsBoth, true, true},
-        GateCase{"TabOnTheTitle", ZuKeyCode::Tab, game_key::kTab, kControlsBoth, false, false},
-        GateCase{"DeleteWithMouseControl", ZuKeyCode::Delete, game_key::kDelete, kControlsMouse,
-                 true, true},
-        GateCase{"DeleteOnTheTitle", ZuKeyCode::Delete, game_key::kDelete, kControlsBoth, false,
-                 false},
-        GateCase{"SpaceWithMouseControl", ZuKeyCode::Space, game_key::kSpace, kControlsMouse, true,
-                 true},
-        GateCase{"LetterYWithMouseControl", ZuKeyCode::Y, 24, kControlsMouse, true, true},
-        GateCase{"LetterZ", ZuKeyCode::Z, game_key::kLetterZ, kControlsKeyboard, true, true},
-        GateCase{"Digit7", ZuKeyCode::Digit7, game_key::kDigit0 + 7, kControlsMouse, true, true},
-        GateCase{"LeftCtrl", ZuKeyCode::LeftCtrl, game_key::kLeftCtrl, kControlsMouse, true, true},
-        GateCase{"Backspace", ZuKeyCode::Backspace, game_key::kBackspace, kControlsMouse, true,
-                 true},
-        GateCase{"EscapeIsNoGameKey", ZuKeyCode::Escape, game_key::kNone, kControlsBoth, true,
-                 false},
-        GateCase{"ReturnIsNoGameKey", ZuKeyCode::Return, game_key::kNone, kControlsBoth, true,
-                 false}),
+        GateCase{"ArrowWithMouseControl", ZuKeyCode::Right, game_key::kNone, kControlsMouse, false},
+        GateCase{"EndIsForGames", ZuKeyCode::End, game_key::kNone, kControlsKeyboard, false},
+        GateCase{"TabIsForGames", ZuKeyCode::Tab, game_key::kNone, kControlsBoth, false},
+        GateCase{"DeleteIsForGames", ZuKeyCode::Delete, game_key::kNone, kControlsBoth, false},
+        GateCase{"LetterY", ZuKeyCode::Y, 24, kControlsMouse, true},
+        GateCase{"LetterZ", ZuKeyCode::Z, game_key::kLetterZ, kControlsKeyboard, true},
+        GateCase{"Backspace", ZuKeyCode::Backspace, game_key::kBackspace, kControlsMouse, true},
+        GateCase{"Digit7", ZuKeyCode::Digit7, game_key::kNone, kControlsMouse, true},
+        GateCase{"EscapeIsNoGameKey", ZuKeyCode::Escape, game_key::kNone, kControlsBoth, false},
+        GateCase{"ReturnIsNoGameKey", ZuKeyCode::Return, game_key::kNone, kControlsBoth, false}),
     [](const ::testing::TestParamInfo<GateCase>& param) { return param.param.name; });
-
-// A letter bound to steering plays only where the arrows do; unbound letters
-// (the hidden words) and the pause key are taken in every control scheme.
-TEST(BoundKeyGateTest, AKeyBoundToSteeringPlaysOnlyWhereTheArrowsDo) {
-    constexpr std::int32_t kLetterK = game_key::kLetterA + 10;
-    struct Case {
-        const char* what;
-        std::int32_t controls;
-        bool fromPad;
-        bool duringGame;
-        bool boundToPause;
-        bool taken;
-    };
-    for (const Case& c : {
-             Case{"mouse control, in a game", kControlsMouse, false, true, false, false},
-             Case{"keyboard control", kControlsKeyboard, false, true, false, true},
-             Case{"both", kControlsBoth, false, true, false, true},
-             Case{"mouse control, from a pad", kControlsMouse, true, true, false, true},
-             Case{"mouse control, on the name entry", kControlsMouse, false, false, false, true},
-             Case{"mouse control, the pause key", kControlsMouse, false, true, true, true},
-         }) {
-        SCOPED_TRACE(c.what);
-        GameState state;
-        state.controls = c.controls;
-        state.screenMode = c.duringGame ? kScreenModeGame : kScreenModeTitle;
-        state.newHighscore = 1; // keeps letters outside a game for the name entry
-        if (c.boundToPause) {
-            state.pauseKeyCode = kLetterK;
-        } else {
-            state.moveLeftKeyCode = kLetterK;
-        }
-        const ZuKeyState keys = keysDown({letterKey(10)});
-        mapKeys(state, &keys, c.fromPad ? &keys : nullptr);
-        EXPECT_EQ(state.keyLatch != 0, c.taken);
-    }
-}
 
 TEST_F(InputMappingTest, OutsideAGameTheMenusConsumeEveryCodeButANamesLetters) {
     state.screenMode = kScreenModeTitle;
@@ -231,127 +282,6 @@ TEST_F(InputMappingTest, OutsideAGameTheMenusConsumeEveryCodeButANamesLetters) {
     frame({});
     frame({ZuKeyCode::Space});
     EXPECT_EQ(state.currentKeyCode, game_key::kNone);
-}
-
-TEST_F(InputMappingTest, ArrowsSpaceAndDigitsLastOnlyWhileHeldOtherCodesStay) {
-    inGame(kControlsKeyboard);
-    for (const auto& [key, code] :
-         {std::pair{ZuKeyCode::Left, game_key::kLeft},
-          std::pair{ZuKeyCode::Right, game_key::kRight}, std::pair{ZuKeyCode::Up, game_key::kUp},
-          std::pair{ZuKeyCode::Down, game_key::kDown},
-          std::pair{ZuKeyCode::Space, game_key::kSpace},
-          std::pair{ZuKeyCode::Digit0, game_key::kDigit0},
-          std::pair{ZuKeyCode::Digit9, game_key::kDigit0 + 9}}) {
-        frame({key});
-        ASSERT_EQ(state.currentKeyCode, code);
-        frame({});
-        EXPECT_EQ(state.currentKeyCode, game_key::kNone) << code << " after release";
-    }
-    for (const auto& [key, code] :
-         {std::pair{ZuKeyCode::K, 10}, std::pair{ZuKeyCode::Backspace, game_key::kBackspace},
-          std::pair{ZuKeyCode::LeftCtrl, game_key::kLeftCtrl},
-          std::pair{ZuKeyCode::End, game_key::kEnd}, std::pair{ZuKeyCode::Tab, game_key::kTab},
-          std::pair{ZuKeyCode::Delete, game_key::kDelete}}) {
-        frame({key});
-        ASSERT_EQ(state.currentKeyCode, code);
-        frame({});
-        EXPECT_EQ(state.currentKeyCode, code) << code << " stays for play after release";
-        EXPECT_EQ(state.keyLatch, 0);
-        consume();
-    }
-}
-
-// Whatever key moves or drops, it acts only while held: a letter or End
-// bound to a move lasts only while down, as the arrows do; the same keys
-// unbound stay for play after release.
-TEST_F(InputMappingTest, AKeyBoundToMovingOrDroppingLastsOnlyWhileHeld) {
-    inGame(kControlsKeyboard);
-    state.moveLeftKeyCode = 10; // K
-    state.moveRightKeyCode = game_key::kEnd;
-    state.dropKeyCode = game_key::kTab;
-    for (const auto& [key, code] :
-         {std::pair{ZuKeyCode::K, 10}, std::pair{ZuKeyCode::End, game_key::kEnd},
-          std::pair{ZuKeyCode::Tab, game_key::kTab}}) {
-        frame({key});
-        ASSERT_EQ(state.currentKeyCode, code);
-        frame({key});
-        EXPECT_EQ(state.currentKeyCode, code) << code << " while held";
-        frame({});
-        EXPECT_EQ(state.currentKeyCode, game_key::kNone) << code << " after release";
-    }
-    state.moveLeftKeyCode = game_key::kLeft;
-    frame({ZuKeyCode::K});
-    frame({});
-    EXPECT_EQ(state.currentKeyCode, 10) << "unbound, the letter stays for play";
-}
-
-TEST_F(InputMappingTest, AnArrowCodeStaysWhileItsArrowIsHeld) {
-    inGame(kControlsKeyboard);
-    frame({ZuKeyCode::Up, ZuKeyCode::Left});
-    ASSERT_EQ(state.currentKeyCode, game_key::kLeft);
-    frame({ZuKeyCode::Left});
-    EXPECT_EQ(state.currentKeyCode, game_key::kLeft) << "another arrow going up changes nothing";
-}
-
-// A gamepad plays whatever the control setting says of the keyboard: the
-// keys it stands for pass, the keyboard's own arrows do not.
-TEST_F(InputMappingTest, KeysAPadPressesPlayWithMouseControlToo) {
-    inGame(kControlsMouse);
-    const ZuKeyState keys = keysDown({ZuKeyCode::Left, ZuKeyCode::Tab});
-    mapKeys(state, &keys);
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "the keyboard's arrow";
-    const ZuKeyState fromPad = keysDown({ZuKeyCode::Left});
-    mapKeys(state, &keys, &fromPad);
-    EXPECT_EQ(state.currentKeyCode, game_key::kLeft);
-    consume();
-    const ZuKeyState tabFromPad = keysDown({ZuKeyCode::Tab});
-    const ZuKeyState held = keysDown({ZuKeyCode::Tab});
-    mapKeys(state, &held, &tabFromPad); // Left up: its latch is freed
-    mapKeys(state, &held, &tabFromPad);
-    EXPECT_EQ(state.currentKeyCode, game_key::kTab) << "the pad's hold in a game";
-}
-
-TEST_F(InputMappingTest, WithoutAKeyboardStateEveryKeyReadsUp) {
-    inGame(kControlsKeyboard);
-    frame({ZuKeyCode::Right});
-    ASSERT_EQ(state.currentKeyCode, game_key::kRight);
-    mapKeys(state, nullptr);
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone);
-    EXPECT_EQ(state.keyLatch, 0);
-    EXPECT_FALSE(isKeyDown(nullptr, ZuKeyCode::Escape));
-}
-
-// Every game key code the table gives, taken back to its engine key and
-// pressed alone, gives that code again; codes no key gives have no key.
-TEST(InputMappingInverseTest, EveryGameKeyCodeLeadsBackToTheKeyThatGivesIt) {
-    std::vector<std::int32_t> codes;
-    for (std::int32_t letter = game_key::kLetterA; letter <= game_key::kLetterZ; ++letter) {
-        codes.push_back(letter);
-    }
-    for (std::int32_t digit = 0; digit < 10; ++digit) {
-        codes.push_back(game_key::kDigit0 + digit);
-    }
-    for (const std::int32_t code :
-         {game_key::kUp, game_key::kDown, game_key::kRight, game_key::kLeft, game_key::kSpace,
-          game_key::kLeftCtrl, game_key::kBackspace, game_key::kEnd, game_key::kTab,
-          game_key::kDelete}) {
-        codes.push_back(code);
-    }
-    for (const std::int32_t code : codes) {
-        SCOPED_TRACE(code);
-        const ZuKeyCode key = engineKeyOf(code);
-        ASSERT_NE(key, ZuKeyCode::Unmapped);
-        GameState fresh;
-        fresh.screenMode = kScreenModeGame;
-        fresh.controls = kControlsKeyboard;
-        const ZuKeyState keys = keysDown({key});
-        mapKeys(fresh, &keys);
-        EXPECT_EQ(fresh.currentKeyCode, code);
-    }
-    EXPECT_EQ(engineKeyOf(game_key::kLetterZ), ZuKeyCode::Z) << "past the engine's gap at 24";
-    for (const std::int32_t unknown : {game_key::kNone, 30, 39, 52, 1000}) {
-        EXPECT_EQ(engineKeyOf(unknown), ZuKeyCode::Unmapped) << unknown;
-    }
 }
 
 // --- Pointer -------------------------------------------------------------------

@@ -145,7 +145,6 @@ class PieceEffectsInPlay : public test::PlayFixture {};
 TEST_F(PieceEffectsInPlay, BlockedTurnAndTheTurnsThatUndoItAllThrowSparks) {
     start(0, 0);
     resetWell(state.well);
-    state.currentKeyCode = -1;
     state.fallRequest = 0;
     place(kBar, 4, 0, -1, 6); // the bar in column 1, next to the wall
     stampPiece(state);
@@ -154,7 +153,7 @@ TEST_F(PieceEffectsInPlay, BlockedTurnAndTheTurnsThatUndoItAllThrowSparks) {
     PieceEffects effects(&particles);
     state.pieceEffects = &effects;
     state.wheelDownFlag = 1;
-    handlePlayInput(state);
+    handlePlayInput(state, services.now);
 
     EXPECT_EQ(state.currentPiece.picture(), kBar) << "the turn was undone";
     // Four turns (the blocked one and three more), two ends each; the bar
@@ -187,7 +186,7 @@ struct DustCase {
     int x;
     int y;
     int subRowOffsetPx;
-    std::int32_t fallRequest;
+    std::int32_t dropHeld;
     std::vector<Burst> expected;
     std::int32_t rate;
 };
@@ -233,7 +232,7 @@ TEST_F(PieceEffectsTest, StampRaisesDustUnderEveryCellThatRests) {
         resetWell(state.well);
         state.well.at(12, 7) = 'A'; // under the middle of the tee
         place(c.picture, 4, c.x, c.y, c.subRowOffsetPx);
-        state.fallRequest = c.fallRequest;
+        state.dropHeld = c.dropHeld;
         stampPiece(state);
 
         std::vector<Burst> got;

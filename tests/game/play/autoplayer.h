@@ -1,7 +1,10 @@
 #pragma once
 // A bot that plays whole games through the play loop, as the screen flow
 // drives it: one input per frame, then the play clock, with a simulated
-// millisecond clock that advances 16 ms a frame. For each new piece it picks
+// millisecond clock that advances 16 ms a frame. Its input is a tap: a key
+// (or mouse control) pressed for the one frame and let go before the next;
+// a drop is tapped every frame, so it falls a row a frame. After a
+// sideways move it waits three 40 ms clock ticks before the next. For each new piece it picks
 // the turn and column that leave the fewest holes and the lowest stack, then
 // turns, moves and drops (or, for the mode-0 T, arms the upright turn and
 // lets it fall). No gtest here: the benchmark uses it too.
@@ -90,6 +93,7 @@ public:
         state_ = std::make_unique<GameState>();
         GameState& s = *state_;
         configure(s);
+        moveWaitTicks_ = 0;
         platform::seedRandom(setup_.seed);
         s.level = 0;
         newGame(s);
@@ -143,33 +147,34 @@ private:
     }
 
     // One frame as the screen flow runs it: the bot's input, play, the
-    // clock, then the controls are released and the key expires.
+    // clock, then every key and control is let go.
     void frame(GameState& s, std::uint32_t now) {
         const int xBefore = s.pieceX;
+        notePlayKeysHeld(s.playKeys, PlayActionSet{}); // last frame's tap let go
         const bool moved = giveInput(s);
-        handlePlayInput(s);
+        handlePlayInput(s, now);
         if (playIsLive(s)) {
+            const std::uint32_t fortyMsBefore = tickStamp(s, PlayClockTick::fortyMs);
             advancePlayClock(s, now);
+            if (moveWaitTicks_ > 0 && tickStamp(s, PlayClockTick::fortyMs) != fortyMsBefore) {
+                --moveWaitTicks_;
+            }
         }
         if (moved && s.pieceX == xBefore) {
             plan_.targetX = s.pieceX; // blocked: give up the rest of the way
         }
-        for (std::int32_t* flag : {&s.leftClickFlag, &s.rightClickFlag, &s.wheelUpFlag,
-                                   &s.wheelDownFlag, &s.swapClickFlag}) {
-            if (*flag == 2) {
-                *flag = 0;
-            }
+        for (std::int32_t* flag : {&s.leftClickFlag, &s.rightClickFlag, &s.middleClickFlag,
+                                   &s.wheelUpFlag, &s.wheelDownFlag, &s.swapClickFlag}) {
+            *flag = 0;
         }
-        s.currentKeyCode = -1;
+        s.playKeys.keysHeld.reset();
     }
 
-    void pressKeyOrFlag(GameState& s, std::int32_t keyCode, std::int32_t& flag) {
+    void tap(GameState& s, PlayAction action, std::int32_t& flag) {
         if (setup_.mouse) {
-            if (flag == 0) {
-                flag = 1;
-            }
+            flag = 1;
         } else {
-            s.currentKeyCode = keyCode;
+            s.playKeys.keysHeld.set(playActionIndex(action));
         }
     }
 
@@ -177,48 +182,37 @@ private:
     bool giveInput(GameState& s) {
         if (plan_.swap) {
             plan_.swap = false;
-            pressKeyOrFlag(s, kSwapKeyCode, s.swapClickFlag);
+            tap(s, PlayAction::hold, s.swapClickFlag);
             return false;
         }
         if (plan_.turns > 0) {
             --plan_.turns;
-            pressKeyOrFlag(s, s.turnKeyCode, s.wheelUpFlag);
+            tap(s, PlayAction::turn, s.wheelUpFlag);
             return false;
         }
         if (s.pieceX != plan_.targetX && plan_.moveTries < 24) {
-            if (s.repeatDelay != 0) {
+            if (moveWaitTicks_ != 0) {
                 return false;
             }
             ++plan_.moveTries;
+            moveWaitTicks_ = kMoveWaitTicks;
             const bool left = plan_.targetX < s.pieceX;
-            pressKeyOrFlag(s, left ? s.moveLeftKeyCode : s.moveRightKeyCode,
-                           left ? s.leftClickFlag : s.rightClickFlag);
+            tap(s, left ? PlayAction::moveLeft : PlayAction::moveRight,
+                left ? s.leftClickFlag : s.rightClickFlag);
             return true;
         }
         if (setup_.armTees && s.gameMode == 0 && s.currentPieceIndex == 3) {
             if (!plan_.armed) {
                 plan_.armed = true;
-                s.currentKeyCode = kArmTeeTurnKeyCode;
-            }
-            if (s.middleClickFlag == 2) {
-                s.middleClickFlag = 0;
+                s.playKeys.keysHeld.set(playActionIndex(PlayAction::armTeeTurn));
             }
             return false;
         }
-        if (setup_.mouse) {
-            if (s.middleClickFlag == 0) {
-                s.middleClickFlag = 1;
-            }
-        } else {
-            s.currentKeyCode = s.dropKeyCode;
-        }
+        tap(s, PlayAction::softDrop, s.middleClickFlag);
         return false;
     }
 
     void beginPiece(GameState& s, int pieceNumber) {
-        if (s.middleClickFlag == 2) {
-            s.middleClickFlag = 0; // the drop button is let go between pieces
-        }
         plan_ = Plan{};
         plan_.swap = setup_.swapEvery > 0 && pieceNumber % setup_.swapEvery == 0;
         choosePlacement(s);
@@ -331,8 +325,11 @@ private:
         s.currentPiece = original;
     }
 
+    static constexpr int kMoveWaitTicks = 3;
+
     AutoplaySetup setup_;
     SimulatedClockServices clock_;
+    int moveWaitTicks_ = 0;
     std::unique_ptr<GameState> state_;
     Plan plan_;
     bool occupied_[kWellRows][kWellColumns] = {};

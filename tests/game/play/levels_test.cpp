@@ -118,14 +118,14 @@ TEST_F(NewGame, FallSpeedOfTheFirstPiece) {
 
 TEST_F(NewGame, InheritsNoCounterOfTheGameBefore) {
     // A smooth mode-4 game left between two rows, a drop requested, a turn
-    // armed, a sideways move waiting, and the minute clock long since run.
+    // armed, an auto-shift running, and the minute clock long since run.
     start(4, kFallModeSmooth);
     state.piecesSinceClear = 9;
     state.fallRequest = 1;
     state.subRowOffsetPx = 10;
     state.stepPhase = 2;
     state.turnArmed = 1;
-    state.repeatDelay = 3;
+    state.playKeys.shiftDirection = -1;
     tickStamp(state, PlayClockTick::minute) = 1234;
     services.now = 90'000;
 
@@ -137,7 +137,7 @@ TEST_F(NewGame, InheritsNoCounterOfTheGameBefore) {
     EXPECT_EQ(state.subRowOffsetPx, 0);
     EXPECT_EQ(state.stepPhase, 0);
     EXPECT_EQ(state.turnArmed, 0);
-    EXPECT_EQ(state.repeatDelay, 0);
+    EXPECT_EQ(state.playKeys.shiftDirection, 0);
     EXPECT_EQ(tickStamp(state, PlayClockTick::minute), 90'000U) << "the first minute starts now";
 }
 

@@ -135,6 +135,43 @@ TEST(PiecesCollision, WallsFloorBlocksAndCellsOutsideTheGrid) {
     }
 }
 
+// Where the piece would land if it fell straight down: the same whether or
+// not the piece is written in the well where it stands.
+TEST(PiecesLanding, ThePieceLandsOnTheFirstObstacleBelowItsOwnCells) {
+    constexpr std::string_view kBar = " A   A   A   A  ";
+    constexpr std::string_view kTee = "    DDD  D      "; // stem down, box rows 1 and 2
+    struct Case {
+        const char* name;
+        std::string_view picture;
+        int x;
+        int y;
+        int landing;
+    };
+    const Case cases[] = {
+        {"bar onto the floor", kBar, 2, 0, 18},
+        {"bar onto the block", kBar, 4, 0, 6},
+        {"bar already resting on the block", kBar, 4, 6, 6},
+        {"tee's right arm onto the block", kTee, 3, 2, 8},
+        {"tee's stem onto the block", kTee, 4, 2, 7},
+        {"bar beside the block", kBar, 3, 0, 18},
+    };
+    for (const Case& c : cases) {
+        for (const bool written : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (written ? ", written" : ""));
+            GameState state;
+            resetWell(state.well);
+            state.well.at(10, 6) = 'C';
+            test::setCurrent(state, c.picture, 4);
+            state.pieceX = c.x;
+            state.pieceY = c.y;
+            if (written) {
+                stampPiece(state);
+            }
+            EXPECT_EQ(landingRow(state), c.landing);
+        }
+    }
+}
+
 // ------------------------------------------------------- stamping, erasing
 
 TEST(PiecesStamp, StampWritesKindsButNotVanishingCells) {
@@ -282,14 +319,12 @@ TEST(PiecesChoice, PreviewIndexCoversExactlyTheModeRange) {
     }
 }
 
-TEST(PiecesChoice, DrawingDiscardsThePendingKeyAndCountsInModeFour) {
+TEST(PiecesChoice, DrawingCountsTowardTheRiseInModeFour) {
     for (GameMode mode = 0; mode < kGameModeCount; ++mode) {
         GameState state;
         state.gameMode = mode;
-        state.currentKeyCode = 333;
         state.piecesSinceClear = 3;
         chooseNextPiece(state);
-        EXPECT_EQ(state.currentKeyCode, -1) << "mode " << mode;
         EXPECT_EQ(state.piecesSinceClear, mode == 4 ? 4 : 3) << "mode " << mode;
     }
 }

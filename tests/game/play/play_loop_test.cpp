@@ -34,7 +34,7 @@ protected:
         // Controls released, as the input mapping leaves them between games.
         state.leftClickFlag = state.rightClickFlag = state.middleClickFlag = 0;
         state.wheelUpFlag = state.wheelDownFlag = state.swapClickFlag = 0;
-        state.currentKeyCode = -1;
+        state.playKeys = PlayKeys{};
         for (int tick = 0; tick < kPlayClockTickCount; ++tick) {
             state.timerStamps[static_cast<std::size_t>(tick)] = kStartMs;
         }
@@ -53,15 +53,22 @@ protected:
     // One frame as the screen flow runs it: input, then the play clock.
     void frame(std::uint32_t nowMs) {
         services.now = nowMs;
-        handlePlayInput(state);
+        handlePlayInput(state, nowMs);
         if (playIsLive(state)) {
             advancePlayClock(state, nowMs);
         }
     }
 
-    void press(std::int32_t keyCode) {
-        state.currentKeyCode = keyCode;
-        handlePlayInput(state);
+    // Play's part of a frame at the services' time.
+    void step() { handlePlayInput(state, services.now); }
+
+    // A fresh press of `action`'s key in one frame; the key is let go
+    // before the next.
+    void press(PlayAction action) {
+        notePlayKeysHeld(state.playKeys, PlayActionSet{});
+        state.playKeys.keysHeld.set(playActionIndex(action));
+        step();
+        state.playKeys.keysHeld.reset();
     }
 };
 
@@ -148,9 +155,8 @@ TEST_F(PlayLoop, SmoothFallRefusesMovesThatCollideOneRowLower) {
         state.fallInterval = kNeverMs;
         state.well.at(9, 6) = 'C';
         fallingPiece(kBar, 4, 5, 5);
-        press(state.moveLeftKeyCode);
+        press(PlayAction::moveLeft);
         EXPECT_EQ(state.pieceX, fallMode == 0 ? 4 : 5);
-        EXPECT_EQ(state.repeatDelay, 3);
         if (fallMode == 0) {
             EXPECT_EQ(rowsText(state.well, 5, 9), (Rows{
                                                       "|     A      |",
@@ -169,10 +175,9 @@ TEST_F(PlayLoop, SmoothFallRefusesTurnsThatCollideOneRowLower) {
         startEmpty(0, fallMode);
         state.well.at(7, 8) = 'C'; // under the middle of the lying bar
         fallingPiece(kBar, 4, 5, 5);
-        press(kTurnClockwiseKeyCode);
+        press(PlayAction::turnOther);
         EXPECT_EQ(state.currentPiece.picture(), fallMode == 0 ? kLyingBar : kBar);
         EXPECT_EQ(services.count(SoundEffect::Dreh), fallMode == 0 ? 1 : 0);
-        EXPECT_EQ(state.currentKeyCode, -1);
     }
 }
 
@@ -180,95 +185,24 @@ TEST_F(PlayLoop, TurnIntoTheWallIsUndoneSilently) {
     startEmpty(0, 0);
     fallingPiece(kBar, 4, -1, 6); // the bar in column 1
     state.wheelDownFlag = 1;
-    handlePlayInput(state);
+    step();
     EXPECT_EQ(state.currentPiece.picture(), kBar);
-    EXPECT_EQ(state.wheelDownFlag, 2);
     EXPECT_EQ(services.count(SoundEffect::Dreh), 0);
     for (int row = 6; row <= 9; ++row) {
         EXPECT_EQ(state.well.at(row, 1), 'A') << "written back as it was, row " << row;
     }
 }
 
-TEST_F(PlayLoop, TurnsRestartTheRepeatTickAndDisarmTheTee) {
+TEST_F(PlayLoop, TurnsDisarmTheTee) {
     startEmpty(0, 0);
     fallingPiece(kBar, 4, 5, 6);
     state.turnArmed = 1;
-    services.now = kStartMs + 777;
     state.wheelUpFlag = 1;
-    handlePlayInput(state);
+    step();
     EXPECT_EQ(state.currentPiece.picture(), kLyingBar);
-    EXPECT_EQ(state.wheelUpFlag, 2);
     EXPECT_EQ(state.turnArmed, 0);
-    EXPECT_EQ(tickStamp(state, PlayClockTick::repeat), kStartMs + 777);
     EXPECT_EQ(services.count(SoundEffect::Dreh), 1);
     EXPECT_EQ(test::rowText(state.well, 7), "|     AAAA   |");
-}
-
-// The real clock moves on within a frame: a turn reads it after the frame
-// took its time. The repeat tick it restarted has not run at that time, so
-// the frame's clock step must not fire it (the still-held key would turn
-// the piece again at once).
-TEST_F(PlayLoop, ARepeatTickRestartedLaterInTheFrameWaitsItsFullPeriod) {
-    startEmpty(0, 0);
-    state.keyRepeat = 1;
-    fallingPiece(kBar, 4, 5, 6);
-    const std::uint32_t frameMs = kStartMs + 5000;
-    services.now = frameMs + 3; // read three milliseconds into the frame
-    state.wheelUpFlag = 1;
-    state.keyLatch = 5;
-    handlePlayInput(state);
-    ASSERT_EQ(tickStamp(state, PlayClockTick::repeat), frameMs + 3);
-    advancePlayClock(state, frameMs);
-    EXPECT_EQ(state.keyLatch, 5) << "the repeat tick was restarted after this time";
-    EXPECT_EQ(tickStamp(state, PlayClockTick::repeat), frameMs + 3);
-    advancePlayClock(state, frameMs + 3 + 250);
-    EXPECT_EQ(state.keyLatch, 5);
-    advancePlayClock(state, frameMs + 3 + 251);
-    EXPECT_EQ(state.keyLatch, 0) << "then the held key comes again after the full period";
-}
-
-// A mouse control held down: with key repeat 0 it acts once; with key repeat
-// 1 it moves again every third 40 ms tick.
-TEST_F(PlayLoop, HeldControlRepeatsOnlyWithKeyRepeat) {
-    for (const std::int32_t keyRepeat : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << "keyRepeat " << keyRepeat);
-        startEmpty(0, 0);
-        state.keyRepeat = keyRepeat;
-        state.fallInterval = kNeverMs;
-        fallingPiece(kBar, 4, 8, 2);
-        state.leftClickFlag = 1;
-        std::vector<int> moves;
-        for (int k = 0; k < 30; ++k) {
-            const int before = state.pieceX;
-            frame(kStartMs + kFrameMs * static_cast<std::uint32_t>(k));
-            if (state.pieceX != before) {
-                moves.push_back(k);
-            }
-        }
-        const std::vector<int> expected =
-            keyRepeat == 0 ? std::vector<int>{0} : std::vector<int>{0, 10, 19, 28};
-        EXPECT_EQ(moves, expected);
-        EXPECT_EQ(state.leftClickFlag, keyRepeat == 0 ? 2 : 1);
-    }
-}
-
-TEST_F(PlayLoop, RepeatTickOpensTheKeyLatchOnlyForRepeatingKeysWithoutDrop) {
-    struct Case {
-        std::int32_t keyRepeat;
-        std::int32_t dropHeld;
-        std::int32_t latchAfter;
-    };
-    for (const Case& c : {Case{1, 0, 0}, Case{0, 0, 5}, Case{1, 1, 5}}) {
-        SCOPED_TRACE(testing::Message() << "keyRepeat " << c.keyRepeat << " drop " << c.dropHeld);
-        startEmpty(0, 0);
-        state.keyRepeat = c.keyRepeat;
-        state.dropHeld = c.dropHeld;
-        state.keyLatch = 5;
-        advancePlayClock(state, kStartMs + 250);
-        EXPECT_EQ(state.keyLatch, 5) << "not yet: 250 ms is not more than 250 ms";
-        advancePlayClock(state, kStartMs + 251);
-        EXPECT_EQ(state.keyLatch, c.latchAfter);
-    }
 }
 
 TEST_F(PlayLoop, SwapNeedsTheHoldOption) {
@@ -276,77 +210,58 @@ TEST_F(PlayLoop, SwapNeedsTheHoldOption) {
     fallingPiece(kBar, 4, 5, 4);
     const PieceGrid preview = state.previewPiece;
     state.holdOption = 0;
-    press(kSwapKeyCode);
+    press(PlayAction::hold);
     EXPECT_EQ(state.heldFilled, 0);
-    EXPECT_EQ(state.currentKeyCode, kSwapKeyCode);
 
     state.holdOption = 1;
     state.turnArmed = 1;
-    handlePlayInput(state);
+    press(PlayAction::hold);
     EXPECT_EQ(state.heldFilled, 1);
     EXPECT_EQ(state.heldPiece, preview);
-    EXPECT_EQ(state.currentKeyCode, -1);
-    EXPECT_EQ(state.swapClickFlag, 2);
     EXPECT_EQ(state.turnArmed, 0);
     EXPECT_EQ(state.currentPiece.picture(), kBar);
 }
 
-// A rebound hold key holds, and Tab then does nothing; End and Delete keep
-// their fixed actions (turn clockwise, arm the upright-T turn) only while
-// no action has them: one key does one thing.
-TEST_F(PlayLoop, BoundKeysActAndEndAndDeleteLoseTheirFixedActionsWhenBound) {
+// Each play action reads the key bound to it; End, Space and Delete keep
+// their fixed actions (the other turn, the hard drop, arming the upright-T
+// turn) only while no bindable action has them: one key does one thing.
+TEST_F(PlayLoop, EachActionHasItsBoundKeyAndFixedKeysGiveWayToBindings) {
     constexpr std::int32_t kLetterJ = 9;
-    const GameState shipped;
-    const auto startWithShippedKeys = [&] {
-        startEmpty(0, 0);
-        state.moveLeftKeyCode = shipped.moveLeftKeyCode;
-        state.moveRightKeyCode = shipped.moveRightKeyCode;
-        state.turnKeyCode = shipped.turnKeyCode;
-        state.dropKeyCode = shipped.dropKeyCode;
-        state.pauseKeyCode = shipped.pauseKeyCode;
-        state.holdKeyCode = shipped.holdKeyCode;
+    constexpr std::int32_t kNone = -1;
+    struct Case {
+        std::string_view name;
+        void (*bind)(GameState&);
+        PlayActionKeyCodes codes; // moveLeft, moveRight, softDrop, hardDrop, turn,
+                                  // turnOther, hold, armTeeTurn, pause
     };
-    startWithShippedKeys();
-    fallingPiece(kBar, 4, 5, 4);
-    state.holdKeyCode = kLetterJ;
-    press(kSwapKeyCode);
-    EXPECT_EQ(state.heldFilled, 0) << "Tab is no longer the hold key";
-    press(kLetterJ);
-    EXPECT_EQ(state.heldFilled, 1);
-    EXPECT_EQ(state.currentKeyCode, -1);
-
-    startWithShippedKeys();
-    fallingPiece(kBar, 4, 5, 4);
-    state.holdKeyCode = kTurnClockwiseKeyCode;
-    press(kTurnClockwiseKeyCode);
-    EXPECT_EQ(state.heldFilled, 1) << "End holds";
-    EXPECT_EQ(state.currentPiece.picture(), kBar) << "and does not also turn";
-    EXPECT_EQ(services.count(SoundEffect::Dreh), 0);
-
-    startWithShippedKeys();
-    fallingPiece(kBar, 4, 5, 4);
-    state.pauseKeyCode = kArmTeeTurnKeyCode;
-    press(kArmTeeTurnKeyCode);
-    EXPECT_EQ(state.turnArmed, 0) << "Delete pauses and does not also arm the turn";
-    EXPECT_EQ(state.currentKeyCode, kArmTeeTurnKeyCode) << "left for the pause step";
-
-    startWithShippedKeys();
-    fallingPiece(kBar, 4, 5, 4);
-    state.moveLeftKeyCode = kTurnClockwiseKeyCode;
-    press(kTurnClockwiseKeyCode);
-    EXPECT_EQ(state.pieceX, 4) << "End moves left";
-    EXPECT_EQ(state.currentPiece.picture(), kBar);
-
-    startWithShippedKeys();
-    fallingPiece(kBar, 4, 5, 4);
-    press(kTurnClockwiseKeyCode);
-    EXPECT_EQ(state.currentPiece.picture(), kLyingBar) << "unbound, End turns as ever";
-    press(kArmTeeTurnKeyCode);
-    EXPECT_EQ(state.turnArmed, 1);
+    const Case cases[] = {
+        {"shipped", [](GameState&) {}, {29, 28, 27, 40, 26, 333, 444, 555, 15}},
+        {"hold on J",
+         [](GameState& s) { s.holdKeyCode = kLetterJ; },
+         {29, 28, 27, 40, 26, 333, kLetterJ, 555, 15}},
+        {"hold on End",
+         [](GameState& s) { s.holdKeyCode = kTurnClockwiseKeyCode; },
+         {29, 28, 27, 40, 26, kNone, 333, 555, 15}},
+        {"pause on Delete",
+         [](GameState& s) { s.pauseKeyCode = kArmTeeTurnKeyCode; },
+         {29, 28, 27, 40, 26, 333, 444, kNone, 555}},
+        {"soft drop on Space",
+         [](GameState& s) { s.dropKeyCode = 40; },
+         {29, 28, 40, kNone, 26, 333, 444, 555, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState s;
+        c.bind(s);
+        EXPECT_EQ(playActionKeyCodes(s), c.codes);
+    }
 }
 
 // ------------------------------------------------------------------ the drop
 
+// A soft drop held by key or button falls a row at once and then one every
+// 50 ms; only a drop still held at the landing earns its rows, and it ends
+// there: the next piece stays put until a new press.
 TEST_F(PlayLoop, DropBonusCountsOnlyWhenTheDropIsHeldAtTheLanding) {
     struct Case {
         std::string_view name;
@@ -357,49 +272,56 @@ TEST_F(PlayLoop, DropBonusCountsOnlyWhenTheDropIsHeldAtTheLanding) {
     const Case cases[] = {
         {"held button", false, false, 16},
         {"held key", true, false, 16},
-        {"released one frame early", false, true, 0},
+        {"released one step early", false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startEmpty(0, 0);
         state.fallInterval = kNeverMs;
+        state.softDropRowsPerSecond = 20;
         fallingPiece(kBar, 4, 5, 2);
         state.middleClickFlag = c.byKey ? 0 : 1;
+        state.playKeys.keysHeld.set(playActionIndex(PlayAction::softDrop), c.byKey);
         for (int k = 0; k < 16; ++k) {
-            state.currentKeyCode = c.byKey ? state.dropKeyCode : -1;
-            handlePlayInput(state);
+            services.now = kStartMs + 50 * static_cast<std::uint32_t>(k);
+            step();
         }
-        ASSERT_EQ(state.pieceY, 18) << "one row per frame";
+        ASSERT_EQ(state.pieceY, 18) << "one row per 50 ms";
         ASSERT_EQ(state.dropStartRow, 2);
         if (c.releaseLast) {
             state.middleClickFlag = 0;
+            state.fallRequest = 1;
         }
-        state.currentKeyCode = c.byKey ? state.dropKeyCode : -1;
-        handlePlayInput(state);
+        services.now += 50;
+        step();
 
         EXPECT_EQ(state.pieceY, 0) << "landed, next piece";
         EXPECT_EQ(state.gameScore, c.bonus);
-        EXPECT_EQ(state.middleClickFlag, 2) << "a landing ends the press";
         EXPECT_EQ(state.dropHeld, 0);
+        EXPECT_FALSE(isActive(state.playKeys, PlayAction::softDrop));
+        services.now += 500;
+        step();
+        EXPECT_EQ(state.pieceY, 0) << "the held drop does not take the next piece";
     }
 }
 
-TEST_F(PlayLoop, SmoothDropFallsARowPerFrameAndReturnsToTheBaseInterval) {
+TEST_F(PlayLoop, SoftDropInSmoothFallMovesWholeRowsAndReturnsToTheBaseInterval) {
     startEmpty(0, 1);
     fallingPiece(kBar, 4, 5, 2);
     state.baseInterval = 18;
     state.fallInterval = 99;
     state.middleClickFlag = 1;
-    handlePlayInput(state);
+    step();
     EXPECT_EQ(state.fallMode, 2);
     EXPECT_EQ(state.fallInterval, 18);
     EXPECT_EQ(state.pieceY, 3);
-    handlePlayInput(state);
+    services.now += 50;
+    step();
     EXPECT_EQ(state.pieceY, 4);
 
     state.fallInterval = 99;
     state.middleClickFlag = 0;
-    handlePlayInput(state);
+    step();
     EXPECT_EQ(state.fallMode, 1);
     EXPECT_EQ(state.fallInterval, 18);
     EXPECT_EQ(state.dropHeld, 0);
@@ -436,12 +358,11 @@ TEST_F(PlayLoop, ArmedTeeLandsWithItsStemDownWhereItFits) {
         }
         fallingPiece(c.picture, 3, 4, 12, 3);
         if (c.arm) {
-            press(kArmTeeTurnKeyCode);
+            press(PlayAction::armTeeTurn);
             EXPECT_EQ(state.turnArmed, 1);
-            EXPECT_EQ(state.currentKeyCode, -1);
         }
         if (c.moveAfterArming) {
-            press(state.moveRightKeyCode);
+            press(PlayAction::moveRight);
         }
         while (state.pieceY != 0) {
             fallStep(state);
@@ -512,7 +433,7 @@ TEST_F(PlayLoop, TopOutComesAfterTheLandingsRowClearing) {
         const PieceGrid previewPiece = state.previewPiece;
         state.fallRequest = 1;
 
-        handlePlayInput(state);
+        step();
 
         EXPECT_EQ(state.gameScore, 40);
         EXPECT_EQ(rowsText(state.well, 0, 4), (Rows{
@@ -537,7 +458,7 @@ TEST_F(PlayLoop, TopOutComesAfterTheLandingsRowClearing) {
         const Well after = state.well;
         state.fallRequest = 1;
         state.wheelDownFlag = 1;
-        press(state.moveRightKeyCode);
+        press(PlayAction::moveRight);
         EXPECT_EQ(state.well, after);
         EXPECT_EQ(state.wheelDownFlag, 1);
     }
@@ -567,16 +488,17 @@ TEST_F(PlayLoop, ActionsAndFallRunOnlyInALiveGame) {
         state.wheelDownFlag = 1;
         state.middleClickFlag = 1;
         state.leftClickFlag = 1;
-        press(kArmTeeTurnKeyCode);
+        press(PlayAction::armTeeTurn);
 
         EXPECT_EQ(state.well, before);
         EXPECT_EQ(state.pieceX, 5);
         EXPECT_EQ(state.pieceY, 4);
         EXPECT_EQ(state.currentPiece.picture(), kBar);
         EXPECT_EQ(state.turnArmed, 0);
-        EXPECT_EQ(state.currentKeyCode, kArmTeeTurnKeyCode);
         EXPECT_EQ(state.wheelDownFlag, 1);
         EXPECT_EQ(state.fallRequest, 1);
+        EXPECT_FALSE(isActive(state.playKeys, PlayAction::moveLeft))
+            << "what is held while play stands still must be pressed again";
     }
 }
 
@@ -594,7 +516,7 @@ TEST_F(PlayLoop, TimedGameEndsAfterItsMinutesWithoutASound) {
         EXPECT_EQ(state.minutesLeft, 5 - minute);
         EXPECT_EQ(state.gameOver, 0) << "the time-out is noticed by the next input";
     }
-    handlePlayInput(state);
+    step();
     EXPECT_EQ(state.gameOver, 1);
     EXPECT_EQ(state.gameOverCounter, 0);
     ASSERT_EQ(services.textures.size(), 1U);
@@ -623,7 +545,7 @@ TEST_F(PlayLoop, TimeOutNeedsALimitAndARunningGameButNotAnUnpausedOne) {
         state.minutesLeft = 0;
         state.screenMode = c.screenMode;
         state.paused = c.paused;
-        handlePlayInput(state);
+        step();
         EXPECT_EQ(state.gameOver, c.ends ? 1 : 0);
     }
 }
@@ -655,10 +577,9 @@ TEST_F(PlayLoop, EachTickFiresWhenMoreThanItsPeriodHasPassedAcrossTheWrap) {
         std::uint32_t periodMs;
     };
     const Tick ticks[] = {
-        {PlayClockTick::flyAway, 1},  {PlayClockTick::fall, 450},
-        {PlayClockTick::repeat, 250}, {PlayClockTick::animation, 80},
-        {PlayClockTick::frames, 100}, {PlayClockTick::minute, 60'000},
-        {PlayClockTick::fortyMs, 40},
+        {PlayClockTick::flyAway, 1},     {PlayClockTick::fall, 450},
+        {PlayClockTick::animation, 80},  {PlayClockTick::frames, 100},
+        {PlayClockTick::minute, 60'000}, {PlayClockTick::fortyMs, 40},
     };
     const std::uint32_t stamp = 0xFFFFFFF0U; // 16 ms before the clock wraps
     for (const std::uint32_t elapsed :
@@ -684,9 +605,7 @@ TEST_F(PlayLoop, EachTickFiresWhenMoreThanItsPeriodHasPassedAcrossTheWrap) {
 
 TEST_F(PlayLoop, TicksActOnceAndNeverCatchUp) {
     startEmpty(0, 0);
-    state.pauseDebounce = 2;
     state.pulseStepReady = 1;
-    state.repeatDelay = 2;
     state.flashFrame = 3;
     state.minutesLeft = 4;
     state.fallRequest = 0;
@@ -695,9 +614,7 @@ TEST_F(PlayLoop, TicksActOnceAndNeverCatchUp) {
     advancePlayClock(state, later);
     advancePlayClock(state, later);
 
-    EXPECT_EQ(state.pauseDebounce, 1);
     EXPECT_EQ(state.pulseStepReady, 0);
-    EXPECT_EQ(state.repeatDelay, 1);
     EXPECT_EQ(state.flashFrame, 4);
     EXPECT_EQ(state.minutesLeft, 3);
     EXPECT_EQ(state.fallRequest, 1);
@@ -705,11 +622,9 @@ TEST_F(PlayLoop, TicksActOnceAndNeverCatchUp) {
     EXPECT_EQ(services.framesTicks, 1);
 
     // Counters already at 0 stay there.
-    state.pauseDebounce = 0;
-    state.repeatDelay = 0;
+    state.pulseStepReady = 0;
     advancePlayClock(state, later + 60'001);
-    EXPECT_EQ(state.pauseDebounce, 0);
-    EXPECT_EQ(state.repeatDelay, 0);
+    EXPECT_EQ(state.pulseStepReady, 0);
 }
 
 TEST_F(PlayLoop, FlashEndsEverywhereAfterTenFortyMillisecondTicks) {

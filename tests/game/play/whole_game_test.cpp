@@ -82,9 +82,9 @@ TEST(WholeGame, EachModeReachesItsPinnedScoreAndWell) {
     };
     // Every game ends by top-out within the frame limit.
     const Pinned pinned[kGameModeCount] = {
-        {16145, 0x98006fd26d899158ULL, 581, 2, 9880}, {1864, 0xe82238390b853a14ULL, 101, 0, 960},
-        {1420, 0x43b7170b3b948c06ULL, 69, 0, 0},      {3309, 0x1c8a54054a117ed4ULL, 139, 0, 3190},
-        {5178, 0x09b9e4387192f4b6ULL, 201, 1, 4490},
+        {6283, 0x8c47148a6157f576ULL, 253, 1, 4000}, {1864, 0xe82238390b853a14ULL, 101, 0, 960},
+        {1390, 0x6f03db83ed3d1f46ULL, 68, 0, 0},     {3309, 0x1c8a54054a117ed4ULL, 139, 0, 3190},
+        {6011, 0xe40f703263372459ULL, 199, 1, 4680},
     };
     for (GameMode mode = 0; mode < kGameModeCount; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);

@@ -155,12 +155,14 @@ TEST_F(TutorialTest, ThePressThatClosesTheTutorialMovesNoPiece) {
     tutorialFrame(kSkipAt, true);
     ASSERT_TRUE(playIsLive(state()));
     const std::int32_t column = state().pieceX;
-    handlePlayInput(state());
+    handlePlayInput(state(), 0);
     EXPECT_EQ(state().pieceX, column);
 
-    // A press play has not seen yet does move the piece.
+    // Let go and pressed again, the button moves the piece.
+    state().leftClickFlag = 0;
+    handlePlayInput(state(), 0);
     state().leftClickFlag = 1;
-    handlePlayInput(state());
+    handlePlayInput(state(), 0);
     EXPECT_EQ(state().pieceX, column - 1);
 }
 
