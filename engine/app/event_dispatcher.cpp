@@ -358,24 +358,26 @@ void ZuEventDispatcher::handlePadAxis(const SDL_ControllerAxisEvent& event) {
         pad.stickX = event.value;
     } else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) {
         pad.stickY = event.value;
-    } else {
-        return;
     }
-    struct Lean {
-        ZuPadDirection direction;
-        int deflection;
-    };
-    const std::array<Lean, kZuPadDirectionCount> leans{{{ZuPadDirection::Up, -pad.stickY},
-                                                        {ZuPadDirection::Down, pad.stickY},
-                                                        {ZuPadDirection::Left, -pad.stickX},
-                                                        {ZuPadDirection::Right, pad.stickX}}};
-    for (const Lean& lean : leans) {
-        const auto slot = static_cast<std::size_t>(lean.direction);
-        const bool before = pad.stickHolds.test(slot);
-        const bool now = stickHoldsDirection(before, lean.deflection);
-        if (now != before) {
+}
+
+void ZuEventDispatcher::followStick(Pad& pad) {
+    // Once per poll, from where the stick ends up: its two axes arrive as
+    // separate events, and a direction taken between them (a stick swung
+    // from left to down passing "up") must not count as a press.
+    int heldBefore = -1;
+    for (int direction = 0; direction < kZuPadDirectionCount; ++direction) {
+        if (pad.stickHolds.test(static_cast<std::size_t>(direction))) {
+            heldBefore = direction;
+        }
+    }
+    const int heldNow = stickDirectionOf(heldBefore, pad.stickX, pad.stickY);
+    for (int direction = 0; direction < kZuPadDirectionCount; ++direction) {
+        const auto slot = static_cast<std::size_t>(direction);
+        const bool now = direction == heldNow;
+        if (now != pad.stickHolds.test(slot)) {
             pad.stickHolds.set(slot, now);
-            setPadInput(pad, stickInput(lean.direction), now);
+            setPadInput(pad, stickInput(static_cast<ZuPadDirection>(direction)), now);
         }
     }
 }
@@ -390,6 +392,9 @@ void ZuEventDispatcher::setPadInput(Pad& pad, std::size_t index, bool down) {
 }
 
 void ZuEventDispatcher::combinePads() {
+    for (auto& [id, pad] : pads_) {
+        followStick(pad);
+    }
     padState_ = ZuPadState{};
     padState_.padCount = static_cast<int>(pads_.size());
     for (const auto& [id, pad] : pads_) {

@@ -148,6 +148,7 @@ private:
     void closePad(SDL_JoystickID instanceId);
     void handlePadButton(const SDL_ControllerButtonEvent& event);
     void handlePadAxis(const SDL_ControllerAxisEvent& event);
+    static void followStick(Pad& pad);
     static void setPadInput(Pad& pad, std::size_t index, bool down);
     void combinePads();
     void handleEvent(const SDL_Event& event);

@@ -216,17 +216,32 @@ enum class ZuPadDirection : int { Up = 0, Down, Left, Right };
 
 inline constexpr int kZuPadDirectionCount = 4;
 
-/// The left stick's dead zone, in the axis scale (-32768 to 32767): a
-/// direction is taken when the stick leans past 35 % of full scale that way
-/// and let go only once it comes back inside 25 %, so a stick resting near
-/// the edge of the dead zone does not flicker between held and free.
+/// The left stick's dead zone, a circle in the axis scale (-32768 to
+/// 32767): the stick holds a direction once it leans past 35 % of full
+/// scale, and lets it go only once it comes back inside 25 %, so a stick
+/// resting near the edge of the dead zone does not flicker between held and
+/// free.
 inline constexpr int kZuStickPressDeflection = 11469;
 inline constexpr int kZuStickReleaseDeflection = 8192;
 
-/// Whether the stick holds a direction, given its deflection that way (the
-/// axis value, negated for left and up) and whether it held it before.
-[[nodiscard]] constexpr bool stickHoldsDirection(bool heldBefore, int deflection) {
-    return deflection >= (heldBefore ? kZuStickReleaseDeflection : kZuStickPressDeflection);
+/// The one direction the stick at (`x`, `y`) holds (right and down
+/// positive): the one nearest its angle, or none (-1) inside the dead zone.
+/// `heldBefore` is the direction it held before (-1 for none): that one is
+/// kept down to the release deflection, and at exactly 45° it wins over its
+/// neighbour.
+[[nodiscard]] constexpr int stickDirectionOf(int heldBefore, int x, int y) {
+    const int across = x < 0 ? -x : x;
+    const int along = y < 0 ? -y : y;
+    const int horizontal = static_cast<int>(x < 0 ? ZuPadDirection::Left : ZuPadDirection::Right);
+    const int vertical = static_cast<int>(y < 0 ? ZuPadDirection::Up : ZuPadDirection::Down);
+    int nearest = across >= along ? horizontal : vertical;
+    if (across == along && (heldBefore == horizontal || heldBefore == vertical)) {
+        nearest = heldBefore;
+    }
+    const long long lengthSquared = static_cast<long long>(x) * x + static_cast<long long>(y) * y;
+    const long long dead =
+        nearest == heldBefore ? kZuStickReleaseDeflection : kZuStickPressDeflection;
+    return lengthSquared < dead * dead ? -1 : nearest;
 }
 
 /// The gamepads as one: every connected pad plays, so a button reads as

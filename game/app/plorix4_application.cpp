@@ -202,6 +202,7 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
     input.padKeys = &padFrameKeys_;
     input.mouse = &consumedPresses_.mouse();
     input.hasFocus = hasFocus_;
+    input.padStartPressed = padKeys_.startPressed();
     if (!gameFrame(world_, input, elapsedSeconds)) {
         requestQuit();
     }

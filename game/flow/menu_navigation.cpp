@@ -406,7 +406,8 @@ void tutorialKeys(GameWorld& world, const Presses& presses) {
 
 } // namespace
 
-void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
+void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs,
+                  bool padStartPressed) {
     MenuFocus& focus = world.flow.focus;
     fullscreenKeys(world, keys);
     giveBackToMouse(world);
@@ -430,6 +431,12 @@ void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint3
         if (focus.stop) {
             standOnStop(world, *page);
         }
+        return;
+    }
+    if (padStartPressed && page->mainMenu) {
+        focus.stop = 0; // Start Game
+        standOnStop(world, *page);
+        pressAtStop(world);
         return;
     }
     pageKeys(world, *page, presses);

@@ -28,7 +28,10 @@ struct GameWorld;
 /// - While a highscore name is awaited Up and Down pick the letter at the
 ///   cursor and Right moves on.
 /// - On a tutorial card Return or Space goes to the next card.
+/// - `padStartPressed` (a pad's Start) on the main menu starts a game, as
+///   its Start Game button does, whatever is lit.
 /// `keys` may be null (every key up).
-void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs);
+void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs,
+                  bool padStartPressed = false);
 
 } // namespace plorix

@@ -422,7 +422,7 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         sampleMouse(s, mouse, nowMs);
     }
     if (frameInput.hasFocus) {
-        menuKeysStep(world, frameInput.keys, nowMs);
+        menuKeysStep(world, frameInput.keys, nowMs, frameInput.padStartPressed);
     }
     // The Return of Alt+Return has toggled fullscreen and does nothing else.
     VoZerada::ZuKeyState keysWithoutReturn;
@@ -449,6 +449,7 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         }
         return true;
     }
+    mapPlayKeys(s, input.keys, input.padKeys);
     handlePlayInput(s, nowMs);
     if (s.screenMode == kScreenModePegBoard) {
         callHook(world.hooks.pegBoardClicks, s);

@@ -38,6 +38,9 @@ struct FrameInput {
     const VoZerada::ZuMouseState* mouse = nullptr;
     /// False while the window is in the background.
     bool hasFocus = true;
+    /// A pad's Start was pressed on the main menu: a game starts, whatever
+    /// the menu has lit.
+    bool padStartPressed = false;
 };
 
 /// Start-up: the initial state, the save folder seeded, the settings and

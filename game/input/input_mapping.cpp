@@ -271,8 +271,11 @@ void limitPointer(GameState& state) {
     state.mouseY = std::min(state.mouseY, kPointerLimitY);
 }
 
-void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
+void mapPlayKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
     state.playKeys.keysHeld = playKeysHeld(state, keys, padKeys);
+}
+
+void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
     if (gameRunning(state)) {
         state.keyLatch = 0;
         noteKeysHeldInGame(state, keys, padKeys);

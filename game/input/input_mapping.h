@@ -53,18 +53,23 @@ void sampleMouse(GameState& state, const VoZerada::ZuMouseState& mouse, std::uin
 /// most 580.
 void limitPointer(GameState& state);
 
-/// The key part of the frame, late in the frame. Always: notes in
-/// `playKeys.keysHeld` the play actions whose keys are down (the pause key
-/// in every control scheme, the others when "CONTROLS" lets the keyboard
-/// play; keys also down in `padKeys`, a gamepad's, count whatever it says).
-/// During a game nothing else: play reads its keys from there, and every key
-/// down is noted in `keysHeldOver`. Outside a game: takes at most one newly
-/// pressed key (while no other key is latched, and none held over from a
-/// game) as `currentKeyCode`, and frees the latch when its key is up. The
-/// arrows count only when "CONTROLS" lets the keyboard play or a pad
-/// pressed them. A taken code is consumed at once by the menus, except
-/// letters and Backspace while a highscore name is awaited, which stay for
-/// the name entry. `keys` and `padKeys` may be null (every key up).
+/// The play actions whose keys are down, into `playKeys.keysHeld`, just
+/// before play looks at them: the pause key in every control scheme, the
+/// others when "CONTROLS" lets the keyboard play; keys also down in
+/// `padKeys` (a gamepad's) count whatever it says. `keys` and `padKeys`
+/// may be null (every key up).
+void mapPlayKeys(GameState& state, const VoZerada::ZuKeyState* keys,
+                 const VoZerada::ZuKeyState* padKeys = nullptr);
+
+/// The key part of the frame for the menus, late in the frame. During a
+/// game every key down is noted in `keysHeldOver`, and nothing else. Outside
+/// a game: takes at most one newly pressed key (while no other key is
+/// latched, and none held over from a game) as `currentKeyCode`, and frees
+/// the latch when its key is up. The arrows count only when "CONTROLS"
+/// lets the keyboard play or a pad pressed them. A taken code is consumed
+/// at once by the menus, except letters and Backspace while a highscore
+/// name is awaited, which stay for the name entry. `keys` and `padKeys` may
+/// be null (every key up).
 void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys,
              const VoZerada::ZuKeyState* padKeys = nullptr);
 

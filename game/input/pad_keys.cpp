@@ -2,6 +2,7 @@
 
 #include "game/input/input_mapping.h"
 #include "game/play/play_conditions.h"
+#include "game/play/play_input.h"
 
 #include <array>
 #include <cstddef>
@@ -36,10 +37,14 @@ void pressArrows(const ZuPadState& pad, ZuKeyState& keys) {
 void pressPlayKeys(const ZuPadState& pad, const PadPlayKeys& play, ZuKeyState& keys) {
     pressBinding(keys, play.moveLeft, pad.isDirectionHeld(ZuPadDirection::Left));
     pressBinding(keys, play.moveRight, pad.isDirectionHeld(ZuPadDirection::Right));
-    pressBinding(keys, play.turn,
-                 pad.isDirectionHeld(ZuPadDirection::Up) || pad.isDown(ZuPadButton::A));
-    pressBinding(keys, play.drop, pad.isDirectionHeld(ZuPadDirection::Down));
-    pressBinding(keys, play.hold, pad.isDown(ZuPadButton::X) || pad.isDown(ZuPadButton::Y));
+    pressBinding(keys, play.softDrop, pad.isDirectionHeld(ZuPadDirection::Down));
+    pressBinding(keys, play.hardDrop, pad.isDirectionHeld(ZuPadDirection::Up));
+    pressBinding(keys, play.turn, pad.isDown(ZuPadButton::A));
+    pressBinding(keys, play.turnOther, pad.isDown(ZuPadButton::B));
+    pressBinding(keys, play.hold,
+                 pad.isDown(ZuPadButton::X) || pad.isDown(ZuPadButton::Y) ||
+                     pad.isDown(ZuPadButton::LeftShoulder) ||
+                     pad.isDown(ZuPadButton::RightShoulder));
     pressBinding(keys, play.pause, pad.isDown(ZuPadButton::Start));
     press(keys, ZuKeyCode::Escape, pad.isDown(ZuPadButton::Back));
 }
@@ -47,8 +52,11 @@ void pressPlayKeys(const ZuPadState& pad, const PadPlayKeys& play, ZuKeyState& k
 } // namespace
 
 PadPlayKeys padPlayKeysOf(const GameState& s) {
-    return {s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode,
-            s.dropKeyCode,     s.holdKeyCode,      s.pauseKeyCode};
+    const PlayActionKeyCodes codes = playActionKeyCodes(s);
+    const auto code = [&codes](PlayAction action) { return codes[playActionIndex(action)]; };
+    return {code(PlayAction::moveLeft),  code(PlayAction::moveRight), code(PlayAction::turn),
+            code(PlayAction::turnOther), code(PlayAction::softDrop),  code(PlayAction::hardDrop),
+            code(PlayAction::hold),      code(PlayAction::pause)};
 }
 
 PadContext padContextOf(const GameState& s) {
@@ -85,9 +93,7 @@ void addPadKeys(const ZuPadState& pad, PadContext context, const PadPlayKeys& pl
         break;
     case PadContext::MainMenu:
         pressArrows(pad, keys);
-        // Start starts, as Return with nothing lit does.
-        press(keys, ZuKeyCode::Return,
-              pad.isDown(ZuPadButton::A) || pad.isDown(ZuPadButton::Start));
+        press(keys, ZuKeyCode::Return, pad.isDown(ZuPadButton::A));
         break;
     case PadContext::Menu:
         pressArrows(pad, keys);
@@ -117,6 +123,9 @@ void PadKeys::add(const ZuPadState& pad, PadContext context, const PadPlayKeys& 
     ignored_ &= seen.buttons;
     seen.buttons &= ~ignored_;
     addPadKeys(seen, context, play, keys);
+    const bool startHeld = seen.isDown(ZuPadButton::Start);
+    startPressed_ = startHeld && !startHeld_ && context == PadContext::MainMenu;
+    startHeld_ = startHeld;
 }
 
 } // namespace plorix

@@ -24,19 +24,22 @@ enum class PadContext {
     /// Backspace, A is Return.
     NameEntry,
     /// The title's main menu: the directions are the arrows, A is Return;
-    /// B does nothing there (Escape would quit the game).
+    /// B does nothing there (Escape would quit the game), nor does Start
+    /// (it starts a game, see PadKeys::startPressed).
     MainMenu,
     /// Every other title page and the peg board: the arrows, A is Return,
     /// B is Escape.
     Menu,
 };
 
-/// The game key codes of the play actions, as bound.
+/// The game key codes of the play actions, as bound (-1: no key).
 struct PadPlayKeys {
     std::int32_t moveLeft = 0;
     std::int32_t moveRight = 0;
     std::int32_t turn = 0;
-    std::int32_t drop = 0;
+    std::int32_t turnOther = 0;
+    std::int32_t softDrop = 0;
+    std::int32_t hardDrop = 0;
     std::int32_t hold = 0;
     std::int32_t pause = 0;
 };
@@ -49,10 +52,10 @@ struct PadPlayKeys {
 
 /// Presses (sets `down`) in `keys` the engine keys the pad holds in
 /// `context`. In play, the directions and buttons press the keys of the
-/// bindings in `play`: left and right the move keys, up or A the turn key,
-/// down the drop key, X or Y the hold key, Start the pause key, Back
-/// Escape. A binding no engine key gives presses nothing. Keys already
-/// down stay down.
+/// bindings in `play`: left and right the move keys, down the soft drop,
+/// up the hard drop, A the turn, B the other turn, X, Y and the shoulder
+/// buttons the hold, Start the pause key, Back Escape. A binding no engine
+/// key gives presses nothing. Keys already down stay down.
 void addPadKeys(const VoZerada::ZuPadState& pad, PadContext context, const PadPlayKeys& play,
                 VoZerada::ZuKeyState& keys);
 
@@ -64,6 +67,10 @@ public:
     void add(const VoZerada::ZuPadState& pad, PadContext context, const PadPlayKeys& play,
              VoZerada::ZuKeyState& keys);
 
+    /// True when the last `add` saw a new press of Start on the main menu:
+    /// it starts a game, whatever the menu has lit.
+    [[nodiscard]] bool startPressed() const { return startPressed_; }
+
 private:
     static constexpr int kInputCount = VoZerada::kZuPadButtonCount;
 
@@ -72,6 +79,8 @@ private:
     /// Buttons (the d-pad's standing for their direction, stick included)
     /// held across the last change of screen and not released since.
     std::bitset<kInputCount> ignored_;
+    bool startHeld_ = false;
+    bool startPressed_ = false;
 };
 
 } // namespace plorix

@@ -36,6 +36,14 @@ inline constexpr int kStonePictures = 7;
     return {styleOffsetPx, top, styleOffsetPx + kTilePx, top + kTilePx};
 }
 
+/// The ghost of a piece's cell of `kind` ('A' to 'K'), drawn at its landing
+/// place: a faint tile in the kind's colour, in a column of its own between
+/// the styles and the flash, in every style.
+inline constexpr int kGhostColumnPx = 299;
+[[nodiscard]] constexpr LayoutRect ghostSource(char kind) {
+    return tileSource(kGhostColumnPx, kind);
+}
+
 /// The removal flash: ten frames of 29 × 24 pixels, drawn at the cell.
 inline constexpr int kFlashFrames = 10;
 [[nodiscard]] constexpr LayoutRect flashSource(int frame) {

@@ -200,6 +200,8 @@ struct GameState {
     std::int32_t holdOption = 1;
     /// 1 when the next piece shows beside the well.
     std::int32_t showNextOption = 1;
+    /// 1 when the falling piece shows faintly at its landing place.
+    std::int32_t ghostPieceOption = 1;
     /// 1 when the play screen's backgrounds animate.
     std::int32_t ambientAnimationsOption = 1;
     /// 1 when the tiles animate and cleared cells fly away visibly.

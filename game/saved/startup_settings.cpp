@@ -30,6 +30,17 @@ StartupSettings readStartupSettings(const SaveStore& store) {
     read(key::kPauseKey, s.pauseKeyCode);
     read(key::kHoldKey, s.holdKeyCode);
     read(key::kStretchToWindow, s.stretchToWindow);
+    read(key::kAutoShiftDelay, s.autoShiftDelayMs);
+    read(key::kAutoShiftRate, s.autoShiftRateMs);
+    read(key::kSoftDropRate, s.softDropRowsPerSecond);
+    read(key::kGhostPiece, s.ghostPiece);
+    s.autoShiftDelayMs = std::clamp(s.autoShiftDelayMs, kAutoShiftDelayMinMs, kAutoShiftDelayMaxMs);
+    s.autoShiftRateMs = std::clamp(s.autoShiftRateMs, 0, kAutoShiftRateMaxMs);
+    if (s.softDropRowsPerSecond != kSoftDropInstant) {
+        s.softDropRowsPerSecond =
+            std::clamp(s.softDropRowsPerSecond, kSoftDropRateMin, kSoftDropRateMax);
+    }
+    s.ghostPiece = s.ghostPiece != 0 ? 1 : 0;
     const KeyBindings usable =
         usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.dropKeyCode,
                            s.pauseKeyCode, s.holdKeyCode});
@@ -45,6 +56,10 @@ StartupSettings readStartupSettings(const SaveStore& store) {
 void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.fallMode = settings.fallStyle;
     state.keyRepeat = settings.keyRepeat;
+    state.autoShiftDelayMs = static_cast<std::uint32_t>(settings.autoShiftDelayMs);
+    state.autoShiftRateMs = static_cast<std::uint32_t>(settings.autoShiftRateMs);
+    state.softDropRowsPerSecond = settings.softDropRowsPerSecond;
+    state.ghostPieceOption = settings.ghostPiece;
     state.tileStyle = settings.tileStyle;
     state.turnKeyCode = settings.turnKeyCode;
     state.dropKeyCode = settings.dropKeyCode;

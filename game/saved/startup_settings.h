@@ -34,7 +34,19 @@ inline constexpr std::string_view kMoveRightKey = "rechts";
 inline constexpr std::string_view kPauseKey = "pause";
 inline constexpr std::string_view kHoldKey = "halten";
 inline constexpr std::string_view kStretchToWindow = "StretchToWindow";
+inline constexpr std::string_view kAutoShiftDelay = "AutoShiftDelayMs";
+inline constexpr std::string_view kAutoShiftRate = "AutoShiftRateMs";
+inline constexpr std::string_view kSoftDropRate = "SoftDropRowsPerSecond";
+inline constexpr std::string_view kGhostPiece = "GhostPiece";
 } // namespace settings_key
+
+/// The handling settings' ranges: the auto-shift delay and rate in
+/// milliseconds, the soft drop in rows a second (0 for straight down).
+inline constexpr std::int32_t kAutoShiftDelayMinMs = 50;
+inline constexpr std::int32_t kAutoShiftDelayMaxMs = 300;
+inline constexpr std::int32_t kAutoShiftRateMaxMs = 100;
+inline constexpr std::int32_t kSoftDropRateMin = 10;
+inline constexpr std::int32_t kSoftDropRateMax = 60;
 
 /// Room for the music file's name, terminator included: the name has at
 /// most 1023 characters.
@@ -79,17 +91,25 @@ struct StartupSettings {
     /// "StretchToWindow": 0 the picture keeps its shape with black bars in a
     /// window of another shape, anything else it fills the whole window.
     std::int32_t stretchToWindow = 0;
+    /// Handling: "AutoShiftDelayMs" (50 to 300), "AutoShiftRateMs" (0 to
+    /// 100), "SoftDropRowsPerSecond" (10 to 60, or 0 for straight down)
+    /// and "GhostPiece" (0 off). A value out of its range is brought to the
+    /// nearest value in it (a soft-drop rate below 10 but above 0 to 10).
+    std::int32_t autoShiftDelayMs = 167;
+    std::int32_t autoShiftRateMs = 33;
+    std::int32_t softDropRowsPerSecond = 20;
+    std::int32_t ghostPiece = 1;
 };
 
 /// Reads the start-up settings in their fixed order: "FullScreen";
 /// "PlaySound", "PlayMusic", "SCO", "KPU", "STEINB", "STB", "CONTROLS";
 /// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause", "halten";
-/// "StretchToWindow". (The highscore
+/// "StretchToWindow"; the handling settings. (The highscore
 /// scores follow when the highscores load.)
 [[nodiscard]] StartupSettings readStartupSettings(const SaveStore& store);
 
 /// Hands the values that play reads to `state`: fall style, key repeat,
-/// tile style, the six action key codes, the tutorial progress, the
+/// the handling, tile style, the six action key codes, the tutorial progress, the
 /// sound-effect and music switches and the controls.
 void applyStartupSettings(const StartupSettings& settings, GameState& state);
 

@@ -4,6 +4,7 @@
 #include "game/layout/well_layout.h"
 #include "game/media/sheet_drawing.h"
 #include "game/particles/draw/particle_drawing.h"
+#include "game/play/pieces.h"
 #include "game/play/play_conditions.h"
 #include "platform/random.h"
 
@@ -263,6 +264,21 @@ void drawFallingPiece(const GameWorld& world) {
     });
 }
 
+/// The falling piece's cells at its landing place, faint, under the piece.
+void drawGhostPiece(const GameWorld& world) {
+    const GameState& s = world.state;
+    const int landing = landingRow(s);
+    if (s.ghostPieceOption == 0 || landing <= s.pieceY) {
+        return;
+    }
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    const Handle sheet = world.resources.textures.stoneSheet;
+    forEachBlock(s.currentPiece, [&](char kind, int i, int j) {
+        drawCell(sprite, sheet, stones::ghostSource(kind),
+                 well::cellAt(landing + j, s.pieceX + 1 + i));
+    });
+}
+
 /// The pause or game-over banner, bobbing with the pulse inside the well.
 void drawBanner(const GameWorld& world) {
     drawCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
@@ -509,6 +525,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
         drawWell(world);
     }
     if (v.live) {
+        drawGhostPiece(world);
         drawFallingPiece(world);
     } else if (world.state.paused != 0 || world.state.gameOver != 0) {
         // Under the tutorial card the game is neither paused nor over.

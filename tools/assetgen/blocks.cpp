@@ -426,6 +426,20 @@ void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame)
     });
 }
 
+void drawGhost(cairo_t* cr, char kind) {
+    const Rgb colour = kindColour(kind);
+    isolated(cr, [&] {
+        // A faint body and a clear rim in the kind's colour, so the landing
+        // place reads at a glance without hiding the well behind it.
+        roundedRect(cr, 1.5, 1.5, 21, 21, 4);
+        setColour(cr, colour, 0.22);
+        cairo_fill_preserve(cr);
+        setColour(cr, colour, 0.75);
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+    });
+}
+
 void drawFlash(cairo_t* cr, int frame) {
     const double t = frame / 9.0; // 0 .. 1
     const double fade = 1.0 - t;

@@ -25,6 +25,10 @@ inline constexpr TileStyle kSelectableStyles[5] = {
 /// -1 draws the still tile.
 void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame);
 
+/// The ghost of a cell of `kind`: where the falling piece will land, a
+/// faint 24 × 24 face in the kind's colour at (0, 0).
+void drawGhost(cairo_t* cr, char kind);
+
 /// The removal flash, frame 0 (brightest) to 9, in a 29 × 24 cell at (0, 0).
 void drawFlash(cairo_t* cr, int frame);
 

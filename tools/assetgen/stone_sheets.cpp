@@ -40,6 +40,13 @@ Canvas stoneSheet(int frame) {
         tileColumn(cr, offset, frame);
     }
     tileColumn(cr, stones::kExtraStyleOffsetPx, frame);
+    for (char kind = stones::kFirstKind; kind <= stones::kLastKind; ++kind) {
+        const layout::LayoutRect cell = stones::ghostSource(kind);
+        isolated(cr, [&] {
+            cairo_translate(cr, cell.left, cell.top);
+            drawGhost(cr, kind);
+        });
+    }
     for (int f = 0; f < stones::kFlashFrames; ++f) {
         const layout::LayoutRect cell = stones::flashSource(f);
         isolated(cr, [&] {

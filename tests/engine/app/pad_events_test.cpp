@@ -132,15 +132,16 @@ TEST_F(PadEventsTest, APressReleasedWithinOnePollReadsDownForThatFrameOnly) {
     setButton(id, SDL_CONTROLLER_BUTTON_A, true);
     SDL_PumpEvents(); // the press is queued before the release
     setButton(id, SDL_CONTROLLER_BUTTON_A, false);
+    // The stick is read where it is at each poll: its axes come as events
+    // of their own, and a direction passed between them is none it holds.
     setStick(id, 32767, 0);
     SDL_PumpEvents();
     setStick(id, 0, 0);
     const ZuPadState& tapped = poll();
     EXPECT_TRUE(tapped.isDown(ZuPadButton::A));
-    EXPECT_TRUE(tapped.isDirectionHeld(ZuPadDirection::Right)) << "a flick of the stick";
+    EXPECT_FALSE(tapped.isDirectionHeld(ZuPadDirection::Right)) << "back in the middle";
     const ZuPadState& next = poll();
     EXPECT_FALSE(next.isDown(ZuPadButton::A));
-    EXPECT_FALSE(next.isDirectionHeld(ZuPadDirection::Right));
 
     // Released and pressed again within one poll: held on.
     setButton(id, SDL_CONTROLLER_BUTTON_Y, true);
@@ -163,7 +164,8 @@ TEST_F(PadEventsTest, TheStickHoldsADirectionPastItsDeadZoneWithHysteresis) {
         bool up;
         bool down;
     };
-    // 35 % of full scale takes a direction, below 25 % lets it go.
+    // 35 % of full scale takes a direction, below 25 % lets it go; the
+    // stick holds the one direction nearest its angle.
     const Step steps[] = {
         {0, 0, false, false, false, false},
         {-11000, 0, false, false, false, false}, // inside the dead zone
@@ -174,7 +176,13 @@ TEST_F(PadEventsTest, TheStickHoldsADirectionPastItsDeadZoneWithHysteresis) {
         {12000, 0, false, true, false, false},
         {0, -12000, false, false, true, false},
         {0, 32767, false, false, false, true},
-        {-32768, 32767, true, false, false, true}, // a diagonal holds both
+        {-32767, 32767, false, false, false, true}, // 45°: down, held already, stays
+        {-32768, 12000, true, false, false, false}, // 20° below left: left alone
+        {-9000, -2000, true, false, false, false},  // back inside 35 %, not 25 %
+        {-5000, -5000, false, false, false, false}, // inside 25 % on the diagonal
+        {8000, 8000, false, false, false, false},   // 11314 from the centre: not yet
+        {8200, 8200, false, true, false, false},    // 45° from nothing: across wins
+        {-2000, 10000, false, false, false, false}, // down is no held one: 35 % needed
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(::testing::Message() << step.x << ", " << step.y);

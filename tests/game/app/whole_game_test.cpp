@@ -27,6 +27,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -699,13 +700,25 @@ TEST_F(WholeGameTest, AGameIsStartedPlayedPausedAndLeftWithAGamepadAlone) {
     ASSERT_EQ(s.screenMode, kScreenModeTitle);
     ASSERT_EQ(s.menuPage, kMenuPageMain);
 
-    // A with nothing highlighted starts a game; B skips the tutorial.
-    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_A);
-    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    // Start starts a game, whatever the menu has lit (here Quit, the
+    // last); B skips the tutorial.
+    for (int i = 0; i < 9; ++i) {
+        VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    }
+    ASSERT_NE(world->flow.focus.stop, std::nullopt);
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_FALSE(app->isQuitRequested());
+    ASSERT_EQ(s.screenMode, kScreenModeGame) << "Start starts a game";
     ASSERT_EQ(s.tutorialPage, 0) << "the tutorial shows";
     VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_B);
     ASSERT_EQ(s.screenMode, kScreenModeGame) << "B skips the card, not the game";
     ASSERT_EQ(s.tutorialSkipped, 1);
+
+    const PieceGrid upright = s.currentPiece;
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_NE(s.currentPiece, upright) << "B turns";
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(s.currentPiece, upright) << "A turns back";
 
     const std::int32_t column = s.pieceX;
     VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -731,6 +744,11 @@ TEST_F(WholeGameTest, AGameIsStartedPlayedPausedAndLeftWithAGamepadAlone) {
     EXPECT_EQ(s.pieceY, pausedRow);
     VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_START);
     ASSERT_EQ(s.paused, 0) << "and Start goes on";
+
+    const std::int32_t scoreBefore = s.gameScore;
+    VirtualPads::tap(*app, first, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(s.pieceY, 0) << "d-pad up drops hard: the next piece is at the top";
+    EXPECT_GT(s.gameScore, scoreBefore) << "earning the rows it fell";
 
     // A second pad joins; the first is pulled out while it holds left.
     const SDL_JoystickID second = VirtualPads::plugIn();

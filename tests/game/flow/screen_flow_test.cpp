@@ -121,7 +121,7 @@ TEST_F(ScreenFlowTest, EachPressOfThePauseKeyTogglesThePauseOnce) {
 TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
     startPlaying(); // no archive: the pause picture cannot be loaded
     setKey(ZuKeyCode::P, true);
-    ASSERT_TRUE(runFor(32)); // mapped late in one frame, taken in the next
+    ASSERT_TRUE(runFor(16)); // taken in the frame it is down
     EXPECT_EQ(world_.state.paused, 1);
 }
 
@@ -234,7 +234,6 @@ TEST_F(ScreenFlowTest, HeldSoftDropFallsAtItsRateEarnsEveryRowAndEndsAtTheLandin
         startPlaying();
         ASSERT_EQ(world_.state.pieceY, 0);
         setKey(ZuKeyCode::Down, true);
-        ASSERT_TRUE(runFor(16)); // the key is noted at the end of this frame
         std::vector<std::int32_t> rows;
         for (std::size_t frame = 0; frame < expectedRows.size(); ++frame) {
             ASSERT_TRUE(runFor(16));

@@ -51,9 +51,11 @@ protected:
         state.screenMode = kScreenModeGame;
         state.controls = controls;
     }
-    /// One frame of key mapping with `down` held.
+    /// One frame of key mapping with `down` held: the play keys, then the
+    /// menus' key.
     void frame(std::initializer_list<ZuKeyCode> down) {
         const ZuKeyState keys = keysDown(down);
+        mapPlayKeys(state, &keys);
         mapKeys(state, &keys);
     }
     /// The menus took the code.
@@ -124,7 +126,7 @@ TEST_F(InputMappingTest, SteeringKeysPlayWhereTheControlSchemeLetsThemThePauseKe
         inGame(c.controls);
         state.moveLeftKeyCode = kLetterK;
         const ZuKeyState keys = keysDown({ZuKeyCode::K, ZuKeyCode::Up, ZuKeyCode::P});
-        mapKeys(state, &keys, c.fromPad ? &keys : nullptr);
+        mapPlayKeys(state, &keys, c.fromPad ? &keys : nullptr);
         EXPECT_EQ(state.playKeys.keysHeld, c.held);
     }
 }
@@ -154,7 +156,7 @@ TEST(InputMappingInverseTest, EveryGameKeyCodeLeadsBackToTheKeyThatGivesIt) {
         fresh.controls = kControlsKeyboard;
         fresh.holdKeyCode = code;
         const ZuKeyState keys = keysDown({key});
-        mapKeys(fresh, &keys);
+        mapPlayKeys(fresh, &keys);
         EXPECT_TRUE(fresh.playKeys.keysHeld.test(playActionIndex(PlayAction::hold)));
     }
     EXPECT_EQ(engineKeyOf(game_key::kLetterZ), ZuKeyCode::Z) << "past the engine's gap at 24";
@@ -167,7 +169,7 @@ TEST_F(InputMappingTest, WithoutAKeyboardStateEveryKeyReadsUp) {
     inGame(kControlsKeyboard);
     frame({ZuKeyCode::Right});
     ASSERT_TRUE(state.playKeys.keysHeld.any());
-    mapKeys(state, nullptr);
+    mapPlayKeys(state, nullptr);
     EXPECT_TRUE(state.playKeys.keysHeld.none());
     EXPECT_FALSE(isKeyDown(nullptr, ZuKeyCode::Escape));
 }

@@ -63,7 +63,9 @@ PadPlayKeys reboundKeys() {
     play.moveLeft = game_key::kLetterA;
     play.moveRight = game_key::kRight;
     play.turn = game_key::kUp;
-    play.drop = game_key::kDown;
+    play.turnOther = game_key::kEnd;
+    play.softDrop = game_key::kDown;
+    play.hardDrop = game_key::kSpace;
     play.hold = game_key::kTab;
     play.pause = 15; // P
     return play;
@@ -88,22 +90,22 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
         {"play: stick left", C::Play, {{}, {D::Left}}, {K::A}},
         {"play: d-pad right", C::Play, {{ZuPadButton::DpadRight}, {}}, {K::Right}},
         {"play: stick right", C::Play, {{}, {D::Right}}, {K::Right}},
-        {"play: d-pad up turns", C::Play, {{ZuPadButton::DpadUp}, {}}, {K::Up}},
+        {"play: d-pad up drops hard", C::Play, {{ZuPadButton::DpadUp}, {}}, {K::Space}},
+        {"play: stick up drops hard", C::Play, {{}, {D::Up}}, {K::Space}},
         {"play: A turns", C::Play, {{kA}, {}}, {K::Up}},
+        {"play: B turns the other way", C::Play, {{kB}, {}}, {K::End}},
         {"play: d-pad down drops", C::Play, {{ZuPadButton::DpadDown}, {}}, {K::Down}},
         {"play: stick down drops", C::Play, {{}, {D::Down}}, {K::Down}},
         {"play: X holds", C::Play, {{ZuPadButton::X}, {}}, {K::Tab}},
         {"play: Y holds", C::Play, {{ZuPadButton::Y}, {}}, {K::Tab}},
+        {"play: the left shoulder holds", C::Play, {{ZuPadButton::LeftShoulder}, {}}, {K::Tab}},
+        {"play: the right shoulder holds", C::Play, {{ZuPadButton::RightShoulder}, {}}, {K::Tab}},
         {"play: Start pauses", C::Play, {{ZuPadButton::Start}, {}}, {K::P}},
         {"play: Back leaves", C::Play, {{ZuPadButton::Back}, {}}, {K::Escape}},
-        {"play: B and the shoulders do nothing",
-         C::Play,
-         {{kB, ZuPadButton::LeftShoulder, ZuPadButton::RightShoulder}, {}},
-         {}},
         {"play: several at once",
          C::Play,
-         {{kA, ZuPadButton::Start}, {D::Left, D::Down}},
-         {K::Up, K::P, K::A, K::Down}},
+         {{kA, kB, ZuPadButton::Start}, {D::Left, D::Down}},
+         {K::Up, K::End, K::P, K::A, K::Down}},
         {"tutorial: A goes on", C::Tutorial, {{kA}, {}}, {K::Return}},
         {"tutorial: B skips", C::Tutorial, {{kB}, {}}, {K::Escape}},
         {"tutorial: Start pauses", C::Tutorial, {{ZuPadButton::Start}, {}}, {K::P}},
@@ -125,7 +127,10 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
          {{ZuPadButton::DpadUp, ZuPadButton::DpadLeft}, {D::Down, D::Right}},
          {K::Up, K::Left, K::Down, K::Right}},
         {"main menu: A acts", C::MainMenu, {{kA}, {}}, {K::Return}},
-        {"main menu: Start starts", C::MainMenu, {{ZuPadButton::Start}, {}}, {K::Return}},
+        {"main menu: Start presses no key (it starts a game)",
+         C::MainMenu,
+         {{ZuPadButton::Start}, {}},
+         {}},
         {"main menu: B does not quit", C::MainMenu, {{kB, ZuPadButton::Back}, {}}, {}},
         {"menu: the stick is the arrows", C::Menu, {{}, {D::Up}}, {K::Up}},
         {"menu: d-pad left", C::Menu, {{ZuPadButton::DpadLeft}, {}}, {K::Left}},
@@ -190,6 +195,26 @@ TEST(PadKeysTest, APadPressHeldAcrossAChangeOfScreenWaitsForItsRelease) {
     EXPECT_EQ(keysDownIn(keys), std::set{ZuKeyCode::Up}) << "the first frame ignores nothing";
 }
 
+// Start on the main menu starts a game once per press, and only there: a
+// Start held from the game that ended does not start the next.
+TEST(PadKeysTest, StartOnTheMainMenuIsReportedOncePerPress) {
+    PadKeys padKeys;
+    const PadPlayKeys play = reboundKeys();
+    const PadHold start{{ZuPadButton::Start}, {}};
+    const auto frame = [&](const PadHold& hold, PadContext context) {
+        ZuKeyState keys = noKeys();
+        padKeys.add(padHolding(hold), context, play, keys);
+        return padKeys.startPressed();
+    };
+    EXPECT_FALSE(frame(start, PadContext::Play));
+    EXPECT_FALSE(frame(start, PadContext::MainMenu)) << "held across the change of screen";
+    EXPECT_FALSE(frame({}, PadContext::MainMenu));
+    EXPECT_TRUE(frame(start, PadContext::MainMenu));
+    EXPECT_FALSE(frame(start, PadContext::MainMenu)) << "held on";
+    EXPECT_FALSE(frame({}, PadContext::Menu));
+    EXPECT_FALSE(frame(start, PadContext::Menu)) << "another page";
+}
+
 TEST(PadKeysTest, TheScreenComesFromTheGameState) {
     struct Case {
         const char* what;
@@ -230,7 +255,9 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
     EXPECT_EQ(play.moveLeft, game_key::kLetterA);
     EXPECT_EQ(play.moveRight, state->moveRightKeyCode);
     EXPECT_EQ(play.turn, state->turnKeyCode);
-    EXPECT_EQ(play.drop, state->dropKeyCode);
+    EXPECT_EQ(play.turnOther, game_key::kEnd);
+    EXPECT_EQ(play.softDrop, state->dropKeyCode);
+    EXPECT_EQ(play.hardDrop, game_key::kNone) << "Space pauses here: one key, one action";
     EXPECT_EQ(play.hold, game_key::kLeftCtrl);
     EXPECT_EQ(play.pause, game_key::kSpace);
 }

@@ -164,6 +164,29 @@ TEST_F(PlayScreenTest, FallingPieceShowsTheTileOfEachKindAtItsPlace) {
     EXPECT_EQ(differingPixels(screen(tileArea(plainAt)), expectedC), 0);
 }
 
+// The ghost: the falling piece's cells, from the ghost column of the still
+// sheet, where the piece would land; none with the option off.
+TEST_F(PlayScreenTest, GhostShowsTheFallingPieceFaintlyAtItsLandingPlace) {
+    GameState& s = state();
+    s.animatedTilesOption = 1; // the ghost comes from the still sheet all the same
+    s.well.at(16, 5) = 'B';    // the piece lands on it, its box at row 14
+    const LayoutPoint upperAt = well::cellAt(14, 5);
+    const LayoutPoint lowerAt = well::cellAt(15, 5);
+    const LayoutRect r{upperAt.x, upperAt.y, upperAt.x + stones::kTilePx, lowerAt.y + 24};
+    const Area noGhost = screen(r);
+    const Area expected = screen(r, [&] {
+        put(slots().stoneSheet, stones::ghostSource('C'), upperAt);
+        put(slots().stoneSheet, stones::ghostSource('E'), lowerAt);
+    });
+    ASSERT_NE(differingPixels(expected, noGhost), 0) << "a ghost shows";
+
+    s.currentPiece.setCell(1, 0, 'C'); // column 3 + 1 + 1, rows 4 and 5
+    s.currentPiece.setCell(1, 1, 'E');
+    EXPECT_EQ(differingPixels(screen(r), expected), 0);
+    s.ghostPieceOption = 0;
+    EXPECT_EQ(differingPixels(screen(r), noGhost), 0);
+}
+
 TEST_F(PlayScreenTest, WellBlocksAndFlashComeFromTheSheetOfTheTileOption) {
     struct Case {
         std::int32_t animatedOption;
