@@ -7,6 +7,7 @@ ActionSnapshot actionSnapshotOf(const GameState& state) {
     snapshot.playing = state.screenMode == kScreenModeGame && state.gameOver == 0;
     snapshot.pieceX = state.pieceX;
     snapshot.pieceY = state.pieceY;
+    snapshot.piecesLanded = state.piecesLanded;
     snapshot.piece = state.currentPiece;
     snapshot.pieceIndex = state.currentPieceIndex;
     snapshot.heldFilled = state.heldFilled;
@@ -22,8 +23,7 @@ void logActions(const ActionSnapshot& before, const ActionSnapshot& after, std::
     }
     const unsigned long ms = nowMs;
     const bool held = after.heldFilled != before.heldFilled || after.heldPiece != before.heldPiece;
-    // A new piece starts higher up than the last one stood.
-    const bool landed = after.pieceY < before.pieceY;
+    const bool landed = after.piecesLanded != before.piecesLanded;
     if (!landed && !held && after.pieceX != before.pieceX) {
         std::fprintf(out, "action %lu move %d\n", ms, after.pieceX - before.pieceX);
     }

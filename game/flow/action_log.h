@@ -24,6 +24,7 @@ struct ActionSnapshot {
     bool playing = false;
     std::int32_t pieceX = 0;
     std::int32_t pieceY = 0;
+    std::int32_t piecesLanded = 0;
     PieceGrid piece{};
     PieceIndex pieceIndex = 0;
     std::int32_t heldFilled = 0;

@@ -329,6 +329,11 @@ void nameEntryKeys(GameWorld& world, const Presses& presses) {
     if (presses.of(ZuKeyCode::Right)) {
         moveOnFromLetter(world.nameEntry);
     }
+    if (presses.of(ZuKeyCode::Left)) {
+        // Back a place, as a pad's left does.
+        std::int32_t code = kBackspaceKeyCode;
+        enterNameKey(world.nameEntry, code);
+    }
 }
 
 /// Left and Right: the instructions turn their page; a stepper steps.

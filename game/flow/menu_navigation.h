@@ -26,7 +26,7 @@ struct GameWorld;
 ///   highlight, and while it is held the menus' pointer stands on it (a
 ///   press acts through the left button's value for this frame).
 /// - While a highscore name is awaited Up and Down pick the letter at the
-///   cursor and Right moves on.
+///   cursor, Right moves on and Left goes back a place.
 /// - On a tutorial card Return or Space goes to the next card.
 /// - `padStartPressed` (a pad's Start) on the main menu starts a game, as
 ///   its Start Game button does, whatever is lit.

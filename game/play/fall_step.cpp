@@ -65,6 +65,7 @@ void scoreLanding(GameState& state) {
 
 void land(GameState& state) {
     --state.pieceY;
+    ++state.piecesLanded;
     erasePiece(state, state.pieceY, state.pieceX);
     if (state.turnArmed == 1) {
         turnUprightTee(state);

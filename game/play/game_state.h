@@ -81,6 +81,11 @@ struct GameState {
     std::int32_t heldRotationBox = 0;
     /// 1 once a piece has been put into the held slot in this game.
     std::int32_t heldFilled = 0;
+    /// Pieces landed in this game.
+    std::int32_t piecesLanded = 0;
+    /// 1 once the falling piece was put aside, until the next piece comes:
+    /// a piece is held at most once.
+    std::int32_t holdUsed = 0;
 
     /// Position of the current piece's box: box cell (i, j) lies on well
     /// row pieceY + j, column pieceX + 1 + i.
@@ -198,6 +203,9 @@ struct GameState {
     std::int32_t timeLimit = 0;
     /// 1 when the hold (swap) action is offered.
     std::int32_t holdOption = 1;
+    /// 1 when hold swaps the next piece with the held one (the game's
+    /// first hold); 0 when it puts the falling piece aside.
+    std::int32_t classicHoldOption = 0;
     /// 1 when the next piece shows beside the well.
     std::int32_t showNextOption = 1;
     /// 1 when the falling piece shows faintly at its landing place.

@@ -71,6 +71,7 @@ void resetScoreAndEnd(GameState& state) {
     state.matchesThisLevel = 0;
     state.fallInterval = 0;
     state.dropStartRow = 0;
+    state.piecesLanded = 0;
     state.gameOver = 0;
     state.gameOverCounter = 0;
     state.minutesLeft = minutesForTimeLimit(state.timeLimit);

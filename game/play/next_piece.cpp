@@ -103,6 +103,7 @@ void nextPieceAfterPromotion(GameState& state) {
     state.levelChanged = 0;
     spawnCurrentPiece(state);
     state.dropHeld = 0;
+    state.holdUsed = 0;
     if (state.gameMode == 3 && !anyRubbleMarkLeft(state)) {
         leaveWonGame(state);
         return;

@@ -12,7 +12,7 @@ namespace plorix {
 void nextPiece(GameState& state);
 
 /// nextPiece without its promotion (a new game promotes first itself):
-/// 1. spawns the current piece; levelChanged and dropHeld become 0;
+/// 1. spawns the current piece; levelChanged, dropHeld and holdUsed become 0;
 /// 2. mode 3: with no rubble mark left the game is won and left at once for
 ///    the title (name entry when the score qualifies); nothing further runs;
 /// 3. mode 4: after 10 - rise pace previews without a cleared row, rows 2 to

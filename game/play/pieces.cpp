@@ -200,12 +200,36 @@ void swapPreviewAndHold(GameState& state) {
     std::swap(state.previewPieceIndex, state.heldPieceIndex);
 }
 
+bool holdFallingPiece(GameState& state) {
+    if (state.holdUsed != 0) {
+        return false;
+    }
+    erasePiece(state, state.pieceY, state.pieceX);
+    if (state.heldFilled == 0) {
+        state.heldFilled = 1;
+        state.heldPiece = state.currentPiece;
+        state.heldRotationBox = state.currentRotationBox;
+        state.heldPieceIndex = state.currentPieceIndex;
+        promotePreviewToCurrent(state);
+    } else {
+        std::swap(state.currentPiece, state.heldPiece);
+        std::swap(state.currentRotationBox, state.heldRotationBox);
+        std::swap(state.currentPieceIndex, state.heldPieceIndex);
+    }
+    state.subRowOffsetPx = 0;
+    state.stepPhase = 0;
+    spawnCurrentPiece(state);
+    state.holdUsed = 1;
+    return true;
+}
+
 void setPreviewToStartBar(GameState& state) {
     loadPreview(state, kBarIndex, ShapeTable::lookup(0, kBarIndex));
 }
 
 void emptyHeldSlot(GameState& state) {
     state.heldFilled = 0;
+    state.holdUsed = 0;
     state.heldPiece = PieceGrid{};
     state.heldPieceIndex = 0;
     state.heldRotationBox = 0;

@@ -65,6 +65,13 @@ void promoteNextPiece(GameState& state);
 /// Picture, box and index move together; the current piece is untouched.
 void swapPreviewAndHold(GameState& state);
 
+/// The hold action on the falling piece, once per piece: with the held slot
+/// empty the falling piece goes into it and the preview comes in its place
+/// (a new preview is drawn); otherwise the falling and the held piece change
+/// places. The piece coming in starts again at the spawn, turned as it was.
+/// False, and nothing changes, when this piece was already held.
+bool holdFallingPiece(GameState& state);
+
 /// Makes the preview the single-kind bar (index 0, box 4) in every mode, so
 /// the first piece of each game is that bar.
 void setPreviewToStartBar(GameState& state);

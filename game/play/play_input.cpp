@@ -240,14 +240,27 @@ bool softDropStep(GameState& state, std::uint32_t nowMs) {
 
 // --- The frame ------------------------------------------------------------
 
+// Hold: today the falling piece goes aside; the classic hold swaps the
+// preview. A piece coming in from the hold starts a drop of its own.
+void takeHold(GameState& state) {
+    state.turnArmed = 0;
+    if (state.classicHoldOption == 1) {
+        swapPreviewAndHold(state);
+        return;
+    }
+    if (holdFallingPiece(state)) {
+        spendAction(state.playKeys, softDrop);
+        endDrop(state);
+    }
+}
+
 void takeActions(GameState& state, std::uint32_t nowMs) {
     const PlayKeys& keys = state.playKeys;
     if (isFreshPress(keys, turnOther)) {
         turnPiece(state, true);
     }
     if (state.holdOption == 1 && isFreshPress(keys, hold)) {
-        state.turnArmed = 0;
-        swapPreviewAndHold(state);
+        takeHold(state);
     }
     if (isFreshPress(keys, armTeeTurn)) {
         state.turnArmed = 1;

@@ -26,7 +26,9 @@ using PlayActionKeyCodes = std::array<std::int32_t, kPlayActionCount>;
 /// actions are noted (`playKeys.keysHeld` and the mouse flags). While play
 /// is live (a game runs, not paused, not over, tutorial not showing) the
 /// actions are taken in this order, each press once, several per frame if
-/// asked: turn clockwise, hold, arm the upright-T turn, move (a press moves
+/// asked: turn clockwise, hold (the falling piece aside, once per piece; with
+/// classicHoldOption the preview and the held piece change places), arm
+/// the upright-T turn, move (a press moves
 /// a cell; held past autoShiftDelayMs it shifts every autoShiftRateMs, with
 /// keyRepeat 1; of left and right the one pressed last wins), turn
 /// counter-clockwise, hard drop, soft drop (a press falls a row, held it

@@ -34,6 +34,7 @@ StartupSettings readStartupSettings(const SaveStore& store) {
     read(key::kAutoShiftRate, s.autoShiftRateMs);
     read(key::kSoftDropRate, s.softDropRowsPerSecond);
     read(key::kGhostPiece, s.ghostPiece);
+    read(key::kClassicHold, s.classicHold);
     s.autoShiftDelayMs = std::clamp(s.autoShiftDelayMs, kAutoShiftDelayMinMs, kAutoShiftDelayMaxMs);
     s.autoShiftRateMs = std::clamp(s.autoShiftRateMs, 0, kAutoShiftRateMaxMs);
     if (s.softDropRowsPerSecond != kSoftDropInstant) {
@@ -41,6 +42,7 @@ StartupSettings readStartupSettings(const SaveStore& store) {
             std::clamp(s.softDropRowsPerSecond, kSoftDropRateMin, kSoftDropRateMax);
     }
     s.ghostPiece = s.ghostPiece != 0 ? 1 : 0;
+    s.classicHold = s.classicHold != 0 ? 1 : 0;
     const KeyBindings usable =
         usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.dropKeyCode,
                            s.pauseKeyCode, s.holdKeyCode});
@@ -60,6 +62,7 @@ void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.autoShiftRateMs = static_cast<std::uint32_t>(settings.autoShiftRateMs);
     state.softDropRowsPerSecond = settings.softDropRowsPerSecond;
     state.ghostPieceOption = settings.ghostPiece;
+    state.classicHoldOption = settings.classicHold;
     state.tileStyle = settings.tileStyle;
     state.turnKeyCode = settings.turnKeyCode;
     state.dropKeyCode = settings.dropKeyCode;

@@ -38,6 +38,7 @@ inline constexpr std::string_view kAutoShiftDelay = "AutoShiftDelayMs";
 inline constexpr std::string_view kAutoShiftRate = "AutoShiftRateMs";
 inline constexpr std::string_view kSoftDropRate = "SoftDropRowsPerSecond";
 inline constexpr std::string_view kGhostPiece = "GhostPiece";
+inline constexpr std::string_view kClassicHold = "ClassicHold";
 } // namespace settings_key
 
 /// The handling settings' ranges: the auto-shift delay and rate in
@@ -99,6 +100,9 @@ struct StartupSettings {
     std::int32_t autoShiftRateMs = 33;
     std::int32_t softDropRowsPerSecond = 20;
     std::int32_t ghostPiece = 1;
+    /// "ClassicHold": 1 hold swaps the next piece (the first hold of the
+    /// game), 0 it puts the falling piece aside.
+    std::int32_t classicHold = 0;
 };
 
 /// Reads the start-up settings in their fixed order: "FullScreen";

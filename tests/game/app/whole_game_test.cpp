@@ -1043,7 +1043,7 @@ TEST_F(KeyboardMenusTest, FullscreenKeysSwitchAndStoreIt) {
 }
 
 // A name picked letter by letter with Up, Down and Right, as a pad's
-// d-pad does, and confirmed with Return.
+// d-pad does, Left going back a place, and confirmed with Return.
 TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
     start();
     GameState& s = world->state;
@@ -1059,6 +1059,9 @@ TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
     typeKey(*app, SDL_SCANCODE_RIGHT);
     typeKey(*app, SDL_SCANCODE_DOWN); // Z
     typeKey(*app, SDL_SCANCODE_DOWN); // Y
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    typeKey(*app, SDL_SCANCODE_UP);   // A
+    typeKey(*app, SDL_SCANCODE_LEFT); // and back: the A goes
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(s.newHighscore, 0);
     EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));

@@ -54,8 +54,15 @@ TEST(ActionLogTest, EachChangeOfTheRunningGameIsOneLine) {
          "action 1234 move 1\naction 1234 fall 1\n"},
         {"land: the next piece comes in at the top",
          [](GameState& s) {
+             ++s.piecesLanded;
              s.pieceY = 0;
              s.pieceX = 5;
+             s.currentPiece = kBarUpright;
+         },
+         "action 1234 land\n"},
+        {"land of a piece that had not fallen yet",
+         [](GameState& s) {
+             ++s.piecesLanded;
              s.currentPiece = kBarUpright;
          },
          "action 1234 land\n"},
@@ -63,6 +70,15 @@ TEST(ActionLogTest, EachChangeOfTheRunningGameIsOneLine) {
          [](GameState& s) {
              s.heldFilled = 1;
              s.heldPiece = kBar;
+         },
+         "action 1234 hold\n"},
+        {"hold of the falling piece: the next one at the top",
+         [](GameState& s) {
+             s.heldFilled = 1;
+             s.heldPiece = s.currentPiece;
+             s.currentPiece = kBarUpright;
+             s.pieceY = 0;
+             s.pieceX = 5;
          },
          "action 1234 hold\n"},
         {"pause", [](GameState& s) { s.paused = 1; }, "action 1234 pause on\n"},

@@ -143,6 +143,7 @@ private:
         s.risePaceChoice = setup_.risePaceChoice;
         s.rubbleDepthChoice = setup_.rubbleDepthChoice;
         s.holdOption = setup_.swapEvery > 0 ? 1 : 0;
+        s.classicHoldOption = 1; // the games were pinned with the first hold
         s.timerStamps.fill(kStartMs);
     }
 

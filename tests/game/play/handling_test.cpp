@@ -113,7 +113,7 @@ TEST_F(Handling, APressActsOnceAndOnlyAHeldMoveShiftsOn) {
             startWith(kFallModeRowByRow);
             state.keyRepeat = keyRepeat;
             const int xBefore = state.pieceX;
-            const PieceGrid previewBefore = state.previewPiece;
+            const PieceGrid pieceBefore = state.currentPiece;
             holdFor(held({c.action}), c.holdMs);
             holdFor({}, 200);
             int acted = 0;
@@ -129,12 +129,43 @@ TEST_F(Handling, APressActsOnceAndOnlyAHeldMoveShiftsOn) {
                 acted = landings();
                 break;
             default:
-                acted = state.heldFilled == 1 && state.heldPiece == previewBefore ? 1 : 0;
+                acted = state.heldFilled == 1 && state.heldPiece == pieceBefore ? 1 : 0;
                 break;
             }
             EXPECT_EQ(acted, keyRepeat == 0 ? c.withoutRepeat : c.withRepeat);
         }
     }
+}
+
+// Hold puts the falling piece aside once per piece; the classic hold swaps
+// the preview at every press and leaves the falling piece alone.
+TEST_F(Handling, HoldTakesTheFallingPieceOncePerPieceUnlessClassic) {
+    const PieceGrid bar = state.currentPiece;
+    const PieceGrid preview = state.previewPiece;
+    frame(held({hold}));
+    frame({});
+    const PieceGrid second = state.currentPiece;
+    EXPECT_EQ(second, preview);
+    frame(held({hold}));
+    frame({});
+    EXPECT_EQ(state.currentPiece, second) << "once per piece";
+    EXPECT_EQ(state.heldPiece, bar);
+    frame(held({hardDrop}));
+    frame({});
+    frame(held({hold}));
+    EXPECT_EQ(state.currentPiece, bar) << "the next piece may be held: the bar comes back";
+
+    startWith(kFallModeRowByRow);
+    state.classicHoldOption = 1;
+    const PieceGrid falling = state.currentPiece;
+    const PieceGrid next = state.previewPiece;
+    for (int press = 0; press < 2; ++press) {
+        frame(held({hold}));
+        frame({});
+    }
+    EXPECT_EQ(state.currentPiece, falling);
+    EXPECT_EQ(state.previewPiece, next) << "swapped out and back";
+    EXPECT_EQ(state.heldFilled, 1);
 }
 
 // ------------------------------------------------------ keys held together

@@ -481,3 +481,47 @@ TEST_F(PiecesHold, EmptyingTheSlotMakesTheNextHoldAFirstOne) {
 
 } // namespace
 } // namespace plorix
+
+namespace plorix {
+namespace {
+
+// Today's hold puts the falling piece aside, taken out of the well where it
+// stood, and brings the preview (first hold) or the held piece (later) to
+// the spawn; a piece is held once.
+TEST_F(PiecesHold, HoldPutsTheFallingPieceAsideOncePerPiece) {
+    state.pieceX = 4;
+    state.pieceY = 9;
+    state.subRowOffsetPx = 10;
+    stampPiece(state); // as row-by-row fall keeps it
+    setPreview(2);
+    const std::vector<int> draws = drawsAfterSeed(kSeed, 2);
+    platform::seedRandom(kSeed);
+    ASSERT_TRUE(holdFallingPiece(state));
+
+    EXPECT_EQ(state.heldPiece.picture(), " D  EDE         ");
+    EXPECT_EQ(state.heldPieceIndex, 3);
+    EXPECT_EQ(state.heldRotationBox, 3);
+    EXPECT_EQ(state.currentPiece.picture(), "CC   D   D      ") << "the preview came in";
+    EXPECT_EQ(state.currentPieceIndex, 2);
+    EXPECT_EQ(state.previewPieceIndex, draws[0] % 10) << "and a new one was drawn";
+    EXPECT_EQ(state.pieceX, kSpawnX);
+    EXPECT_EQ(state.pieceY, kSpawnY);
+    EXPECT_EQ(state.subRowOffsetPx, 0);
+    EXPECT_EQ(state.well.at(10, 6), kEmptyCell) << "the old place is empty";
+    EXPECT_EQ(state.well.at(0, 6), 'C') << "the new piece is written at the spawn";
+
+    const PieceGrid current = state.currentPiece;
+    EXPECT_FALSE(holdFallingPiece(state)) << "once per piece";
+    EXPECT_EQ(state.currentPiece, current);
+
+    state.holdUsed = 0; // the next piece
+    ASSERT_TRUE(holdFallingPiece(state));
+    EXPECT_EQ(state.currentPiece.picture(), " D  EDE         ") << "the held piece came back";
+    EXPECT_EQ(state.currentPieceIndex, 3);
+    EXPECT_EQ(state.heldPiece, current);
+    EXPECT_EQ(state.heldPieceIndex, 2);
+    EXPECT_EQ(platform::nextRandom(), draws[1]) << "one draw in all";
+}
+
+} // namespace
+} // namespace plorix

@@ -205,8 +205,9 @@ TEST_F(PlayLoop, TurnsDisarmTheTee) {
     EXPECT_EQ(test::rowText(state.well, 7), "|     AAAA   |");
 }
 
-TEST_F(PlayLoop, SwapNeedsTheHoldOption) {
+TEST_F(PlayLoop, ClassicHoldSwapsThePreviewAndNeedsTheHoldOption) {
     startEmpty(0, 0);
+    state.classicHoldOption = 1;
     fallingPiece(kBar, 4, 5, 4);
     const PieceGrid preview = state.previewPiece;
     state.holdOption = 0;
