@@ -11,6 +11,10 @@
 //       with 400 ms between presses, and prints for each press the
 //       milliseconds from the press to the first changed pixel of the area
 //       (X, Y, W, H) of WINDOW, or "timeout" after 500 ms.
+//   input_feel_probe changes KEY HOLD_MS WINDOW X Y W H
+//       presses KEY for HOLD_MS and prints the milliseconds from the press
+//       at which the area changed, until 100 ms after the release: for a
+//       game without an action log, the steps of its auto-shift.
 //
 // KEY is an X keysym name (Left, Up, space, p). Times are CLOCK_MONOTONIC.
 
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +137,43 @@ int latency(Display* display, char** argv) {
     return 0;
 }
 
+int changes(Display* display, char** argv) {
+    unsigned int code = 0;
+    if (!keycodeOf(display, argv[0], code)) {
+        return 2;
+    }
+    const int holdMs = std::atoi(argv[1]);
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const int x = std::atoi(argv[3]);
+    const int y = std::atoi(argv[4]);
+    const int w = std::atoi(argv[5]);
+    const int h = std::atoi(argv[6]);
+    std::vector<unsigned long> last = grab(display, window, x, y, w, h);
+    if (last.empty()) {
+        std::fprintf(stderr, "input_feel_probe: cannot read the window\n");
+        return 1;
+    }
+    const Clock::time_point pressed = Clock::now();
+    sendKey(display, code, true);
+    bool released = false;
+    while (msSince(pressed) < holdMs + 100.0) {
+        if (!released && msSince(pressed) >= holdMs) {
+            sendKey(display, code, false);
+            released = true;
+        }
+        std::vector<unsigned long> now = grab(display, window, x, y, w, h);
+        if (now != last) {
+            std::printf("%.1f\n", msSince(pressed));
+            last = std::move(now);
+        }
+    }
+    if (!released) {
+        sendKey(display, code, false);
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
 int tap(Display* display, const std::string& keys, int holdMs, int gapMs, int count) {
     const std::size_t comma = keys.find(',');
     const std::string firstName = keys.substr(0, comma);
@@ -153,7 +195,7 @@ int tap(Display* display, const std::string& keys, int holdMs, int gapMs, int co
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: input_feel_probe tap|hold|latency KEY ...\n");
+        std::fprintf(stderr, "usage: input_feel_probe tap|hold|latency|changes KEY ...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -179,6 +221,8 @@ int main(int argc, char** argv) {
         status = 0;
     } else if (mode == "latency" && argc == 10) {
         status = latency(display, argv + 2);
+    } else if (mode == "changes" && argc == 9) {
+        status = changes(display, argv + 2);
     } else {
         std::fprintf(stderr, "input_feel_probe: bad arguments\n");
     }
