@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game under a virtual X server with the keyboard alone; the
 # pointer is never moved or pressed. A game is started from the title,
-# its tutorial skipped, a piece moved, the game paused and left; the keys
+# its tutorial skipped, a piece moved, the game paused and unpaused while
+# Right is held, a piece dropped hard with Space, the game left; the keys
 # page is reached through the options page and Left bound to K, and in the
 # next game K moves the piece; F11 makes the window fullscreen and back;
 # Escape on the main menu ends the program. Screenshots go to OUT_DIR.
@@ -65,11 +66,28 @@ log "a game started and its tutorial skipped with the keyboard"
 
 expect_piece_moves_left_with Left first
 
+# The pause key acts while Right is held (the piece shifts to the wall).
+xdotool keydown Right
+sleep 0.5
 keys p
 sleep 0.3
 shot paused
-[[ $(differing first-moved paused 256 36 544 600) -gt 3000 ]] || fail "P did not pause"
+[[ $(differing first-moved paused 256 36 544 600) -gt 3000 ]] || fail "P did not pause with Right held"
 keys p
+xdotool keyup Right
+sleep 0.3
+log "paused and going on with Right held"
+
+# Space drops the piece hard: it lands at once, at the bottom of the well.
+shot before-drop
+keys space
+shot dropped
+read -r drop_w drop_h _ drop_y < <(changed_box before-drop dropped "${well[@]}")
+well_h=$(($(sy 564) - $(sy 36)))
+log "hard drop: the well changed down to $((drop_y + drop_h)) of its $well_h pixels"
+[[ $drop_w -gt 0 && $((drop_y + drop_h)) -ge $((well_h * 9 / 10)) ]] ||
+  fail "Space did not drop the piece to the floor"
+
 keys Escape
 sleep 0.6
 shot back-on-title
