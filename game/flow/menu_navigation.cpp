@@ -284,12 +284,17 @@ void pressAtStop(GameWorld& world) {
     world.state.mouseButton[0] = kMouseButtonPressed;
 }
 
-/// The mouse takes the highlight back when it moves or presses a button.
-void giveBackToMouse(GameWorld& world) {
+/// The mouse takes the highlight back when it moves or presses a button; a
+/// window that is still changing size does not move it.
+void giveBackToMouse(GameWorld& world, std::uint32_t nowMs) {
     MenuFocus& focus = world.flow.focus;
     const GameState& s = world.state;
     const LayoutPoint pointer{s.mouseX, s.mouseY};
-    const bool moved = focus.mousePointer.has_value() &&
+    if (focus.windowSettlesAtMs &&
+        static_cast<std::int32_t>(nowMs - *focus.windowSettlesAtMs) >= 0) {
+        focus.windowSettlesAtMs.reset();
+    }
+    const bool moved = !focus.windowSettlesAtMs && focus.mousePointer.has_value() &&
                        (focus.mousePointer->x != pointer.x || focus.mousePointer->y != pointer.y);
     const bool pressed = s.mouseButton[0] != 0 || s.mouseButton[1] != 0 || s.mouseButton[2] != 0;
     focus.mousePointer = pointer;
@@ -385,7 +390,7 @@ void pageKeys(GameWorld& world, const Page& page, const Presses& presses) {
     }
 }
 
-void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys) {
+void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
     MenuFocus& focus = world.flow.focus;
     const bool f11 = isKeyDown(keys, ZuKeyCode::F11);
     const bool returnDown = isKeyDown(keys, ZuKeyCode::Return);
@@ -398,6 +403,7 @@ void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys) {
     focus.returnHeld = returnDown;
     if (toggle) {
         toggleFullscreenSetting(world);
+        focus.windowSettlesAtMs = nowMs + kWindowSettleMs;
     }
 }
 
@@ -414,8 +420,8 @@ void tutorialKeys(GameWorld& world, const Presses& presses) {
 void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs,
                   bool padStartPressed) {
     MenuFocus& focus = world.flow.focus;
-    fullscreenKeys(world, keys);
-    giveBackToMouse(world);
+    fullscreenKeys(world, keys, nowMs);
+    giveBackToMouse(world, nowMs);
     const std::optional<Page> page = currentPage(world);
     followScreenChange(world, page);
     const Presses presses = takePresses(focus, keys, nowMs);

@@ -122,13 +122,15 @@ void noteKeys(KeysPage& page, const ZuKeyState* keys) {
     }
 }
 
-/// The first key down now that was up in the last frame (Escape aside), or
-/// -1.
+/// The first key down now that was up in the last frame, or -1. Escape
+/// cancels, and F11 and Alt (of Alt+Return) switch the screen: none of them
+/// is offered for binding.
 int newlyDownKey(const KeysPage& page, const ZuKeyState* keys) {
     for (int key = 0; key < VoZerada::kZuKeyCodeCount; ++key) {
         const auto code = static_cast<ZuKeyCode>(key);
-        if (code != ZuKeyCode::Escape && isKeyDown(keys, code) &&
-            !page.keysDown[static_cast<std::size_t>(key)]) {
+        const bool ownKey =
+            code == ZuKeyCode::Escape || code == ZuKeyCode::F11 || code == ZuKeyCode::Alt;
+        if (!ownKey && isKeyDown(keys, code) && !page.keysDown[static_cast<std::size_t>(key)]) {
             return key;
         }
     }

@@ -45,7 +45,14 @@ struct MenuFocus {
     /// F11 and Return as they were in the last frame.
     bool f11Held = false;
     bool returnHeld = false;
+    /// Set when the keyboard switched fullscreen: until this tick the
+    /// pointer's place on the picture moves with the window, not with the
+    /// mouse, and takes no highlight.
+    std::optional<std::uint32_t> windowSettlesAtMs;
 };
+
+/// How long a switch of fullscreen moves the pointer's place on the picture.
+inline constexpr std::uint32_t kWindowSettleMs = 500;
 
 /// True while the keyboard has the highlight: the pointer is not drawn.
 [[nodiscard]] bool keyboardHasHighlight(const GameWorld& world);

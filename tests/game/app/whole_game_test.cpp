@@ -349,6 +349,13 @@ TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
     EXPECT_FALSE(app->isQuitRequested());
     EXPECT_EQ(s.pauseKeyCode, 15);
 
+    clickRow(KeyAction::pause);
+    typeKey(*app, SDL_SCANCODE_F11);
+    EXPECT_TRUE(keysPageWaiting(*world)) << "F11 switches the screen and binds nothing";
+    EXPECT_FALSE(world->keysPage.refusedShown) << "nor is it shown as reserved";
+    typeKey(*app, SDL_SCANCODE_F11);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+
     clickAt(*app, (keys::kDefaultsHit.left + keys::kDefaultsHit.right) / 2,
             (keys::kDefaultsHit.top + keys::kDefaultsHit.bottom) / 2);
     EXPECT_EQ(keyBindingsOf(s), kShippedKeyBindings);
@@ -1040,6 +1047,24 @@ TEST_F(KeyboardMenusTest, FullscreenKeysSwitchAndStoreIt) {
     typeKey(*app, SDL_SCANCODE_F11);
     EXPECT_NE(stored(), before) << "during a game too";
     EXPECT_EQ(s.tutorialPage, 0) << "and F11 is no card's Return";
+}
+
+// Switching fullscreen from the keyboard keeps the highlight: for a moment
+// the pointer's place on the picture moves with the window, which is no
+// move of the mouse; a move after that gives the highlight to the mouse.
+TEST_F(KeyboardMenusTest, SwitchingFullscreenFromTheKeyboardKeepsTheHighlight) {
+    start();
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    ASSERT_NE(world->flow.focus.stop, std::nullopt);
+    typeKey(*app, SDL_SCANCODE_F11);
+    movePointer(*app, 100, 100);
+    app->frameAfter(kFrameMs);
+    EXPECT_NE(world->flow.focus.stop, std::nullopt) << "the window moved the pointer's place";
+    frames(*app, 40);
+    movePointer(*app, 300, 300);
+    app->frameAfter(kFrameMs);
+    EXPECT_EQ(world->flow.focus.stop, std::nullopt) << "the mouse moved";
+    typeKey(*app, SDL_SCANCODE_F11);
 }
 
 // A name picked letter by letter with Up, Down and Right, as a pad's
