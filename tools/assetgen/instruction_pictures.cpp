@@ -213,14 +213,14 @@ void pageKeyboard(cairo_t* cr) {
         isolated(cr, [&] { keys(); });
         drawText(cr, what, x + 84, y + 2, Align::Left, headStyle(15));
         para(cr, text, x + 84, y + 20, 470, 14);
-        y += 45;
+        y += 40;
     };
     row(
         [&] {
             arrowKey(cr, x, y - 4, 30, -1, 0);
             arrowKey(cr, x + 34, y - 4, 30, 1, 0);
         },
-        "Left and Right arrows", "move the piece sideways");
+        "Left and Right arrows", "move the piece a cell; held, it slides on to the wall");
     row(
         [&] {
             arrowKey(cr, x, y - 4, 30, 0, -1);
@@ -228,9 +228,11 @@ void pageKeyboard(cairo_t* cr) {
         },
         "Up arrow, End", "turn the piece anticlockwise, clockwise");
     row([&] { arrowKey(cr, x + 17, y - 4, 30, 0, 1); }, "Down arrow (hold it)",
-        "drops the piece fast, with a bonus for every row it falls");
+        "drops the piece fast, with a point for every row it falls");
+    row([&] { keyCap(cr, x, y - 4, 70, 30, "Space"); }, "Space",
+        "drops the piece at once, with the same points");
     row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Tab"); }, "Tab",
-        "swaps the next piece with the held one");
+        "puts the falling piece aside, or brings the held one back; once per piece");
     row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Del"); }, "Delete",
         "Classic: a T standing on its side lands pointing down, if it fits");
     row(
@@ -243,8 +245,8 @@ void pageKeyboard(cairo_t* cr) {
     gamepadIcon(cr, x + 36, y + 16, 70);
     drawText(cr, "A gamepad", x + 84, y + 2, Align::Left, headStyle(15));
     para(cr,
-         "D-pad or left stick moves, up or A turns, down drops; X or Y holds, Start pauses, Back "
-         "leaves. In the menus: d-pad, A to choose, B to go back.",
+         "D-pad or stick moves, down drops, up drops at once; A and B turn, X, Y or a shoulder "
+         "holds, Start pauses, Back leaves; in menus the d-pad, A and B.",
          x + 84, y + 20, 470, 14);
     TextStyle note = bodyStyle(14);
     note.colour = ui::kTextDim;
@@ -284,9 +286,9 @@ void pageHold(cairo_t* cr) {
     }
     drawText(cr, "HOLD", hx + 40, hy + 88, Align::Centre, headStyle(14));
     para(cr,
-         "Click the HOLD button at the top right, or press Tab, to put the next piece aside; "
-         "the held piece takes its place. Swap again whenever it suits you better - special "
-         "cells keep their power while they are held.",
+         "Click the HOLD button at the top right, or press Tab, to put the falling piece aside: "
+         "the next one comes in its place, and with the following piece the held one can come "
+         "back. Each piece can be held once - special cells keep their power while held.",
          270, 350, 400);
     TextStyle note = bodyStyle(14);
     note.colour = ui::kTextDim;
@@ -745,12 +747,12 @@ Canvas tutorialCard(int step) {
     static const char* texts[4] = {
         "Steer the falling piece with the Left and Right arrows, the left and right mouse "
         "buttons or a gamepad's d-pad. Turn it with the Up arrow, the mouse wheel or A.",
-        "Hold the Down arrow, the middle mouse button or the d-pad's down and the piece drops "
-        "fast - every row it falls adds a point to your score.",
+        "Hold the Down arrow, the middle button or the d-pad's down to drop fast, a point a "
+        "row; Space or the d-pad's up drops the piece at once.",
         "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
         "big bonus; rows of one colour win the jackpot.",
-        "The NEXT box shows the coming piece; click HOLD, press Tab or X to keep it for later. P "
-        "or Start pauses, Escape ends the game. Other keys: Options, Keys. Have fun!",
+        "The NEXT box shows the coming piece; click HOLD, press Tab or X to put the falling one "
+        "aside. P or Start pauses, Escape ends the game. Other keys: Options, Keys. Have fun!",
     };
     drawParagraph(cr, texts[step], kCardContentShiftPx + 26, 248, 359 - 52, 20, Align::Left,
                   bodyStyle(15.5));

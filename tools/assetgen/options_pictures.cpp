@@ -421,7 +421,7 @@ constexpr HelpCard kHelpCards[] = {
      "no row is cleared. Click to change.",
      Icon::Up},
     {"hb24_en.png", "Hold piece",
-     "Keep a piece in reserve: click HOLD or press Tab to swap the next piece with the held one.",
+     "Keep a piece in reserve: click HOLD or press Tab to put the falling piece aside.",
      Icon::Check},
     {"hb31_en.png", "Stretch to window",
      "On: the picture fills the whole window. Off: it keeps its shape, with dark bars beside "
