@@ -46,9 +46,10 @@ inline constexpr std::array<Control, 5> kGameModes{{
     {41, "hb22_en.png", {360, 197, 520, 215}, {360, 197, 520, 215}},
     {42, "hb22_en.png", {360, 234, 520, 251}, {360, 234, 520, 251}},
 }};
+/// The two steppers below the modes, each lit on its own.
 inline constexpr Control kRubbleDepth{
     43, "hb23_en.png", {271, 196, 340, 217}, {271, 196, 340, 217}};
-inline constexpr Control kRisePace{43, "hb23_en_2.png", {271, 233, 340, 253}, {271, 233, 340, 253}};
+inline constexpr Control kRisePace{44, "hb23_en_2.png", {271, 233, 340, 253}, {271, 233, 340, 253}};
 inline constexpr Control kSmoothFall{13, "hb13_en.png", {447, 451, 800, 468}, {447, 451, 800, 468}};
 inline constexpr Control kKeyRepeat{14, "hb14_en.png", {447, 487, 800, 505}, {447, 487, 800, 505}};
 inline constexpr Control kShowNext{15, "hb15_en.png", {545, 114, 660, 170}, {545, 114, 660, 175}};

@@ -48,6 +48,8 @@ constexpr std::int32_t kLastLevelSymbol = tiles::kLevelSymbolCount - 1;
 constexpr std::int32_t kTileStyleStepPx = 66;
 constexpr std::int32_t kTilePreviewStepPx = tiles::kTileSetPreviewPx;
 constexpr std::int32_t kLastTileSet = 4;
+/// The ink of a lit stepper's value.
+constexpr WindowsLayer::D3DCOLOR kLitValueInk = 0xFFFFC640;
 
 // --- Shared pieces -----------------------------------------------------------
 
@@ -515,13 +517,17 @@ void drawGameModes(const GameWorld& world, Sprite sprite) {
     }
 }
 
+/// The steppers' values; the lit stepper's in gold.
 void drawStepperValues(const GameWorld& world, Sprite sprite) {
     const Handle font = world.resources.textures.fontPicture;
     const GameState& s = world.state;
+    const auto ink = [&world](const opt::Control& control) {
+        return world.flow.optionHover == control.hoverId ? kLitValueInk : kOpaqueWhite;
+    };
     drawText(sprite, font, opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y,
-             std::to_string(s.rubbleDepthChoice), kOpaqueWhite);
+             std::to_string(s.rubbleDepthChoice), ink(opt::kRubbleDepth));
     drawText(sprite, font, opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y,
-             std::to_string(s.risePaceChoice), kOpaqueWhite);
+             std::to_string(s.risePaceChoice), ink(opt::kRisePace));
 }
 
 void drawHoldAndControls(const GameWorld& world, Sprite sprite) {
@@ -624,7 +630,7 @@ void optionsHoverStep(GameWorld& world) {
         return;
     }
     const bool entered = control->hoverId != flow.optionHover;
-    // Rubble depth and rise pace share an id but not their help.
+    // Controls may share a help picture (the mode buttons, the volume).
     const bool otherHelp = std::string_view(control->helpPicture) != flow.optionHelpShown;
     if (entered) {
         playSoundEffect(s, world.resources.sounds, kHoverSound);

@@ -536,10 +536,10 @@ TEST_F(OptionsPageTest, PointerLightsEachControlAndLoadsItsHelp) {
         {{750, 230}, 182, "hb16_en.png"},
         {{600, 430}, 6666, "hb6_en.png"},
         {{600, 90}, 19, "hpass_en.png"},
-        // Rubble depth and rise pace share an id; each shows its own help,
+        // Rubble depth and rise pace: each lights and shows its own help,
         // even when the pointer jumps straight from one to the other.
         {{300, 200}, 43, "hb23_en.png"},
-        {{300, 240}, 43, "hb23_en_2.png"},
+        {{300, 240}, 44, "hb23_en_2.png"},
     };
     for (const Case& c : cases) {
         pointAt(c.at.x, c.at.y);
@@ -586,6 +586,14 @@ TEST_F(OptionsPageTest, HoveredControlIsDrawnLitInItsOwnPlaceOnly) {
         {"controls", 6666, placed(tiles::kControlsHoverSource, opt::kControlsHoverAt)},
         {"level code", 19, placed(tiles::kLevelCodeHoverSource, opt::kLevelCodeHoverAt)},
         {"leave", 16, placed(opt::kLeaveLitSource, opt::kLeaveLitAt)},
+        {"rubble depth",
+         43,
+         {opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y, opt::kRubbleDepthValueAt.x + 12,
+          opt::kRubbleDepthValueAt.y + 18}},
+        {"rise pace",
+         44,
+         {opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y, opt::kRisePaceValueAt.x + 12,
+          opt::kRisePaceValueAt.y + 18}},
     };
     const LayoutRect help = placed(opt::kHelpSource, opt::kHelpAt);
     world_.flow.optionHover = 0;
@@ -601,6 +609,24 @@ TEST_F(OptionsPageTest, HoveredControlIsDrawnLitInItsOwnPlaceOnly) {
         }
         EXPECT_NE(drawnPage(help), noHelp) << c.name << ": the help shows";
     }
+}
+
+// The two steppers below the modes light apart: each its own value.
+TEST_F(OptionsPageTest, EachStepperLightsItsOwnValue) {
+    const auto valueArea = [](LayoutPoint at) {
+        return LayoutRect{at.x, at.y, at.x + 12, at.y + 18};
+    };
+    const LayoutRect rubble = valueArea(opt::kRubbleDepthValueAt);
+    const LayoutRect rise = valueArea(opt::kRisePaceValueAt);
+    world_.flow.optionHover = 0;
+    const std::vector<Uint32> plainRubble = drawnPage(rubble);
+    const std::vector<Uint32> plainRise = drawnPage(rise);
+    world_.flow.optionHover = opt::kRubbleDepth.hoverId;
+    EXPECT_NE(drawnPage(rubble), plainRubble);
+    EXPECT_EQ(drawnPage(rise), plainRise);
+    world_.flow.optionHover = opt::kRisePace.hoverId;
+    EXPECT_EQ(drawnPage(rubble), plainRubble);
+    EXPECT_NE(drawnPage(rise), plainRise);
 }
 
 TEST_F(OptionsPageTest, ValuesAreDrawnFromTheState) {
