@@ -176,12 +176,13 @@ void samplePlayFlags(GameState& state, const ZuMouseState& mouse, std::uint32_t 
 void takeKey(GameState& state, const MappedKey& key) {
     state.currentKeyCode = key.gameCode;
     state.keyLatch = key.latch;
-    // The menus consume keys at once; a name being typed keeps its letters
-    // and Backspace.
-    const bool forNameEntry =
-        state.newHighscore != 0 &&
-        ((key.gameCode >= game_key::kLetterA && key.gameCode <= game_key::kLetterZ) ||
-         key.gameCode == game_key::kBackspace);
+    // The menus consume keys at once; a name being typed keeps its
+    // letters, digits, Space and Backspace.
+    const std::int32_t code = key.gameCode;
+    const bool typed = (code >= game_key::kLetterA && code <= game_key::kLetterZ) ||
+                       (code >= game_key::kDigit0 && code < game_key::kDigit0 + kDigitCount) ||
+                       code == game_key::kSpace || code == game_key::kBackspace;
+    const bool forNameEntry = state.newHighscore != 0 && typed;
     if (!forNameEntry) {
         state.currentKeyCode = game_key::kNone;
     }

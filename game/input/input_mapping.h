@@ -67,8 +67,8 @@ void mapPlayKeys(GameState& state, const VoZerada::ZuKeyState* keys,
 /// latched, and none held over from a game) as `currentKeyCode`, and frees
 /// the latch when its key is up. The arrows count only when "CONTROLS"
 /// lets the keyboard play or a pad pressed them. A taken code is consumed
-/// at once by the menus, except letters and Backspace while a highscore
-/// name is awaited, which stay for the name entry. `keys` and `padKeys` may
+/// at once by the menus, except letters, digits, Space and Backspace while
+/// a highscore name is awaited, which stay for the name entry. `keys` and `padKeys` may
 /// be null (every key up).
 void mapKeys(GameState& state, const VoZerada::ZuKeyState* keys,
              const VoZerada::ZuKeyState* padKeys = nullptr);

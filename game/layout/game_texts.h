@@ -16,14 +16,16 @@ inline constexpr std::array<std::string_view, 5> kModeNames{"Classic", "Vanishin
 /// The highscore character code: letters A to Z are 0 to 25.
 inline constexpr std::uint8_t kCodeBlankInLabel = 28; ///< blank between words of a label
 inline constexpr std::uint8_t kCodeLabelFiller = 30;  ///< after the end of a label
-inline constexpr std::uint8_t kCodeEntryBlank = 32;   ///< untyped place of a name
+inline constexpr std::uint8_t kCodeEntryBlank = 32;   ///< untyped place, or space, of a name
+inline constexpr std::uint8_t kCodeDigit0 = 33;       ///< digits 0 to 9 are 33 to 42
 inline constexpr std::uint8_t kCodeEmpty = 255;       ///< nothing stored
 inline constexpr std::size_t kNameBytes = 27;
 
 using NameCode = std::array<std::uint8_t, kNameBytes>;
 
-/// A text in the character code: letters (either case) to 0 to 25, a space
-/// to `blank`, anything else dropped; the rest of the 27 bytes is `filler`.
+/// A text in the character code: letters (either case) to 0 to 25, digits
+/// to 33 to 42, a space to `blank`, anything else dropped; the rest of the
+/// 27 bytes is `filler`.
 [[nodiscard]] constexpr NameCode encode(std::string_view text, std::uint8_t blank,
                                         std::uint8_t filler) {
     NameCode code{};
@@ -37,6 +39,8 @@ using NameCode = std::array<std::uint8_t, kNameBytes>;
             code[n++] = static_cast<std::uint8_t>(c - 'A');
         } else if (c >= 'a' && c <= 'z') {
             code[n++] = static_cast<std::uint8_t>(c - 'a');
+        } else if (c >= '0' && c <= '9') {
+            code[n++] = static_cast<std::uint8_t>(kCodeDigit0 + (c - '0'));
         } else if (c == ' ') {
             code[n++] = blank;
         }
@@ -50,7 +54,8 @@ using NameCode = std::array<std::uint8_t, kNameBytes>;
     return encode(kModeNames[mode], kCodeBlankInLabel, kCodeLabelFiller);
 }
 
-/// A player's name as the entry stores it: letters, then untyped places.
+/// A player's name as the entry stores it: letters, digits and spaces, then
+/// untyped places.
 [[nodiscard]] constexpr NameCode playerName(std::string_view name) {
     return encode(name, kCodeEntryBlank, kCodeEntryBlank);
 }

@@ -15,14 +15,22 @@ namespace tiles = layout::tiles;
 
 constexpr std::uint8_t kHighestPageGlyph = 26;
 constexpr std::uint8_t kHighestEntryGlyph = 30;
+constexpr int kDigitCount = 10;
+
+[[nodiscard]] std::optional<layout::LayoutRect> digitCell(std::uint8_t code) {
+    const int digit = code - layout::texts::kCodeDigit0;
+    if (digit >= 0 && digit < kDigitCount) {
+        return tiles::digitSource(digit);
+    }
+    return std::nullopt;
+}
 
 // The characters of a name or label at `x`, one glyph cell apart.
 void drawCodes(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,
                const NameCode& codes, int x, int y) {
     for (std::size_t j = 0; j < codes.size(); ++j) {
-        if (const std::optional<int> glyph = highscorePageGlyph(codes[j])) {
-            drawCell(sprite, sheet, tiles::glyphSource(*glyph),
-                     x + title::kCharacterStepPx * static_cast<int>(j), y);
+        if (const std::optional<layout::LayoutRect> cell = highscorePageCell(codes[j])) {
+            drawCell(sprite, sheet, *cell, x + title::kCharacterStepPx * static_cast<int>(j), y);
         }
     }
 }
@@ -46,21 +54,21 @@ std::array<int, kScoreDigitCells> scoreDigitCells(std::int32_t score) {
     return cells;
 }
 
-std::optional<int> highscorePageGlyph(std::uint8_t code) {
+std::optional<layout::LayoutRect> highscorePageCell(std::uint8_t code) {
     if (code <= kHighestPageGlyph) {
-        return code;
+        return tiles::glyphSource(code);
     }
-    return std::nullopt;
+    return digitCell(code);
 }
 
-std::optional<int> nameEntryGlyph(std::uint8_t code) {
+std::optional<layout::LayoutRect> nameEntryCell(std::uint8_t code, bool typed) {
     if (code == layout::texts::kCodeEntryBlank) {
-        return tiles::kGlyphBlankEntry;
+        return typed ? std::nullopt : std::optional{tiles::glyphSource(tiles::kGlyphBlankEntry)};
     }
     if (code <= kHighestEntryGlyph) {
-        return code;
+        return tiles::glyphSource(code);
     }
-    return std::nullopt;
+    return digitCell(code);
 }
 
 void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* symbolSheet,
@@ -71,9 +79,9 @@ void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTex
     drawCell(sprite, symbolSheet, tiles::kEntryPanelSource, title::kEntryPanelAt.x,
              title::kEntryPanelAt.y);
     for (int i = 0; i < title::kEntryShownCharacters; ++i) {
-        if (const std::optional<int> glyph =
-                nameEntryGlyph(entry.entryName[static_cast<std::size_t>(i)])) {
-            drawCell(sprite, symbolSheet, tiles::glyphSource(*glyph),
+        if (const std::optional<layout::LayoutRect> cell = nameEntryCell(
+                entry.entryName[static_cast<std::size_t>(i)], i < entry.entryLength)) {
+            drawCell(sprite, symbolSheet, *cell,
                      title::kEntryTextAt.x + title::kCharacterStepPx * i, title::kEntryTextAt.y);
         }
     }

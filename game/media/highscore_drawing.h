@@ -2,6 +2,7 @@
 // What the highscore page and the name-entry panel show, and their drawing
 // from the symbol sheet (its glyph strip, digit strip and entry panel).
 
+#include "game/layout/layout_rect.h"
 #include "game/saved/highscores.h"
 #include "game/saved/name_entry.h"
 #include "windows_layer/sprite.h"
@@ -21,14 +22,16 @@ inline constexpr int kScoreDigitCells = 6;
 /// more) shows its first six characters. A minus sign leaves its cell empty.
 [[nodiscard]] std::array<int, kScoreDigitCells> scoreDigitCells(std::int32_t score);
 
-/// The glyph drawn for a character code on the highscore page: codes 0 to
-/// 26 are their own glyph, every other code draws nothing.
-[[nodiscard]] std::optional<int> highscorePageGlyph(std::uint8_t code);
+/// The cell of the tiles picture drawn for a character code on the
+/// highscore page: codes 0 to 26 their own glyph, the digits 33 to 42 their
+/// digit; every other code draws nothing.
+[[nodiscard]] std::optional<layout::LayoutRect> highscorePageCell(std::uint8_t code);
 
-/// The glyph drawn for a character code in the entry panel: 32 (untyped)
-/// shows the blank glyph 28, 255 nothing, codes 0 to 30 their own glyph,
-/// anything else nothing.
-[[nodiscard]] std::optional<int> nameEntryGlyph(std::uint8_t code);
+/// The cell drawn for a character code in the entry panel: 32 shows the
+/// blank glyph 28 at a place not typed yet and nothing at a typed one (a
+/// space), codes 0 to 30 their own glyph, the digits their digit, anything
+/// else nothing.
+[[nodiscard]] std::optional<layout::LayoutRect> nameEntryCell(std::uint8_t code, bool typed);
 
 /// Draws the name-entry panel, the first ten characters of the name and,
 /// while another one can be typed, the cursor at the place it goes to,

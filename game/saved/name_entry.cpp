@@ -8,15 +8,29 @@ namespace {
 constexpr std::int32_t kHighestEntryCode = 30;
 constexpr std::int32_t kLetterA = 0;
 constexpr std::int32_t kLetterZ = 25;
+constexpr int kDigitCount = 10;
+
+/// The character code a game key types into a name: letters and the signs
+/// 0 to 30 their own, a digit 33 to 42, Space a blank (32); -1 for none.
+[[nodiscard]] int nameCodeOf(std::int32_t key) {
+    if (key >= 0 && key <= kHighestEntryCode) {
+        return key;
+    }
+    if (key >= game_key::kDigit0 && key < game_key::kDigit0 + kDigitCount) {
+        return layout::texts::kCodeDigit0 + (key - game_key::kDigit0);
+    }
+    return key == game_key::kSpace ? layout::texts::kCodeEntryBlank : -1;
+}
 
 } // namespace
 
 void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode) {
     const std::int32_t code = currentKeyCode;
+    const int nameCode = nameCodeOf(code);
     if (entry.entryCursorX < kNameEntryCursorEndPx && entry.entryLength < kNameEntryMaxLength &&
-        code >= 0 && code <= kHighestEntryCode) {
+        nameCode >= 0) {
         entry.entryName[static_cast<std::size_t>(entry.entryLength)] =
-            static_cast<std::uint8_t>(code);
+            static_cast<std::uint8_t>(nameCode);
         entry.entryCursorX += kNameEntryCursorStepPx;
         ++entry.entryLength;
     }

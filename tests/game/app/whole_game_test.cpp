@@ -402,6 +402,12 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
     // a quit request does, with the name kept.
     const Case cases[] = {
         {Ending::quitRequest, {SDL_SCANCODE_B, SDL_SCANCODE_O}, layout::texts::playerName("BO")},
+        // Digits and a space are typed as pressed ("Critic D" was once
+        // stored as "CRITICD").
+        {Ending::quitRequest,
+         {SDL_SCANCODE_C, SDL_SCANCODE_R, SDL_SCANCODE_I, SDL_SCANCODE_T, SDL_SCANCODE_I,
+          SDL_SCANCODE_C, SDL_SCANCODE_SPACE, SDL_SCANCODE_D, SDL_SCANCODE_2},
+         layout::texts::playerName("CRITIC D2")},
         {Ending::quitRequest, {}, layout::texts::playerName(kDefaultPlayerName)},
         // Typed and taken back again: nothing typed.
         {Ending::quitRequest,

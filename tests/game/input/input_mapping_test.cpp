@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"LetterY", ZuKeyCode::Y, 24, kControlsMouse, true},
         GateCase{"LetterZ", ZuKeyCode::Z, game_key::kLetterZ, kControlsKeyboard, true},
         GateCase{"Backspace", ZuKeyCode::Backspace, game_key::kBackspace, kControlsMouse, true},
-        GateCase{"Digit7", ZuKeyCode::Digit7, game_key::kNone, kControlsMouse, true},
+        GateCase{"Digit7", ZuKeyCode::Digit7, game_key::kDigit0 + 7, kControlsMouse, true},
         GateCase{"EscapeIsNoGameKey", ZuKeyCode::Escape, game_key::kNone, kControlsBoth, false},
         GateCase{"ReturnIsNoGameKey", ZuKeyCode::Return, game_key::kNone, kControlsBoth, false}),
     [](const ::testing::TestParamInfo<GateCase>& param) { return param.param.name; });
@@ -277,7 +277,11 @@ TEST_F(InputMappingTest, OutsideAGameTheMenusConsumeEveryCodeButANamesLetters) {
     state.currentKeyCode = game_key::kNone;
     frame({});
     frame({ZuKeyCode::Digit3});
-    EXPECT_EQ(state.currentKeyCode, game_key::kNone) << "digits are not part of a name";
+    EXPECT_EQ(state.currentKeyCode, game_key::kDigit0 + 3) << "digits are part of a name";
+    state.currentKeyCode = game_key::kNone;
+    frame({});
+    frame({ZuKeyCode::Space});
+    EXPECT_EQ(state.currentKeyCode, game_key::kSpace) << "and so are spaces";
 
     state.screenMode = kScreenModePegBoard;
     state.newHighscore = 0;

@@ -2,6 +2,7 @@
 // whose glyph and digit cells each have their own colour, checked by
 // reading the picture back.
 
+#include "game/layout/sheet_layout.h"
 #include "game/media/highscore_drawing.h"
 #include "tests/game/support/save_folder_fixture.h"
 #include "tests/support/software_window.h"
@@ -120,11 +121,17 @@ TEST_F(HighscoreDrawingTest, TheEntryPanelShowsTheFirstTenCharacters) {
     EXPECT_THAT(pixel(600, 331), Near(kBackground)) << "the panel is 400 × 140";
     EXPECT_THAT(cellAt(344, 295), Near(glyphColour(0)));
     EXPECT_THAT(cellAt(362, 295), Near(glyphColour(25)));
-    EXPECT_THAT(cellAt(380, 295), Near(glyphColour(28))) << "an untyped place shows the blank";
+    EXPECT_THAT(cellAt(380, 295), Near(kPanel)) << "a typed space shows nothing";
     EXPECT_THAT(cellAt(398, 295), Near(kPanel)) << "an emptied place shows nothing";
-    EXPECT_THAT(cellAt(416, 295), Near(glyphColour(28)));
+    EXPECT_THAT(cellAt(416, 295), Near(kPanel));
     EXPECT_THAT(cellAt(506, 295), Near(glyphColour(30)));
     EXPECT_THAT(cellAt(524, 295), Near(kPanel)) << "only ten characters are drawn";
+
+    NameEntry shortName;
+    shortName.entryName[0] = 0;
+    shortName.entryLength = 1;
+    drawNameEntry(sprite_, sheet_, shortName);
+    EXPECT_THAT(cellAt(380, 295), Near(glyphColour(28))) << "an untyped place shows the blank";
 }
 
 TEST_F(HighscoreDrawingTest, TheCursorMarksThePlaceTheNextLetterGoesTo) {
@@ -216,16 +223,21 @@ TEST(HighscoreDisplay, ScoresAreRightAlignedInSixCells) {
     }
 }
 
-TEST(HighscoreDisplay, WhichCodesShowAGlyph) {
-    EXPECT_EQ(highscorePageGlyph(0), 0);
-    EXPECT_EQ(highscorePageGlyph(26), 26);
-    for (const std::uint8_t hidden : {27, 28, 30, 32, 255}) {
-        EXPECT_EQ(highscorePageGlyph(hidden), std::nullopt) << int{hidden};
+TEST(HighscoreDisplay, WhichCodesShowACell) {
+    EXPECT_EQ(highscorePageCell(0), layout::tiles::glyphSource(0));
+    EXPECT_EQ(highscorePageCell(26), layout::tiles::glyphSource(26));
+    EXPECT_EQ(highscorePageCell(33), layout::tiles::digitSource(0)) << "a digit of a name";
+    EXPECT_EQ(highscorePageCell(42), layout::tiles::digitSource(9));
+    for (const std::uint8_t hidden : {27, 28, 30, 31, 32, 43, 255}) {
+        EXPECT_EQ(highscorePageCell(hidden), std::nullopt) << int{hidden};
     }
-    EXPECT_EQ(nameEntryGlyph(32), 28) << "an untyped place shows the blank";
-    EXPECT_EQ(nameEntryGlyph(30), 30);
-    EXPECT_EQ(nameEntryGlyph(255), std::nullopt);
-    EXPECT_EQ(nameEntryGlyph(31), std::nullopt);
+    EXPECT_EQ(nameEntryCell(32, false), layout::tiles::glyphSource(28))
+        << "an untyped place shows the blank";
+    EXPECT_EQ(nameEntryCell(32, true), std::nullopt) << "a typed space shows nothing";
+    EXPECT_EQ(nameEntryCell(30, true), layout::tiles::glyphSource(30));
+    EXPECT_EQ(nameEntryCell(37, true), layout::tiles::digitSource(4));
+    EXPECT_EQ(nameEntryCell(255, true), std::nullopt);
+    EXPECT_EQ(nameEntryCell(31, true), std::nullopt);
 }
 
 } // namespace

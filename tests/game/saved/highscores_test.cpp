@@ -8,6 +8,8 @@
 #include "game/saved/settings.h"
 #include "tests/game/support/save_folder_fixture.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -148,9 +150,25 @@ TEST(NameEntryTyping, BackspaceRemovesTheLastLetterAndNothingOnAnEmptyName) {
     EXPECT_EQ(entry.entryName[1], 7);
 }
 
+// "Critic D 2": letters, a space and a digit are typed as the player
+// pressed them.
+TEST(NameEntryTyping, DigitsAndSpacesAreTypedToo) {
+    NameEntry entry;
+    for (const std::int32_t key :
+         {2, 17, 8, 19, 8, 2, game_key::kSpace, 3, game_key::kSpace, game_key::kDigit0 + 2}) {
+        type(entry, key);
+    }
+    EXPECT_EQ(entry.entryLength, 10);
+    std::array<std::uint8_t, 29> expected = NameEntry::blankEntryName();
+    const layout::texts::NameCode typed = layout::texts::playerName("Critic D 2");
+    std::copy_n(typed.begin(), 10, expected.begin());
+    EXPECT_EQ(entry.entryName, expected);
+    EXPECT_EQ(entry.entryName[9], layout::texts::kCodeDigit0 + 2);
+}
+
 TEST(NameEntryTyping, KeysOutsideTheGlyphsAreDropped) {
     NameEntry entry;
-    for (const std::int32_t code : {-1, 31, 40, 41, 42, 51, 333, 444, 555}) {
+    for (const std::int32_t code : {-1, 31, 41, 52, 99 + 1, 333, 444, 555}) {
         type(entry, code);
     }
     EXPECT_EQ(entry.entryLength, 0);
