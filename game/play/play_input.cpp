@@ -21,7 +21,7 @@ constexpr int kMaxShiftStepsPerFrame = kWellColumns;
 constexpr int kMaxDropStepsPerFrame = kWellRows + 1;
 constexpr std::int32_t kMsPerSecond = 1000;
 // Mouse flag values: any press held, and a press already handled elsewhere
-// (the click that closed a tutorial card, a landing) waiting for release.
+// (the click that closed a tutorial card) waiting for its release.
 constexpr std::int32_t kMouseHeld = -1;
 constexpr std::int32_t kMouseHandled = 2;
 
