@@ -21,7 +21,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +71,23 @@ void press(Display* display, unsigned int code, int holdMs) {
     sendKey(display, code, false);
 }
 
+/// An area of a window, from the arguments WINDOW X Y W H.
+struct Area {
+    Window window = 0;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+Area areaOf(char** argv) {
+    return {std::strtoul(argv[0], nullptr, 0), std::atoi(argv[1]), std::atoi(argv[2]),
+            std::atoi(argv[3]), std::atoi(argv[4])};
+}
+
 /// The pixels of the area, or empty when the window cannot be read.
-std::vector<unsigned long> grab(Display* display, Window window, int x, int y, int w, int h) {
+std::vector<unsigned long> grab(Display* display, const Area& area) {
+    const auto [window, x, y, w, h] = area;
     XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(w),
                               static_cast<unsigned>(h), AllPlanes, ZPixmap);
     std::vector<unsigned long> pixels;
@@ -97,14 +111,10 @@ int latency(Display* display, char** argv) {
         return 2;
     }
     const int count = std::atoi(argv[2]);
-    const Window window = std::strtoul(argv[3], nullptr, 0);
-    const int x = std::atoi(argv[4]);
-    const int y = std::atoi(argv[5]);
-    const int w = std::atoi(argv[6]);
-    const int h = std::atoi(argv[7]);
+    const Area area = areaOf(argv + 3);
     for (int n = 0; n < count; ++n) {
         const unsigned int code = n % 2 == 0 ? first : second;
-        const std::vector<unsigned long> before = grab(display, window, x, y, w, h);
+        const std::vector<unsigned long> before = grab(display, area);
         if (before.empty()) {
             std::fprintf(stderr, "input_feel_probe: cannot read the window\n");
             return 1;
@@ -118,7 +128,7 @@ int latency(Display* display, char** argv) {
                 sendKey(display, code, false);
                 released = true;
             }
-            if (grab(display, window, x, y, w, h) != before) {
+            if (grab(display, area) != before) {
                 result = std::to_string(msSince(pressed));
                 break;
             }
@@ -143,12 +153,8 @@ int changes(Display* display, char** argv) {
         return 2;
     }
     const int holdMs = std::atoi(argv[1]);
-    const Window window = std::strtoul(argv[2], nullptr, 0);
-    const int x = std::atoi(argv[3]);
-    const int y = std::atoi(argv[4]);
-    const int w = std::atoi(argv[5]);
-    const int h = std::atoi(argv[6]);
-    std::vector<unsigned long> last = grab(display, window, x, y, w, h);
+    const Area area = areaOf(argv + 2);
+    std::vector<unsigned long> last = grab(display, area);
     if (last.empty()) {
         std::fprintf(stderr, "input_feel_probe: cannot read the window\n");
         return 1;
@@ -161,7 +167,7 @@ int changes(Display* display, char** argv) {
             sendKey(display, code, false);
             released = true;
         }
-        std::vector<unsigned long> now = grab(display, window, x, y, w, h);
+        std::vector<unsigned long> now = grab(display, area);
         if (now != last) {
             std::printf("%.1f\n", msSince(pressed));
             last = std::move(now);

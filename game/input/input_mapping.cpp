@@ -24,15 +24,13 @@ constexpr double kScreenHeightPx = kScreen.height;
 constexpr std::int32_t kMaxMouseX = kScreen.width - 1;
 constexpr std::int32_t kMaxMouseY = kScreen.height - 1;
 
-/// When a key of the table may be taken.
+/// When the menus may take a key of the table.
 enum class KeyGate {
     always,
-    /// "CONTROLS" 1 or 2.
+    /// "CONTROLS" 1 or 2, or a pad pressed it.
     keyboardPlay,
-    /// "CONTROLS" 1 or 2, and a game runs.
-    keyboardPlayInGame,
-    /// A game runs.
-    inGame,
+    /// Never: a key only play reads (End, Tab, Delete).
+    playOnly,
 };
 
 struct MappedKey {
@@ -61,9 +59,9 @@ constexpr auto kMappedKeys = [] {
     keys[n++] = {ZuKeyCode::Right, game_key::kRight, 2, KeyGate::keyboardPlay};
     keys[n++] = {ZuKeyCode::Up, game_key::kUp, 3, KeyGate::keyboardPlay};
     keys[n++] = {ZuKeyCode::Down, game_key::kDown, 4, KeyGate::keyboardPlay};
-    keys[n++] = {ZuKeyCode::End, game_key::kEnd, game_key::kEnd, KeyGate::keyboardPlayInGame};
-    keys[n++] = {ZuKeyCode::Tab, game_key::kTab, game_key::kTab, KeyGate::keyboardPlayInGame};
-    keys[n++] = {ZuKeyCode::Delete, game_key::kDelete, game_key::kDelete, KeyGate::inGame};
+    keys[n++] = {ZuKeyCode::End, game_key::kEnd, game_key::kEnd, KeyGate::playOnly};
+    keys[n++] = {ZuKeyCode::Tab, game_key::kTab, game_key::kTab, KeyGate::playOnly};
+    keys[n++] = {ZuKeyCode::Delete, game_key::kDelete, game_key::kDelete, KeyGate::playOnly};
     keys[n++] = {ZuKeyCode::Space, game_key::kSpace, 5, KeyGate::always};
     for (int digit = kDigitCount - 1; digit >= 0; --digit) {
         keys[n++] = {digitKey(digit), game_key::kDigit0 + digit,
@@ -94,10 +92,8 @@ constexpr auto kMappedKeys = [] {
         return true;
     case KeyGate::keyboardPlay:
         return keyboardPlays(state) || fromPad;
-    case KeyGate::keyboardPlayInGame:
-        return (keyboardPlays(state) || fromPad) && gameRunning(state);
-    case KeyGate::inGame:
-        return gameRunning(state);
+    case KeyGate::playOnly:
+        return false;
     }
     return false;
 }

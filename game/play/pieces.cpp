@@ -76,6 +76,21 @@ void turnCurrentPiece(GameState& state, bool clockwise) {
     reportTurn(state, before, clockwise);
 }
 
+// A piece moves with its picture, turning square and index, so a held
+// special cell keeps its effect.
+void putIntoHeldSlot(GameState& state, const PieceGrid& piece, std::int32_t box, PieceIndex index) {
+    state.heldFilled = 1;
+    state.heldPiece = piece;
+    state.heldRotationBox = box;
+    state.heldPieceIndex = index;
+}
+
+void swapWithHeldSlot(GameState& state, PieceGrid& piece, std::int32_t& box, PieceIndex& index) {
+    std::swap(piece, state.heldPiece);
+    std::swap(box, state.heldRotationBox);
+    std::swap(index, state.heldPieceIndex);
+}
+
 } // namespace
 
 int randomInRange(int lo, int hi) {
@@ -188,16 +203,12 @@ void promoteNextPiece(GameState& state) {
 
 void swapPreviewAndHold(GameState& state) {
     if (state.heldFilled == 0) {
-        state.heldFilled = 1;
-        state.heldPiece = state.previewPiece;
-        state.heldRotationBox = state.previewRotationBox;
-        state.heldPieceIndex = state.previewPieceIndex;
+        putIntoHeldSlot(state, state.previewPiece, state.previewRotationBox,
+                        state.previewPieceIndex);
         chooseNextPiece(state);
         return;
     }
-    std::swap(state.previewPiece, state.heldPiece);
-    std::swap(state.previewRotationBox, state.heldRotationBox);
-    std::swap(state.previewPieceIndex, state.heldPieceIndex);
+    swapWithHeldSlot(state, state.previewPiece, state.previewRotationBox, state.previewPieceIndex);
 }
 
 bool holdFallingPiece(GameState& state) {
@@ -206,15 +217,12 @@ bool holdFallingPiece(GameState& state) {
     }
     erasePiece(state, state.pieceY, state.pieceX);
     if (state.heldFilled == 0) {
-        state.heldFilled = 1;
-        state.heldPiece = state.currentPiece;
-        state.heldRotationBox = state.currentRotationBox;
-        state.heldPieceIndex = state.currentPieceIndex;
+        putIntoHeldSlot(state, state.currentPiece, state.currentRotationBox,
+                        state.currentPieceIndex);
         promotePreviewToCurrent(state);
     } else {
-        std::swap(state.currentPiece, state.heldPiece);
-        std::swap(state.currentRotationBox, state.heldRotationBox);
-        std::swap(state.currentPieceIndex, state.heldPieceIndex);
+        swapWithHeldSlot(state, state.currentPiece, state.currentRotationBox,
+                         state.currentPieceIndex);
     }
     state.subRowOffsetPx = 0;
     state.stepPhase = 0;
