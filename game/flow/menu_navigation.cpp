@@ -93,11 +93,17 @@ constexpr auto kOptionsStops = std::to_array<Stop>({
     stopOn(opt::kKeysPage.hoverHit),       stopOn(opt::kLeavePage.hoverHit),
 });
 
-/// The key-binding page: its rows, "Defaults", back.
+/// The keys and handling page, column by column: the key rows and their
+/// "Defaults", the handling rows (the first three step with Left and
+/// Right) and theirs, back.
 constexpr std::array<Stop, layout::keys::kHitsInScreenOrder.size()> keysPageStops() {
-    std::array<Stop, layout::keys::kHitsInScreenOrder.size()> stops{};
+    namespace keys = layout::keys;
+    std::array<Stop, keys::kHitsInScreenOrder.size()> stops{};
     for (std::size_t i = 0; i < stops.size(); ++i) {
-        stops[i] = stopOn(layout::keys::kHitsInScreenOrder[i]);
+        const int row = static_cast<int>(i) - keys::kFirstHandlingItem;
+        const bool stepper = row >= 0 && row < keys::kStepperCount;
+        stops[i] =
+            stepper ? stepperOn(keys::kHitsInScreenOrder[i]) : stopOn(keys::kHitsInScreenOrder[i]);
     }
     return stops;
 }
@@ -357,7 +363,11 @@ void stepKeys(GameWorld& world, const Page& page, const Presses& presses) {
     }
     if (focus.stop && page.stops[static_cast<std::size_t>(*focus.stop)].stepper) {
         standOnStop(world, page);
-        (void)stepOptionAtPointer(world, direction);
+        if (world.state.menuPage == kMenuPageKeys) {
+            (void)keysPageStep(world, direction);
+        } else {
+            (void)stepOptionAtPointer(world, direction);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The key-binding page ("keys_en.png"): its rows and controls in screen
-// order, where the page draws the key names and labels, and the cells of
-// its sheet ("keysheet_en.png") with every key's name. The data
+// The keys and handling page ("keys_en.png"): the key rows on the left,
+// the handling rows on the right, where the page draws key names, values
+// and switches, and the cells of its sheet ("keysheet_en.png"). The data
 // generator paints the page and the sheet from these same rectangles.
 
 #include "game/layout/layout_rect.h"
@@ -13,10 +13,30 @@
 
 namespace plorix::layout::keys {
 
-/// The actions the page lists, in screen order from the top.
-inline constexpr int kActionCount = 6;
+/// The actions the page binds, in screen order from the top.
+inline constexpr int kActionCount = 8;
 inline constexpr std::array<std::string_view, kActionCount> kActionCaptions{
-    "Move left", "Move right", "Turn", "Drop", "Pause", "Hold"};
+    "Move left", "Move right", "Turn", "Turn the other way",
+    "Soft drop", "Hard drop",  "Hold", "Pause"};
+
+/// The handling rows, in screen order from the top: the first
+/// kStepperCount step a value, the others are switches.
+inline constexpr int kHandlingCount = 5;
+inline constexpr int kStepperCount = 3;
+inline constexpr std::array<std::string_view, kHandlingCount> kHandlingCaptions{
+    "Auto-shift delay", "Auto-shift rate", "Soft drop speed", "Ghost piece", "Classic hold"};
+
+/// What each handling row does, shown below the rows while it is lit.
+inline constexpr std::array<std::string_view, kHandlingCount> kHandlingHelp{
+    "How long a move key is held before the piece starts to slide on its own. Shorter feels "
+    "quicker; longer forgives a slow tap.",
+    "How fast a sliding piece crosses the well, in milliseconds per cell. At 0 it goes straight "
+    "to the wall.",
+    "How many rows a second the piece falls while the soft drop key is held. Instant sends it "
+    "straight down, and it lands on the fall clock's next beat.",
+    "Show a faint copy of the falling piece where it will land.",
+    "Off: hold puts the falling piece aside, once per piece. On: hold swaps the next piece with "
+    "the held one, as in earlier versions of the game."};
 
 /// A key of the game-key table: its game key code and the name the page
 /// shows.
@@ -55,64 +75,180 @@ inline constexpr std::array<KeyName, 46> kGameKeys{{
 
 // --- Screen ------------------------------------------------------------------
 
-/// Row `action` (0 to 5): the whole bar takes the pointer (inclusive).
+/// Rows on both sides share their height and pitch, so the two columns
+/// line up.
+inline constexpr int kRowsTopPx = 130;
+inline constexpr int kRowPitchPx = 45;
+inline constexpr LayoutSize kRowSize{358, 40};
+
+/// The two panels the rows sit on.
+inline constexpr LayoutRect kKeysPanelHit{16, 92, 397, 546};
+inline constexpr LayoutRect kHandlingPanelHit{404, 92, 785, 546};
+
+/// Key row `action` (0 to kActionCount - 1): the whole bar takes the
+/// pointer (inclusive).
 [[nodiscard]] constexpr LayoutRect rowHit(int action) {
-    const int top = 138 + 54 * action;
-    return {170, top, 629, top + 45};
+    const int top = kRowsTopPx + kRowPitchPx * action;
+    return {28, top, 28 + kRowSize.width - 1, top + kRowSize.height - 1};
 }
 /// Where the lit row (rowLitSource) is drawn over row `action`.
 [[nodiscard]] constexpr LayoutPoint rowLitAt(int action) {
     return rowHit(action).topLeft();
 }
+
+/// A key name, the waiting label and the refused label share this size.
+inline constexpr LayoutSize kNameCellSize{150, 28};
 /// Where the key's name (or the waiting or refused label) of row `action`
 /// is drawn: inside the key box at the row's right.
 [[nodiscard]] constexpr LayoutPoint keyNameAt(int action) {
-    return {rowHit(action).left + 262, rowHit(action).top + 9};
+    const LayoutRect row = rowHit(action);
+    return {row.right - 8 - kNameCellSize.width + 1, row.top + 6};
 }
 
-/// The "Defaults" control, below the rows.
-inline constexpr LayoutRect kDefaultsHit{320, 474, 479, 517};
+/// Handling row `row` (0 to kHandlingCount - 1), level with key row `row`.
+[[nodiscard]] constexpr LayoutRect handlingRowHit(int row) {
+    const int top = kRowsTopPx + kRowPitchPx * row;
+    return {416, top, 416 + kRowSize.width - 1, top + kRowSize.height - 1};
+}
+
+/// A stepper row's parts: "up" at the row's right, the value box left of
+/// it, "down" left of the box. A press on the row elsewhere steps up and
+/// wraps round at the end.
+inline constexpr LayoutSize kStepButtonSize{28, 28};
+inline constexpr LayoutSize kValueBoxSize{100, 30};
+[[nodiscard]] constexpr LayoutRect stepUpHit(int row) {
+    const LayoutRect r = handlingRowHit(row);
+    return {r.right - 8 - kStepButtonSize.width + 1, r.top + 6, r.right - 8, r.top + 33};
+}
+[[nodiscard]] constexpr LayoutRect valueBoxHit(int row) {
+    const int right = stepUpHit(row).left - 5;
+    const int top = handlingRowHit(row).top + 5;
+    return {right - kValueBoxSize.width + 1, top, right, top + kValueBoxSize.height - 1};
+}
+[[nodiscard]] constexpr LayoutRect stepDownHit(int row) {
+    const int right = valueBoxHit(row).left - 5;
+    return {right - kStepButtonSize.width + 1, stepUpHit(row).top, right, stepUpHit(row).bottom};
+}
+
+/// A switch row's switch, drawn at the row's right as it stands.
+inline constexpr LayoutSize kSwitchSize{64, 26};
+[[nodiscard]] constexpr LayoutPoint switchAt(int row) {
+    const LayoutRect r = handlingRowHit(row);
+    return {r.right - 8 - kSwitchSize.width + 1, r.top + 7};
+}
+
+/// Below the handling rows: the lit row's help (handlingHelpSource) covers
+/// the page's hint here.
+inline constexpr LayoutSize kHelpSize{358, 108};
+inline constexpr LayoutPoint kHelpAt{416, kRowsTopPx + kRowPitchPx* kHandlingCount + 8};
+
+/// The two "Defaults" controls, one under each panel's rows: the first
+/// restores the shipped keys, the second the shipped handling.
+inline constexpr LayoutSize kDefaultsSize{160, 40};
+inline constexpr LayoutRect kDefaultsHit{127, 496, 127 + kDefaultsSize.width - 1,
+                                         496 + kDefaultsSize.height - 1};
+inline constexpr LayoutRect kHandlingDefaultsHit{515, 496, 515 + kDefaultsSize.width - 1,
+                                                 496 + kDefaultsSize.height - 1};
 /// The back button: the same place and look as the other pages' back button.
 inline constexpr LayoutRect kBackHit = title::kBackHit;
 
-/// Every row and control in screen order (the six rows, Defaults, back),
-/// for moving a highlight through the page.
-inline constexpr std::array<LayoutRect, kActionCount + 2> kHitsInScreenOrder{
-    rowHit(0), rowHit(1), rowHit(2), rowHit(3), rowHit(4), rowHit(5), kDefaultsHit, kBackHit};
+/// Every row and control in screen order, column by column: the key rows,
+/// their Defaults, the handling rows, their Defaults, back. A highlight
+/// moves through the page in this order.
+inline constexpr int kKeysDefaultsItem = kActionCount;
+inline constexpr int kFirstHandlingItem = kActionCount + 1;
+inline constexpr int kHandlingDefaultsItem = kFirstHandlingItem + kHandlingCount;
+inline constexpr int kBackItem = kHandlingDefaultsItem + 1;
+inline constexpr int kItemCount = kBackItem + 1;
+[[nodiscard]] constexpr std::array<LayoutRect, kItemCount> hitsInScreenOrder() {
+    std::array<LayoutRect, kItemCount> hits{};
+    for (int a = 0; a < kActionCount; ++a) {
+        hits[static_cast<std::size_t>(a)] = rowHit(a);
+    }
+    hits[kKeysDefaultsItem] = kDefaultsHit;
+    for (int r = 0; r < kHandlingCount; ++r) {
+        hits[static_cast<std::size_t>(kFirstHandlingItem + r)] = handlingRowHit(r);
+    }
+    hits[kHandlingDefaultsItem] = kHandlingDefaultsHit;
+    hits[kBackItem] = kBackHit;
+    return hits;
+}
+inline constexpr std::array<LayoutRect, kItemCount> kHitsInScreenOrder = hitsInScreenOrder();
 
 // --- Sheet ("keysheet_en.png") -----------------------------------------------
 
-/// A key name, the waiting label and the refused label share this size.
-inline constexpr LayoutSize kNameCellSize{180, 28};
-/// The lit row of action `action`, drawn over the row while it is hovered.
+/// The lit key row of action `action`, drawn over the row while it is lit.
 [[nodiscard]] constexpr LayoutRect rowLitSource(int action) {
-    return rectAt({0, 48 * action}, {460, 46});
+    return rectAt({0, 42 * action}, kRowSize);
 }
-/// The lit "Defaults" control.
-inline constexpr LayoutRect kDefaultsLitSource{470, 0, 630, 44};
+/// The lit handling row `row`: its caption and its empty controls lit; the
+/// game draws the value or the switch over it.
+[[nodiscard]] constexpr LayoutRect handlingLitSource(int row) {
+    return rectAt({0, 42 * (kActionCount + row)}, kRowSize);
+}
+
+/// The lit "Defaults" control (both look alike).
+inline constexpr LayoutRect kDefaultsLitSource = rectAt({370, 0}, kDefaultsSize);
 /// The lit "Keys" control of the options page.
-inline constexpr LayoutRect kKeysControlLitSource{640, 0, 781, 41};
+inline constexpr LayoutRect kKeysControlLitSource{370, 50, 511, 91};
 /// "Press a key…" while a row waits for a key, and the word shown for a
 /// while when the key pressed cannot be bound.
-inline constexpr LayoutRect kWaitingSource = rectAt({470, 50}, kNameCellSize);
-inline constexpr LayoutRect kRefusedSource = rectAt({470, 82}, kNameCellSize);
+inline constexpr LayoutRect kWaitingSource = rectAt({370, 100}, kNameCellSize);
+inline constexpr LayoutRect kRefusedSource = rectAt({370, 132}, kNameCellSize);
+
+/// A value is drawn as digits, each in a cell of the same width, and its
+/// unit after a gap; the two together centred in the value box.
+inline constexpr LayoutSize kDigitSize{10, 24};
+inline constexpr int kUnitGapPx = 4;
+[[nodiscard]] constexpr LayoutRect valueDigitSource(int digit) {
+    return rectAt({370 + kDigitSize.width * digit, 170}, kDigitSize);
+}
+/// The units: milliseconds for the auto-shift rows, rows a second for the
+/// soft drop; and the word that stands for the instant soft drop.
+inline constexpr LayoutRect kMillisecondsSource = rectAt({370, 200}, {24, 24});
+inline constexpr LayoutRect kRowsPerSecondSource = rectAt({400, 200}, {48, 24});
+inline constexpr LayoutRect kInstantSource = rectAt({370, 230}, {kValueBoxSize.width, 24});
+
+/// Where the first digit of a `digitCount`-figure value goes in row
+/// `row`'s value box, its unit cell `unit` following after the gap: the
+/// two centred together.
+[[nodiscard]] constexpr LayoutPoint valueDigitsAt(int row, int digitCount, const LayoutRect& unit) {
+    const LayoutRect box = valueBoxHit(row);
+    const int widthPx = digitCount * kDigitSize.width + kUnitGapPx + unit.width();
+    return {box.left + (box.width() + 1 - widthPx) / 2,
+            (box.top + box.bottom + 1) / 2 - kDigitSize.height / 2};
+}
+/// Where a word that stands for the whole value goes: centred in the box.
+[[nodiscard]] constexpr LayoutPoint valueWordAt(int row, const LayoutRect& word) {
+    const LayoutRect box = valueBoxHit(row);
+    return {box.left + (box.width() + 1 - word.width()) / 2,
+            (box.top + box.bottom + 1) / 2 - word.height() / 2};
+}
+
+/// A switch as it stands.
+inline constexpr LayoutRect kSwitchOffSource = rectAt({370, 260}, kSwitchSize);
+inline constexpr LayoutRect kSwitchOnSource = rectAt({440, 260}, kSwitchSize);
+
+/// The help of handling row `row` (kHandlingHelp), solid, drawn at kHelpAt.
+[[nodiscard]] constexpr LayoutRect handlingHelpSource(int row) {
+    return rectAt({540, 112 * row}, kHelpSize);
+}
 
 /// The name cells, four to a row below the lit rows: cell `index` holds
 /// the name of kGameKeys[index].
 inline constexpr int kNameCellsPerRow = 4;
+inline constexpr int kNameCellsTopPx = 42 * (kActionCount + kHandlingCount) + 14;
 [[nodiscard]] constexpr LayoutRect keyNameSource(int index) {
     const int column = index % kNameCellsPerRow;
     const int row = index / kNameCellsPerRow;
-    return rectAt({column * 190, 48 * kActionCount + row * 30}, kNameCellSize);
+    return rectAt({column * 160, kNameCellsTopPx + row * 30}, kNameCellSize);
 }
 
 /// The smallest sheet that holds every cell.
 [[nodiscard]] constexpr LayoutSize sheetExtent() {
-    const LayoutRect lastRow = rowLitSource(kActionCount - 1);
-    LayoutSize e = cover({kKeysControlLitSource.right, lastRow.bottom},
-                         {kRefusedSource.right, kRefusedSource.bottom});
-    const LayoutRect last = keyNameSource(static_cast<int>(kGameKeys.size()) - 1);
-    return cover(e, {last.right, last.bottom});
+    const LayoutRect lastHelp = handlingHelpSource(kHandlingCount - 1);
+    const LayoutRect lastName = keyNameSource(static_cast<int>(kGameKeys.size()) - 1);
+    return cover({lastHelp.right, lastHelp.bottom}, {lastName.right, lastName.bottom});
 }
 
 } // namespace plorix::layout::keys

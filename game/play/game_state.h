@@ -117,16 +117,15 @@ struct GameState {
     std::int32_t swapClickFlag = 0;   ///< swap preview and held piece
 
     /// Game key codes of the configurable actions (settings "links",
-    /// "rechts", "hoch", "runter", "pause" and "halten"; P pauses and Tab
-    /// holds unless bound otherwise).
+    /// "rechts", "hoch", "runter", "pause", "halten", "TurnOtherWayKey" and
+    /// "HardDropKey"; P pauses, Tab holds, End turns the other way and
+    /// Space drops at once unless bound otherwise). No key has two actions.
     std::int32_t moveLeftKeyCode = 29;
     std::int32_t moveRightKeyCode = 28;
     std::int32_t turnKeyCode = 26;
     std::int32_t dropKeyCode = 27;
     std::int32_t holdKeyCode = 444;
     std::int32_t pauseKeyCode = 15;
-    /// The keys of the other turn (End) and of the hard drop (Space); each
-    /// acts only while no action above has the same key.
     std::int32_t turnOtherKeyCode = 333;
     std::int32_t hardDropKeyCode = 40;
     /// What the player holds, action by action.

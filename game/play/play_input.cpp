@@ -292,9 +292,9 @@ void checkTimeOut(GameState& state) {
 } // namespace
 
 PlayActionKeyCodes playActionKeyCodes(const GameState& state) {
-    const std::array<std::int32_t, 6> bound{state.moveLeftKeyCode, state.moveRightKeyCode,
-                                            state.turnKeyCode,     state.dropKeyCode,
-                                            state.pauseKeyCode,    state.holdKeyCode};
+    const std::array<std::int32_t, 8> bound{
+        state.moveLeftKeyCode, state.moveRightKeyCode, state.turnKeyCode,  state.turnOtherKeyCode,
+        state.dropKeyCode,     state.hardDropKeyCode,  state.pauseKeyCode, state.holdKeyCode};
     const auto unlessBound = [&bound](std::int32_t code) {
         return std::find(bound.begin(), bound.end(), code) == bound.end() ? code : kNoKey;
     };
@@ -302,9 +302,9 @@ PlayActionKeyCodes playActionKeyCodes(const GameState& state) {
     codes[playActionIndex(moveLeft)] = state.moveLeftKeyCode;
     codes[playActionIndex(moveRight)] = state.moveRightKeyCode;
     codes[playActionIndex(softDrop)] = state.dropKeyCode;
-    codes[playActionIndex(PlayAction::hardDrop)] = unlessBound(state.hardDropKeyCode);
+    codes[playActionIndex(PlayAction::hardDrop)] = state.hardDropKeyCode;
     codes[playActionIndex(PlayAction::turn)] = state.turnKeyCode;
-    codes[playActionIndex(turnOther)] = unlessBound(state.turnOtherKeyCode);
+    codes[playActionIndex(turnOther)] = state.turnOtherKeyCode;
     codes[playActionIndex(hold)] = state.holdKeyCode;
     codes[playActionIndex(armTeeTurn)] = unlessBound(kArmTeeTurnKeyCode);
     codes[playActionIndex(PlayAction::pause)] = state.pauseKeyCode;

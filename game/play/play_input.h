@@ -16,9 +16,8 @@ inline constexpr std::int32_t kSwapKeyCode = 444;
 inline constexpr std::int32_t kArmTeeTurnKeyCode = 555;
 
 /// The game key code of each play action (indexed by PlayAction), -1 for
-/// none. The other turn, the hard drop and the upright-T turn keep their
-/// key only while none of the six bindable actions has it: one key does
-/// one thing.
+/// none. The upright-T turn keeps its fixed key only while none of the
+/// eight bindable actions has it: one key does one thing.
 using PlayActionKeyCodes = std::array<std::int32_t, kPlayActionCount>;
 [[nodiscard]] PlayActionKeyCodes playActionKeyCodes(const GameState& state);
 

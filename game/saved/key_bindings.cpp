@@ -14,9 +14,8 @@ namespace keys = layout::keys;
 constexpr std::int32_t kLetterA = 0;
 constexpr std::int32_t kLetterZ = 25;
 
-[[nodiscard]] bool holds(const KeyBindings& bindings, std::size_t count, std::int32_t code) {
-    return std::find(bindings.begin(), bindings.begin() + static_cast<std::ptrdiff_t>(count),
-                     code) != bindings.begin() + static_cast<std::ptrdiff_t>(count);
+[[nodiscard]] bool holds(const KeyBindings& bindings, std::int32_t code) {
+    return std::find(bindings.begin(), bindings.end(), code) != bindings.end();
 }
 
 } // namespace
@@ -70,19 +69,22 @@ BindOutcome bindKey(KeyBindings& bindings, KeyAction action, std::int32_t code) 
 
 KeyBindings usableKeyBindings(const KeyBindings& bindings) {
     KeyBindings usable{};
+    usable.fill(-1);
     std::array<bool, kKeyActionCount> kept{};
-    for (std::size_t a = 0; a < kKeyActionCount; ++a) {
-        kept[a] = isBindableKeyCode(bindings[a]) && !holds(bindings, a, bindings[a]);
+    for (const KeyAction action : kKeyClaimOrder) {
+        const std::size_t a = actionIndex(action);
+        kept[a] = isBindableKeyCode(bindings[a]) && !holds(usable, bindings[a]);
         usable[a] = kept[a] ? bindings[a] : -1;
     }
-    // Six actions and six distinct shipped keys: the actions without a key
+    // As many actions as distinct shipped keys: the actions without a key
     // never outnumber the shipped keys still free.
-    for (std::size_t a = 0; a < kKeyActionCount; ++a) {
+    for (const KeyAction action : kKeyClaimOrder) {
+        const std::size_t a = actionIndex(action);
         if (kept[a]) {
             continue;
         }
         std::int32_t code = kShippedKeyBindings[a];
-        for (std::size_t s = 0; holds(usable, kKeyActionCount, code); ++s) {
+        for (std::size_t s = 0; holds(usable, code); ++s) {
             code = kShippedKeyBindings[s];
         }
         usable[a] = code;
@@ -107,8 +109,9 @@ bool storeKeyBindings(const SaveStore& store, const KeyBindings& bindings) {
 }
 
 KeyBindings keyBindingsOf(const GameState& state) {
-    return {state.moveLeftKeyCode, state.moveRightKeyCode, state.turnKeyCode,
-            state.dropKeyCode,     state.pauseKeyCode,     state.holdKeyCode};
+    return {state.moveLeftKeyCode,  state.moveRightKeyCode, state.turnKeyCode,
+            state.turnOtherKeyCode, state.dropKeyCode,      state.hardDropKeyCode,
+            state.holdKeyCode,      state.pauseKeyCode};
 }
 
 void applyKeyBindings(const KeyBindings& bindings, GameState& state) {
@@ -118,6 +121,8 @@ void applyKeyBindings(const KeyBindings& bindings, GameState& state) {
     state.dropKeyCode = bindings[actionIndex(KeyAction::drop)];
     state.pauseKeyCode = bindings[actionIndex(KeyAction::pause)];
     state.holdKeyCode = bindings[actionIndex(KeyAction::hold)];
+    state.turnOtherKeyCode = bindings[actionIndex(KeyAction::turnOther)];
+    state.hardDropKeyCode = bindings[actionIndex(KeyAction::hardDrop)];
 }
 
 } // namespace plorix

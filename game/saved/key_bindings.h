@@ -1,5 +1,5 @@
 #pragma once
-// Which key does what: the six play actions the player may bind, their
+// Which key does what: the eight play actions the player may bind, their
 // shipped keys, the rules of binding (one key, one action; the hidden
 // sequences' letters and keys without a game key code refused), the names
 // the key-binding page shows, and the settings the bindings live in.
@@ -17,21 +17,30 @@ namespace plorix {
 
 struct GameState;
 
-/// The bindable actions, in the page's order.
-enum class KeyAction { moveLeft, moveRight, turn, drop, pause, hold };
+/// The bindable actions, in the page's order. `drop` is the soft drop.
+enum class KeyAction { moveLeft, moveRight, turn, turnOther, drop, hardDrop, hold, pause };
 inline constexpr std::size_t kKeyActionCount = layout::keys::kActionCount;
 
 /// Game key code per action, indexed by KeyAction.
 using KeyBindings = std::array<std::int32_t, kKeyActionCount>;
 
-/// The keys the game ships with: the arrows, P to pause and Tab to hold.
-inline constexpr KeyBindings kShippedKeyBindings{29, 28, 26, 27, 15, 444};
+/// The keys the game ships with: the arrows, End for the other turn, Space
+/// for the hard drop, Tab to hold and P to pause.
+inline constexpr KeyBindings kShippedKeyBindings{29, 28, 26, 333, 27, 40, 444, 15};
 
-/// The settings key of each action, indexed by KeyAction. The first five
-/// are the keys older settings files already hold.
+/// The settings key of each action, indexed by KeyAction.
 inline constexpr std::array<std::string_view, kKeyActionCount> kKeyActionSettings{
-    settings_key::kMoveLeftKey, settings_key::kMoveRightKey, settings_key::kTurnKey,
-    settings_key::kDropKey,     settings_key::kPauseKey,     settings_key::kHoldKey};
+    settings_key::kMoveLeftKey,  settings_key::kMoveRightKey, settings_key::kTurnKey,
+    settings_key::kTurnOtherKey, settings_key::kDropKey,      settings_key::kHardDropKey,
+    settings_key::kHoldKey,      settings_key::kPauseKey};
+
+/// The order in which the actions claim their keys when a stored set is
+/// made usable: the six whose keys older settings files hold come first,
+/// so a key the player bound there is never taken by an action added
+/// since.
+inline constexpr std::array<KeyAction, kKeyActionCount> kKeyClaimOrder{
+    KeyAction::moveLeft, KeyAction::moveRight, KeyAction::turn,      KeyAction::drop,
+    KeyAction::pause,    KeyAction::hold,      KeyAction::turnOther, KeyAction::hardDrop};
 
 [[nodiscard]] constexpr std::size_t actionIndex(KeyAction action) {
     return static_cast<std::size_t>(action);
@@ -70,9 +79,9 @@ enum class BindOutcome {
 
 /// A set as the game can use it: every key bindable (in the game-key
 /// table, no letter of a hidden word), no key twice. Each action keeps its
-/// key when that key is bindable and no earlier action (in the page's
-/// order) has it; every other action gets its shipped key when that is
-/// still free, otherwise the first shipped key still free.
+/// key when that key is bindable and no action before it in
+/// kKeyClaimOrder has it; every other action gets its shipped key when
+/// that is still free, otherwise the first shipped key still free.
 [[nodiscard]] KeyBindings usableKeyBindings(const KeyBindings& bindings);
 
 /// The bindings stored in the settings file, made usable (usableKeyBindings);

@@ -30,39 +30,27 @@ StartupSettings readStartupSettings(const SaveStore& store) {
     read(key::kPauseKey, s.pauseKeyCode);
     read(key::kHoldKey, s.holdKeyCode);
     read(key::kStretchToWindow, s.stretchToWindow);
-    read(key::kAutoShiftDelay, s.autoShiftDelayMs);
-    read(key::kAutoShiftRate, s.autoShiftRateMs);
-    read(key::kSoftDropRate, s.softDropRowsPerSecond);
-    read(key::kGhostPiece, s.ghostPiece);
-    read(key::kClassicHold, s.classicHold);
-    s.autoShiftDelayMs = std::clamp(s.autoShiftDelayMs, kAutoShiftDelayMinMs, kAutoShiftDelayMaxMs);
-    s.autoShiftRateMs = std::clamp(s.autoShiftRateMs, 0, kAutoShiftRateMaxMs);
-    if (s.softDropRowsPerSecond != kSoftDropInstant) {
-        s.softDropRowsPerSecond =
-            std::clamp(s.softDropRowsPerSecond, kSoftDropRateMin, kSoftDropRateMax);
-    }
-    s.ghostPiece = s.ghostPiece != 0 ? 1 : 0;
-    s.classicHold = s.classicHold != 0 ? 1 : 0;
+    read(key::kTurnOtherKey, s.turnOtherKeyCode);
+    read(key::kHardDropKey, s.hardDropKeyCode);
+    s.handling = readHandling(store);
     const KeyBindings usable =
-        usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.dropKeyCode,
-                           s.pauseKeyCode, s.holdKeyCode});
+        usableKeyBindings({s.moveLeftKeyCode, s.moveRightKeyCode, s.turnKeyCode, s.turnOtherKeyCode,
+                           s.dropKeyCode, s.hardDropKeyCode, s.holdKeyCode, s.pauseKeyCode});
     s.moveLeftKeyCode = usable[actionIndex(KeyAction::moveLeft)];
     s.moveRightKeyCode = usable[actionIndex(KeyAction::moveRight)];
     s.turnKeyCode = usable[actionIndex(KeyAction::turn)];
     s.dropKeyCode = usable[actionIndex(KeyAction::drop)];
     s.pauseKeyCode = usable[actionIndex(KeyAction::pause)];
     s.holdKeyCode = usable[actionIndex(KeyAction::hold)];
+    s.turnOtherKeyCode = usable[actionIndex(KeyAction::turnOther)];
+    s.hardDropKeyCode = usable[actionIndex(KeyAction::hardDrop)];
     return s;
 }
 
 void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.fallMode = settings.fallStyle;
     state.keyRepeat = settings.keyRepeat;
-    state.autoShiftDelayMs = static_cast<std::uint32_t>(settings.autoShiftDelayMs);
-    state.autoShiftRateMs = static_cast<std::uint32_t>(settings.autoShiftRateMs);
-    state.softDropRowsPerSecond = settings.softDropRowsPerSecond;
-    state.ghostPieceOption = settings.ghostPiece;
-    state.classicHoldOption = settings.classicHold;
+    applyHandling(settings.handling, state);
     state.tileStyle = settings.tileStyle;
     state.turnKeyCode = settings.turnKeyCode;
     state.dropKeyCode = settings.dropKeyCode;
@@ -70,6 +58,8 @@ void applyStartupSettings(const StartupSettings& settings, GameState& state) {
     state.moveRightKeyCode = settings.moveRightKeyCode;
     state.pauseKeyCode = settings.pauseKeyCode;
     state.holdKeyCode = settings.holdKeyCode;
+    state.turnOtherKeyCode = settings.turnOtherKeyCode;
+    state.hardDropKeyCode = settings.hardDropKeyCode;
     state.tutorialPage = settings.tutorialSeen;
     state.playSound = settings.playSound;
     state.playMusic = settings.playMusic;

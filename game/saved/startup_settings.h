@@ -3,6 +3,7 @@
 // the record they are read into, and the values play takes from them.
 
 #include "game/input/control_schemes.h"
+#include "game/saved/handling_settings.h"
 #include "game/saved/save_store.h"
 
 #include <cstddef>
@@ -33,6 +34,8 @@ inline constexpr std::string_view kMoveLeftKey = "links";
 inline constexpr std::string_view kMoveRightKey = "rechts";
 inline constexpr std::string_view kPauseKey = "pause";
 inline constexpr std::string_view kHoldKey = "halten";
+inline constexpr std::string_view kTurnOtherKey = "TurnOtherWayKey";
+inline constexpr std::string_view kHardDropKey = "HardDropKey";
 inline constexpr std::string_view kStretchToWindow = "StretchToWindow";
 inline constexpr std::string_view kAutoShiftDelay = "AutoShiftDelayMs";
 inline constexpr std::string_view kAutoShiftRate = "AutoShiftRateMs";
@@ -40,14 +43,6 @@ inline constexpr std::string_view kSoftDropRate = "SoftDropRowsPerSecond";
 inline constexpr std::string_view kGhostPiece = "GhostPiece";
 inline constexpr std::string_view kClassicHold = "ClassicHold";
 } // namespace settings_key
-
-/// The handling settings' ranges: the auto-shift delay and rate in
-/// milliseconds, the soft drop in rows a second (0 for straight down).
-inline constexpr std::int32_t kAutoShiftDelayMinMs = 50;
-inline constexpr std::int32_t kAutoShiftDelayMaxMs = 300;
-inline constexpr std::int32_t kAutoShiftRateMaxMs = 100;
-inline constexpr std::int32_t kSoftDropRateMin = 10;
-inline constexpr std::int32_t kSoftDropRateMax = 60;
 
 /// Room for the music file's name, terminator included: the name has at
 /// most 1023 characters.
@@ -80,40 +75,34 @@ struct StartupSettings {
     /// Tutorial pages already seen, 0 to 4 (4: finished).
     std::int32_t tutorialSeen = 0;
     /// Game key codes of the configurable actions: up, down, left and right
-    /// arrows, the letter P and Tab. Read as a usable set (key_bindings.h):
-    /// a code outside the game-key table, or one already taken by an action
-    /// read before it, gives way to a free shipped key.
+    /// arrows, the letter P, Tab, End and Space. Read as a usable set
+    /// (key_bindings.h): a code outside the game-key table, or one already
+    /// taken by an action read before it, gives way to a free shipped key.
     std::int32_t turnKeyCode = 26;
     std::int32_t dropKeyCode = 27;
     std::int32_t moveLeftKeyCode = 29;
     std::int32_t moveRightKeyCode = 28;
     std::int32_t pauseKeyCode = 15;
     std::int32_t holdKeyCode = 444;
+    std::int32_t turnOtherKeyCode = 333;
+    std::int32_t hardDropKeyCode = 40;
     /// "StretchToWindow": 0 the picture keeps its shape with black bars in a
     /// window of another shape, anything else it fills the whole window.
     std::int32_t stretchToWindow = 0;
-    /// Handling: "AutoShiftDelayMs" (50 to 300), "AutoShiftRateMs" (0 to
-    /// 100), "SoftDropRowsPerSecond" (10 to 60, or 0 for straight down)
-    /// and "GhostPiece" (0 off). A value out of its range is brought to the
-    /// nearest value in it (a soft-drop rate below 10 but above 0 to 10).
-    std::int32_t autoShiftDelayMs = 167;
-    std::int32_t autoShiftRateMs = 33;
-    std::int32_t softDropRowsPerSecond = 20;
-    std::int32_t ghostPiece = 1;
-    /// "ClassicHold": 1 hold swaps the next piece (the first hold of the
-    /// game), 0 it puts the falling piece aside.
-    std::int32_t classicHold = 0;
+    /// The handling settings (handling_settings.h), made usable.
+    Handling handling;
 };
 
 /// Reads the start-up settings in their fixed order: "FullScreen";
 /// "PlaySound", "PlayMusic", "SCO", "KPU", "STEINB", "STB", "CONTROLS";
 /// "TUT_SEEN"; "hoch", "runter", "links", "rechts", "pause", "halten";
-/// "StretchToWindow"; the handling settings. (The highscore
+/// "StretchToWindow"; "TurnOtherWayKey", "HardDropKey"; the handling
+/// settings. (The highscore
 /// scores follow when the highscores load.)
 [[nodiscard]] StartupSettings readStartupSettings(const SaveStore& store);
 
 /// Hands the values that play reads to `state`: fall style, key repeat,
-/// the handling, tile style, the six action key codes, the tutorial progress, the
+/// the handling, tile style, the eight action key codes, the tutorial progress, the
 /// sound-effect and music switches and the controls.
 void applyStartupSettings(const StartupSettings& settings, GameState& state);
 

@@ -11,9 +11,11 @@
 #include "game/media/sound_table.h"
 #include "game/play/play_services.h"
 #include "game/play/sound_effect.h"
+#include "game/saved/handling_settings.h"
 #include "game/world/game_world.h"
 
 #include <cstddef>
+#include <string>
 
 namespace plorix {
 namespace {
@@ -26,8 +28,8 @@ using Sprite = WindowsLayer::LPD3DXSPRITE;
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
 constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 constexpr int kActionCount = keys::kActionCount;
-constexpr int kDefaultsItem = kActionCount;
-constexpr int kBackItem = kActionCount + 1;
+constexpr int kHandlingCount = keys::kHandlingCount;
+constexpr int kFirstHandlingItem = keys::kFirstHandlingItem;
 
 bool onKeysPage(const GameState& state) {
     return state.screenMode == kScreenModeTitle && state.menuPage == kMenuPageKeys;
@@ -82,6 +84,12 @@ void endWait(KeysPage& page) {
 void useBindings(GameWorld& world, const KeyBindings& bindings) {
     applyKeyBindings(bindings, world.state);
     (void)storeKeyBindings(world.store, bindings);
+}
+
+/// The same for the handling.
+void useHandling(GameWorld& world, const Handling& handling) {
+    applyHandling(handling, world.state);
+    (void)storeHandling(world.store, handling);
 }
 
 void bindWaitingAction(GameWorld& world, std::int32_t code, std::uint32_t nowMs) {
@@ -152,26 +160,104 @@ void drawKeyName(Sprite sprite, const GameWorld& world, int action) {
     }
 }
 
+/// Acts on `item` as a press on it: a key row waits for its key, a
+/// handling row steps `direction` (wrapping round if asked) or flips.
+bool pressItem(GameWorld& world, int item, int direction, bool wrapRound) {
+    if (!onKeysPage(world.state) || item < 0 || item >= keys::kItemCount) {
+        return false;
+    }
+    KeysPage& page = world.keysPage;
+    endWait(page);
+    if (item < kActionCount) {
+        playSwitchSound(world);
+        page.waitingAction = item;
+        page.waitBegan = true;
+        return true;
+    }
+    if (item >= kFirstHandlingItem && item < kFirstHandlingItem + kHandlingCount) {
+        const auto setting = static_cast<HandlingSetting>(item - kFirstHandlingItem);
+        const Handling before = handlingOf(world.state);
+        const Handling after = steppedHandling(before, setting, direction, wrapRound);
+        if (after != before) {
+            playSwitchSound(world);
+            useHandling(world, after);
+        }
+        return true;
+    }
+    playSwitchSound(world);
+    switch (item) {
+    case keys::kKeysDefaultsItem:
+        useBindings(world, kShippedKeyBindings);
+        return true;
+    case keys::kHandlingDefaultsItem:
+        useHandling(world, kShippedHandling);
+        return true;
+    default:
+        return backToOptions(world);
+    }
+}
+
+/// A value in its box: the digits, then the unit, centred together; or
+/// the word for the soft drop that goes straight down.
+void drawValue(Sprite sprite, const GameWorld& world, int row, std::int32_t value,
+               const layout::LayoutRect& unit) {
+    const auto sheet = world.resources.textures.keysSheet;
+    if (unit == keys::kRowsPerSecondSource && value == kSoftDropInstant) {
+        drawCell(sprite, sheet, keys::kInstantSource, keys::valueWordAt(row, keys::kInstantSource));
+        return;
+    }
+    const std::string digits = std::to_string(value);
+    layout::LayoutPoint at = keys::valueDigitsAt(row, static_cast<int>(digits.size()), unit);
+    for (const char digit : digits) {
+        drawCell(sprite, sheet, keys::valueDigitSource(digit - '0'), at);
+        at.x += keys::kDigitSize.width;
+    }
+    drawCell(sprite, sheet, unit, {at.x + keys::kUnitGapPx, at.y});
+}
+
+/// The handling rows' values and switches as they stand.
+void drawHandling(Sprite sprite, const GameWorld& world) {
+    const Handling h = handlingOf(world.state);
+    drawValue(sprite, world, 0, h.autoShiftDelayMs, keys::kMillisecondsSource);
+    drawValue(sprite, world, 1, h.autoShiftRateMs, keys::kMillisecondsSource);
+    drawValue(sprite, world, 2, h.softDropRowsPerSecond, keys::kRowsPerSecondSource);
+    const auto sheet = world.resources.textures.keysSheet;
+    const auto drawSwitch = [&](int row, std::int32_t on) {
+        drawCell(sprite, sheet, on != 0 ? keys::kSwitchOnSource : keys::kSwitchOffSource,
+                 keys::switchAt(row));
+    };
+    drawSwitch(3, h.ghostPiece);
+    drawSwitch(4, h.classicHold);
+}
+
 } // namespace
 
 std::int32_t keysPageItemHoverId(int item) {
     if (item >= 0 && item < kActionCount) {
         return kKeysRowHoverId + item;
     }
-    if (item == kDefaultsItem) {
-        return kKeysDefaultsHoverId;
+    if (item >= kFirstHandlingItem && item < kFirstHandlingItem + kHandlingCount) {
+        return kHandlingRowHoverId + (item - kFirstHandlingItem);
     }
-    return item == kBackItem ? kBackHoverId : 0;
+    switch (item) {
+    case keys::kKeysDefaultsItem:
+        return kKeysDefaultsHoverId;
+    case keys::kHandlingDefaultsItem:
+        return kHandlingDefaultsHoverId;
+    case keys::kBackItem:
+        return kBackHoverId;
+    default:
+        return 0;
+    }
 }
 
 int keysPageItemOfHover(std::int32_t id) {
-    if (id >= kKeysRowHoverId && id < kKeysRowHoverId + kActionCount) {
-        return id - kKeysRowHoverId;
+    for (int item = 0; item < keys::kItemCount; ++item) {
+        if (keysPageItemHoverId(item) == id) {
+            return item;
+        }
     }
-    if (id == kKeysDefaultsHoverId) {
-        return kDefaultsItem;
-    }
-    return id == kBackHoverId ? kBackItem : -1;
+    return -1;
 }
 
 std::int32_t keysPageHover(const GameState& state) {
@@ -213,23 +299,14 @@ void openKeysPage(GameWorld& world) {
 }
 
 bool keysPageActivate(GameWorld& world, int item) {
-    if (!onKeysPage(world.state) || item < 0 || item > kBackItem) {
-        return false;
-    }
-    playSwitchSound(world);
-    KeysPage& page = world.keysPage;
-    if (item < kActionCount) {
-        endWait(page);
-        page.waitingAction = item;
-        page.waitBegan = true;
-        return true;
-    }
-    if (item == kDefaultsItem) {
-        endWait(page);
-        useBindings(world, kShippedKeyBindings);
-        return true;
-    }
-    return backToOptions(world);
+    return pressItem(world, item, 1, true);
+}
+
+bool keysPageStep(GameWorld& world, int direction) {
+    const int item = keysPageItemOfHover(keysPageHover(world.state));
+    const bool stepper =
+        item >= kFirstHandlingItem && item < kFirstHandlingItem + keys::kStepperCount;
+    return stepper && direction != 0 && pressItem(world, item, direction, false);
 }
 
 OptionsPress keysPageClick(GameWorld& world) {
@@ -241,8 +318,22 @@ OptionsPress keysPageClick(GameWorld& world) {
     if (item < 0) {
         return OptionsPress::notHere;
     }
-    return keysPageActivate(world, item) || onKeysPage(world.state) ? OptionsPress::acted
-                                                                    : OptionsPress::pictureMissing;
+    // A stepper's arrows step their way and stop at the ends; the rest of
+    // its row steps up and wraps round.
+    int direction = 1;
+    bool wrapRound = true;
+    const int row = item - kFirstHandlingItem;
+    if (row >= 0 && row < keys::kStepperCount) {
+        if (keys::stepDownHit(row).containsInclusive(s.mouseX, s.mouseY)) {
+            direction = -1;
+            wrapRound = false;
+        } else if (keys::stepUpHit(row).containsInclusive(s.mouseX, s.mouseY)) {
+            wrapRound = false;
+        }
+    }
+    return pressItem(world, item, direction, wrapRound) || onKeysPage(world.state)
+               ? OptionsPress::acted
+               : OptionsPress::pictureMissing;
 }
 
 void keysPageKeyStep(GameWorld& world, const ZuKeyState* keys, std::uint32_t nowMs) {
@@ -278,19 +369,26 @@ void drawKeysPage(const GameWorld& world) {
         return;
     }
     const auto sheet = world.resources.textures.keysSheet;
-    const std::int32_t hover = world.state.hoverId;
-    const int lit = keysPageItemOfHover(hover);
+    const int lit = keysPageItemOfHover(world.state.hoverId);
+    const int litRow = lit - kFirstHandlingItem;
     if (lit >= 0 && lit < kActionCount) {
         drawCell(sprite, sheet, keys::rowLitSource(lit), keys::rowLitAt(lit));
-    } else if (lit == kDefaultsItem) {
+    } else if (litRow >= 0 && litRow < kHandlingCount) {
+        drawCell(sprite, sheet, keys::handlingLitSource(litRow),
+                 keys::handlingRowHit(litRow).topLeft());
+        drawCell(sprite, sheet, keys::handlingHelpSource(litRow), keys::kHelpAt);
+    } else if (lit == keys::kKeysDefaultsItem) {
         drawCell(sprite, sheet, keys::kDefaultsLitSource, keys::kDefaultsHit.topLeft());
-    } else if (lit == kBackItem) {
+    } else if (lit == keys::kHandlingDefaultsItem) {
+        drawCell(sprite, sheet, keys::kDefaultsLitSource, keys::kHandlingDefaultsHit.topLeft());
+    } else if (lit == keys::kBackItem) {
         drawCell(sprite, world.resources.textures.menuHighlights, layout::title::kBackLitSource,
                  layout::title::kBackLitAt);
     }
     for (int action = 0; action < kActionCount; ++action) {
         drawKeyName(sprite, world, action);
     }
+    drawHandling(sprite, world);
 }
 
 } // namespace plorix

@@ -633,6 +633,43 @@ TEST_F(GeneratedPicturesTest, TheKeysSheetNamesEveryKeyAndItsLitImagesCoverThePl
         EXPECT_GT(brightIn(page, layout::placed(lit, k::rowLitAt(action))), 40)
             << "no caption under lit row " << action;
     }
+    for (int row = 0; row < k::kHandlingCount; ++row) {
+        const LayoutRect lit = k::handlingLitSource(row);
+        EXPECT_EQ(sheet.alpha(lit.left + 100, lit.top + lit.height() / 2), 255) << row;
+        EXPECT_GT(brightIn(page, layout::placed(lit, k::handlingRowHit(row).topLeft())), 40)
+            << "no caption under lit handling row " << row;
+        const LayoutRect help = k::handlingHelpSource(row);
+        EXPECT_EQ(sheet.alpha(help.left + help.width() / 2, help.top + help.height() / 2), 255)
+            << "the help covers the page's hint";
+        EXPECT_GT(brightIn(sheet, help), 150) << "no help text for row " << row;
+        for (int other = 0; other < row; ++other) {
+            EXPECT_FALSE(sameCells(help, k::handlingHelpSource(other))) << row << " " << other;
+        }
+    }
+    // The game writes the values and draws the switches: the page leaves
+    // their places empty, and the sheet holds every figure, unit and switch.
+    for (int row = 0; row < k::kHandlingCount; ++row) {
+        const LayoutRect place =
+            row < k::kStepperCount
+                ? LayoutRect{k::valueBoxHit(row).left + 4, k::valueBoxHit(row).top + 4,
+                             k::valueBoxHit(row).right - 3, k::valueBoxHit(row).bottom - 3}
+                : layout::placed(k::kSwitchOffSource, k::switchAt(row));
+        EXPECT_EQ(brightIn(page, place), 0)
+            << "something painted where row " << row << " shows its value";
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        EXPECT_GT(brightIn(sheet, k::valueDigitSource(digit)), 8) << digit;
+        for (int other = 0; other < digit; ++other) {
+            EXPECT_FALSE(sameCells(k::valueDigitSource(digit), k::valueDigitSource(other)))
+                << digit << " looks like " << other;
+        }
+    }
+    for (const LayoutRect& word :
+         {k::kMillisecondsSource, k::kRowsPerSecondSource, k::kInstantSource}) {
+        EXPECT_GT(brightIn(sheet, word), 15) << word.left << "," << word.top;
+    }
+    EXPECT_FALSE(sameCells(k::kSwitchOnSource, k::kSwitchOffSource));
+
     const LayoutRect defaults = k::kDefaultsLitSource;
     EXPECT_EQ(
         sheet.alpha(defaults.left + defaults.width() / 2, defaults.top + defaults.height() / 2),

@@ -321,33 +321,60 @@ Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-/// The key-binding page: Turn lit, Drop waiting for its key, the others
-/// with their shipped keys.
+/// The handling values as the page draws them: digits and unit centred in
+/// row `row`'s value box.
+void valueInBox(Screen& s, const std::string& sheet, int row, int value,
+                const layout::LayoutRect& unit) {
+    namespace k = layout::keys;
+    const std::string digits = std::to_string(value);
+    layout::LayoutPoint at = k::valueDigitsAt(row, static_cast<int>(digits.size()), unit);
+    for (const char digit : digits) {
+        s.draw(sheet, k::valueDigitSource(digit - '0'), at);
+        at.x += k::kDigitSize.width;
+    }
+    s.draw(sheet, unit, {at.x + k::kUnitGapPx, at.y});
+}
+
+/// The keys and handling page: Turn lit, Soft drop waiting for its key,
+/// the others with their shipped keys, the shipped handling.
 Canvas keysScreen(const std::map<std::string, Canvas>& pics) {
     namespace k = layout::keys;
     const std::string sheet(pictures::kKeysSheet);
     Screen s(pics);
     s.whole(pictures::kKeysPage);
     s.draw(sheet, k::rowLitSource(2), k::rowLitAt(2));
-    constexpr std::array<int, k::kActionCount> kShownCells{0, 1, 2, -1, 25, 7};
+    // Left, Right, Up, End, (waiting), Space, Tab, P.
+    constexpr std::array<int, k::kActionCount> kShownCells{0, 1, 2, 8, -1, 4, 7, 25};
     for (int action = 0; action < k::kActionCount; ++action) {
         const int cell = kShownCells[static_cast<std::size_t>(action)];
         s.draw(sheet, cell < 0 ? k::kWaitingSource : k::keyNameSource(cell), k::keyNameAt(action));
     }
+    valueInBox(s, sheet, 0, 167, k::kMillisecondsSource);
+    valueInBox(s, sheet, 1, 33, k::kMillisecondsSource);
+    valueInBox(s, sheet, 2, 20, k::kRowsPerSecondSource);
+    s.draw(sheet, k::kSwitchOnSource, k::switchAt(3));
+    s.draw(sheet, k::kSwitchOffSource, k::switchAt(4));
     return s.take();
 }
 
-/// The key-binding page refusing a reserved key, with Defaults lit.
+/// The page refusing a reserved key, with the auto-shift rate lit and
+/// its help shown, the soft drop straight down.
 Canvas keysRefusedScreen(const std::map<std::string, Canvas>& pics) {
     namespace k = layout::keys;
     const std::string sheet(pictures::kKeysSheet);
     Screen s(pics);
     s.whole(pictures::kKeysPage);
-    s.draw(sheet, k::kDefaultsLitSource, k::kDefaultsHit.topLeft());
+    s.draw(sheet, k::handlingLitSource(1), k::handlingRowHit(1).topLeft());
+    s.draw(sheet, k::handlingHelpSource(1), k::kHelpAt);
     for (int action = 0; action < k::kActionCount; ++action) {
-        s.draw(sheet, action == 0 ? k::kRefusedSource : k::keyNameSource(action + 40),
+        s.draw(sheet, action == 0 ? k::kRefusedSource : k::keyNameSource(action + 38),
                k::keyNameAt(action));
     }
+    valueInBox(s, sheet, 0, 100, k::kMillisecondsSource);
+    valueInBox(s, sheet, 1, 0, k::kMillisecondsSource);
+    s.draw(sheet, k::kInstantSource, k::valueWordAt(2, k::kInstantSource));
+    s.draw(sheet, k::kSwitchOffSource, k::switchAt(3));
+    s.draw(sheet, k::kSwitchOnSource, k::switchAt(4));
     s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, layout::title::kBackLitAt);
     return s.take();
 }

@@ -274,16 +274,14 @@ Canvas optionsPage() {
     return canvas;
 }
 
-// --- The key-binding page ----------------------------------------------------------
+// --- The keys and handling page -------------------------------------------------
 
-/// One action's row: its caption on a bar, and the box the game writes the
-/// key's name into. `origin` is where the row's top-left corner lies in
-/// the picture drawn on.
-void keyRow(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit) {
-    const LayoutRect row = keys::rowLitSource(0);
-    const double w = row.width() - 1;
-    const double h = row.height() - 1;
-    roundedRect(cr, origin.x + 0.5, origin.y + 0.5, w, h, 12);
+/// A row's bar, lit or plain, with its caption; `origin` is where the row's
+/// top-left corner lies in the picture drawn on.
+void rowBar(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit) {
+    const double w = keys::kRowSize.width - 1;
+    const double h = keys::kRowSize.height - 1;
+    roundedRect(cr, origin.x + 0.5, origin.y + 0.5, w, h, 11);
     if (lit) {
         fillVertical(cr, origin.y, origin.y + h, hex(0x5A46C8), hex(0x2B2170), 1.0, true);
         setColour(cr, ui::kGold);
@@ -294,34 +292,83 @@ void keyRow(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit)
         cairo_set_line_width(cr, 1.2);
     }
     cairo_stroke(cr);
-    label(cr, caption, origin.x + 22, origin.y + 29, Align::Left, 18, lit ? ui::kGold : ui::kText);
-    // The key box: the game's name cell sits at keyNameAt, inside it.
-    const LayoutPoint nameAt{origin.x + (keys::keyNameAt(0).x - keys::rowHit(0).left),
-                             origin.y + (keys::keyNameAt(0).y - keys::rowHit(0).top)};
-    insetWell(cr, nameAt.x - 8, nameAt.y - 3, keys::kNameCellSize.width + 16,
-              keys::kNameCellSize.height + 6, 7, lit ? hex(0x0B0930) : hex(0x07061A));
+    label(cr, caption, origin.x + 16, origin.y + 26, Align::Left, 16, lit ? ui::kGold : ui::kText);
+}
+
+/// `hit`, a screen rectangle inside row `rowHit`, moved to a row drawn at
+/// `origin`.
+LayoutRect inRowAt(const LayoutRect& hit, const LayoutRect& rowHit, LayoutPoint origin) {
+    return {origin.x + hit.left - rowHit.left, origin.y + hit.top - rowHit.top,
+            origin.x + hit.right - rowHit.left, origin.y + hit.bottom - rowHit.top};
+}
+
+/// One action's row: its bar, and the box the game writes the key's name
+/// into.
+void keyRow(cairo_t* cr, LayoutPoint origin, int action, bool lit) {
+    rowBar(cr, origin, keys::kActionCaptions[static_cast<std::size_t>(action)], lit);
+    const LayoutRect row = keys::rowHit(action);
+    const LayoutPoint name = keys::keyNameAt(action);
+    const LayoutPoint nameAt{origin.x + name.x - row.left, origin.y + name.y - row.top};
+    insetWell(cr, nameAt.x - 5, nameAt.y - 2, keys::kNameCellSize.width + 10,
+              keys::kNameCellSize.height + 4, 7, lit ? hex(0x0B0930) : hex(0x07061A));
+}
+
+/// One handling row: its bar, and for a stepper the two arrows round the
+/// value box (the game writes the value), for a switch nothing more (the
+/// game draws the switch).
+void handlingRow(cairo_t* cr, LayoutPoint origin, int row, bool lit) {
+    rowBar(cr, origin, keys::kHandlingCaptions[static_cast<std::size_t>(row)], lit);
+    if (row >= keys::kStepperCount) {
+        return;
+    }
+    const LayoutRect bar = keys::handlingRowHit(row);
+    const LayoutRect box = inRowAt(keys::valueBoxHit(row), bar, origin);
+    insetWell(cr, box.left, box.top, box.width() + 1, box.height() + 1, 7,
+              lit ? hex(0x0B0930) : hex(0x07061A));
+    for (const auto& [hit, icon] : {std::pair{keys::stepDownHit(row), Icon::Left},
+                                    std::pair{keys::stepUpHit(row), Icon::Right}}) {
+        const LayoutRect r = inRowAt(hit, bar, origin);
+        iconButton(cr, r.left, r.top, r.width() + 1, r.height() + 1, icon, lit);
+    }
+}
+
+void defaultsButton(cairo_t* cr, LayoutPoint at, bool lit) {
+    menuButton(cr, at.x, at.y, keys::kDefaultsSize.width, keys::kDefaultsSize.height, "Defaults",
+               lit);
 }
 
 Canvas keysPage() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     pageBackground(cr, 800, 600, 2);
-    sectionPanel(cr, 140, 100, 520, 440);
-
-    pageTitle(cr, 400, 66, "Keys", "");
+    for (const LayoutRect& p : {keys::kKeysPanelHit, keys::kHandlingPanelHit}) {
+        sectionPanel(cr, p.left, p.top, p.width() + 1, p.height() + 1);
+    }
+    pageTitle(cr, 400, 66, "Keys and handling", "");
 
     TextStyle hint;
-    hint.sizePx = 14.5;
+    hint.sizePx = 14;
     hint.colour = ui::kTextDim;
     hint.shadowAlpha = 0.6;
-    drawText(cr, "Choose an action, then press its new key. Escape cancels.", 400, 124,
+    const auto middle = [](const LayoutRect& r) { return (r.left + r.right + 1) / 2.0; };
+    drawText(cr, "Choose an action, then press its new key.", middle(keys::kKeysPanelHit), 118,
+             Align::Centre, hint);
+    drawText(cr, "How the pieces answer your keys.", middle(keys::kHandlingPanelHit), 118,
              Align::Centre, hint);
     for (int action = 0; action < keys::kActionCount; ++action) {
-        keyRow(cr, keys::rowLitAt(action), keys::kActionCaptions[static_cast<std::size_t>(action)],
-               false);
+        keyRow(cr, keys::rowLitAt(action), action, false);
     }
-    const LayoutRect d = keys::kDefaultsHit;
-    menuButton(cr, d.left, d.top, d.right - d.left + 1, d.bottom - d.top + 1, "Defaults", false);
+    for (int row = 0; row < keys::kHandlingCount; ++row) {
+        handlingRow(cr, keys::handlingRowHit(row).topLeft(), row, false);
+    }
+    // The help's place, where a hint shows until a handling row is lit.
+    const LayoutRect help = rectAt(keys::kHelpAt, keys::kHelpSize);
+    insetWell(cr, help.left, help.top, help.width(), help.height(), 12, hex(0x0B0930), 0.55);
+    drawText(cr, "Point at a setting to see what it does.", middle(help), help.top + 58,
+             Align::Centre, hint);
+
+    defaultsButton(cr, keys::kDefaultsHit.topLeft(), false);
+    defaultsButton(cr, keys::kHandlingDefaultsHit.topLeft(), false);
 
     backButton(cr, title::kBackLitAt.x, title::kBackLitAt.y, false);
     TextStyle back;
@@ -333,15 +380,28 @@ Canvas keysPage() {
     return canvas;
 }
 
-/// A word centred in a name cell whose top-left corner is `at`.
-void cellText(cairo_t* cr, LayoutPoint at, std::string_view text, Rgb colour, bool italic = false) {
+/// A word centred in a cell whose top-left corner is `at`.
+void cellText(cairo_t* cr, const LayoutRect& cell, std::string_view text, Rgb colour,
+              Align align = Align::Centre, double sizePx = 16) {
     TextStyle t;
     t.weight = Weight::Bold;
-    t.sizePx = italic ? 16 : 17;
+    t.sizePx = sizePx;
     t.colour = colour;
     t.shadowAlpha = 0.6;
     t.shadowOffsetPx = 1;
-    drawText(cr, text, at.x + keys::kNameCellSize.width / 2.0, at.y + 20, Align::Centre, t);
+    drawTextInBox(cr, text, cell.left, cell.top, cell.width(), cell.height(), align, t);
+}
+
+/// The help of a handling row: solid, so it covers the page's hint.
+void handlingHelp(cairo_t* cr, const LayoutRect& cell, int row) {
+    insetWell(cr, cell.left, cell.top, cell.width(), cell.height(), 12, hex(0x0B0930), 1.0);
+    label(cr, keys::kHandlingCaptions[static_cast<std::size_t>(row)], cell.left + 16, cell.top + 24,
+          Align::Left, 15, ui::kGold);
+    TextStyle body;
+    body.sizePx = 13.5;
+    body.colour = ui::kText;
+    drawParagraph(cr, keys::kHandlingHelp[static_cast<std::size_t>(row)], cell.left + 16,
+                  cell.top + 44, cell.width() - 32, 16.5, Align::Left, body);
 }
 
 Canvas keysSheet() {
@@ -349,17 +409,32 @@ Canvas keysSheet() {
     Canvas canvas(size.width, size.height);
     cairo_t* cr = canvas.cr();
     for (int action = 0; action < keys::kActionCount; ++action) {
-        keyRow(cr, keys::rowLitSource(action).topLeft(),
-               keys::kActionCaptions[static_cast<std::size_t>(action)], true);
+        keyRow(cr, keys::rowLitSource(action).topLeft(), action, true);
     }
-    const LayoutRect d = keys::kDefaultsLitSource;
-    menuButton(cr, d.left, d.top, d.width(), d.height(), "Defaults", true);
+    for (int row = 0; row < keys::kHandlingCount; ++row) {
+        handlingRow(cr, keys::handlingLitSource(row).topLeft(), row, true);
+        handlingHelp(cr, keys::handlingHelpSource(row), row);
+    }
+    defaultsButton(cr, keys::kDefaultsLitSource.topLeft(), true);
     keysControl(cr, true);
-    cellText(cr, keys::kWaitingSource.topLeft(), "Press a key\u2026", ui::kGold, true);
-    cellText(cr, keys::kRefusedSource.topLeft(), "Reserved", ui::kCoral);
+    cellText(cr, keys::kWaitingSource, "Press a key\u2026", ui::kGold);
+    cellText(cr, keys::kRefusedSource, "Reserved", ui::kCoral);
+    // Digits at their own size, each centred in its cell, so that every
+    // value's figures line up.
+    for (int digit = 0; digit <= 9; ++digit) {
+        const LayoutRect cell = keys::valueDigitSource(digit);
+        const char text[] = {static_cast<char>('0' + digit), '\0'};
+        label(cr, text, (cell.left + cell.right) / 2.0, cell.top + 17.5, Align::Centre, 15);
+    }
+    cellText(cr, keys::kMillisecondsSource, "ms", ui::kTextDim, Align::Left, 14);
+    cellText(cr, keys::kRowsPerSecondSource, "rows/s", ui::kTextDim, Align::Left, 14);
+    cellText(cr, keys::kInstantSource, "Instant", ui::kText, Align::Centre, 15);
+    for (const auto& [cell, on] :
+         {std::pair{keys::kSwitchOffSource, false}, std::pair{keys::kSwitchOnSource, true}}) {
+        effectsSwitch(cr, cell.left, cell.top, cell.width(), cell.height(), on, false);
+    }
     for (std::size_t i = 0; i < keys::kGameKeys.size(); ++i) {
-        cellText(cr, keys::keyNameSource(static_cast<int>(i)).topLeft(), keys::kGameKeys[i].name,
-                 ui::kText);
+        cellText(cr, keys::keyNameSource(static_cast<int>(i)), keys::kGameKeys[i].name, ui::kText);
     }
     return canvas;
 }
@@ -431,8 +506,9 @@ constexpr HelpCard kHelpCards[] = {
      "Bring the scenery to life with little creatures, comets and falling stars.", Icon::Check},
     {"hexit_en.png", "Back to the menu",
      "Leave the options. Your sound, music and control settings are saved.", Icon::Close},
-    {"hkeys_en.png", "Keys",
-     "Choose your own keys for moving, turning, dropping, pausing and holding the pieces.",
+    {"hkeys_en.png", "Keys and handling",
+     "Choose your own keys, and tune how the pieces answer them: auto-shift, soft drop, ghost "
+     "piece and hold.",
      Icon::Right},
     {"hpass_en.png", "Level code",
      "Start higher up: click the symbols to enter a code you have earned. Reaching a new level "

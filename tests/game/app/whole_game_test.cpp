@@ -10,6 +10,7 @@
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/saved/handling_settings.h"
 #include "game/saved/highscores.h"
 #include "game/saved/key_bindings.h"
 #include "game/saved/settings.h"
@@ -322,7 +323,8 @@ TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
     const auto [rowX, rowY] = rowCentre(KeyAction::drop);
     movePointer(*app, rowX, rowY);
     app->frameAfter(kFrameMs);
-    EXPECT_EQ(s.hoverId, kKeysRowHoverId + 3) << "the Drop row lights";
+    EXPECT_EQ(s.hoverId, kKeysRowHoverId + static_cast<int>(actionIndex(KeyAction::drop)))
+        << "the soft drop's row lights";
 
     clickRow(KeyAction::moveLeft);
     ASSERT_TRUE(keysPageWaiting(*world));
@@ -371,6 +373,7 @@ TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
     EXPECT_TRUE(keysPageWaiting(*world)) << "Return is no game key";
     typeKey(*app, SDL_SCANCODE_SPACE);
     EXPECT_EQ(s.moveRightKeyCode, 40) << "Space moves right";
+    EXPECT_EQ(s.hardDropKeyCode, 28) << "and the hard drop took Right arrow";
 
     clickRow(KeyAction::moveLeft);
     typeKey(*app, SDL_SCANCODE_K);
@@ -390,6 +393,82 @@ TEST_F(WholeGameTest, TheKeysPageBindsSwapsRefusesCancelsAndRestoresTheKeys) {
     EXPECT_EQ(s.pieceX, x - 1) << "and only while it is held";
     endProgram(*app, Ending::quitRequest);
     EXPECT_EQ(readSettingInt(world->store, settings_key::kMoveLeftKey, -1), 10);
+}
+
+// The handling side of the page: a stepper's arrows step and stop at the
+// ends, a press on its row steps up and wraps round, Left and Right step
+// the stepper the keyboard's highlight stands on, a switch flips. Each
+// change is used and stored at once, its Defaults restores the shipped
+// handling, and the next start reads what was stored.
+TEST_F(WholeGameTest, TheKeysPageTunesTheHandlingAndStoresIt) {
+    namespace keys = layout::keys;
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    GameState& s = world->state;
+    const auto clickCentre = [&](const layout::LayoutRect& hit) {
+        clickAt(*app, (hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2);
+    };
+    const auto stored = [&](std::string_view key) { return readSettingInt(world->store, key, -1); };
+
+    clickAt(*app, 400, 505); // Options
+    clickCentre(layout::options::kKeysPage.clickHit);
+    ASSERT_EQ(s.menuPage, kMenuPageKeys);
+
+    clickCentre(keys::stepUpHit(0));
+    EXPECT_EQ(s.autoShiftDelayMs, 183u) << "a frame longer";
+    EXPECT_EQ(stored(settings_key::kAutoShiftDelay), 183);
+    for (int i = 0; i < 12; ++i) {
+        clickCentre(keys::stepDownHit(0));
+    }
+    EXPECT_EQ(s.autoShiftDelayMs, 50u) << "stops at the shortest";
+
+    clickCentre(keys::stepDownHit(1));
+    clickCentre(keys::stepDownHit(1));
+    clickCentre(keys::stepDownHit(1));
+    EXPECT_EQ(s.autoShiftRateMs, 0u) << "33, 17, 0, and there it stays";
+    EXPECT_EQ(stored(settings_key::kAutoShiftRate), 0);
+
+    // The soft drop's row, away from its arrows: 20 → 30 … 60 → straight
+    // down → round to 10.
+    const layout::LayoutRect softDrop = keys::handlingRowHit(2);
+    for (int i = 0; i < 5; ++i) {
+        clickAt(*app, softDrop.left + 30, (softDrop.top + softDrop.bottom) / 2);
+    }
+    EXPECT_EQ(s.softDropRowsPerSecond, kSoftDropInstant);
+    EXPECT_EQ(stored(settings_key::kSoftDropRate), 0);
+    clickAt(*app, softDrop.left + 30, (softDrop.top + softDrop.bottom) / 2);
+    EXPECT_EQ(s.softDropRowsPerSecond, 10) << "wrapped round";
+
+    clickCentre(keys::handlingRowHit(3));
+    EXPECT_EQ(s.ghostPieceOption, 0);
+    EXPECT_EQ(stored(settings_key::kGhostPiece), 0);
+    clickCentre(keys::handlingRowHit(4));
+    EXPECT_EQ(s.classicHoldOption, 1);
+    EXPECT_EQ(stored(settings_key::kClassicHold), 1);
+
+    // The keyboard: the highlight moves down the key rows and their
+    // Defaults to the first stepper; Right steps it up, Left down.
+    movePointer(*app, 400, 80);
+    for (int i = 0; i <= keys::kFirstHandlingItem; ++i) {
+        typeKey(*app, SDL_SCANCODE_DOWN);
+    }
+    EXPECT_EQ(s.hoverId, kHandlingRowHoverId) << "the delay's row is lit";
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(s.autoShiftDelayMs, 83u);
+    typeKey(*app, SDL_SCANCODE_LEFT);
+    EXPECT_EQ(s.autoShiftDelayMs, 67u);
+    EXPECT_EQ(stored(settings_key::kAutoShiftDelay), 67);
+
+    // What the next start reads.
+    EXPECT_EQ(readStartupSettings(world->store).handling, (Handling{67, 0, 10, 0, 1}));
+
+    clickCentre(keys::kHandlingDefaultsHit);
+    EXPECT_EQ(handlingOf(s), kShippedHandling);
+    EXPECT_EQ(readHandling(world->store), kShippedHandling);
+    EXPECT_EQ(keyBindingsOf(s), kShippedKeyBindings) << "the keys are the other Defaults'";
 }
 
 TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {

@@ -251,13 +251,14 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
     state->moveLeftKeyCode = game_key::kLetterA;
     state->holdKeyCode = game_key::kLeftCtrl;
     state->pauseKeyCode = game_key::kSpace;
+    state->hardDropKeyCode = game_key::kDelete;
     const PadPlayKeys play = padPlayKeysOf(*state);
     EXPECT_EQ(play.moveLeft, game_key::kLetterA);
     EXPECT_EQ(play.moveRight, state->moveRightKeyCode);
     EXPECT_EQ(play.turn, state->turnKeyCode);
     EXPECT_EQ(play.turnOther, game_key::kEnd);
     EXPECT_EQ(play.softDrop, state->dropKeyCode);
-    EXPECT_EQ(play.hardDrop, game_key::kNone) << "Space pauses here: one key, one action";
+    EXPECT_EQ(play.hardDrop, game_key::kDelete);
     EXPECT_EQ(play.hold, game_key::kLeftCtrl);
     EXPECT_EQ(play.pause, game_key::kSpace);
 }

@@ -223,10 +223,10 @@ TEST_F(PlayLoop, ClassicHoldSwapsThePreviewAndNeedsTheHoldOption) {
     EXPECT_EQ(state.currentPiece.picture(), kBar);
 }
 
-// Each play action reads the key bound to it; End, Space and Delete keep
-// their fixed actions (the other turn, the hard drop, arming the upright-T
-// turn) only while no bindable action has them: one key does one thing.
-TEST_F(PlayLoop, EachActionHasItsBoundKeyAndFixedKeysGiveWayToBindings) {
+// Each play action reads the key bound to it; Delete keeps its fixed action
+// (arming the upright-T turn) only while no bindable action has it: one
+// key does one thing.
+TEST_F(PlayLoop, EachActionHasItsBoundKeyAndTheFixedKeyGivesWayToBindings) {
     constexpr std::int32_t kLetterJ = 9;
     constexpr std::int32_t kNone = -1;
     struct Case {
@@ -240,15 +240,15 @@ TEST_F(PlayLoop, EachActionHasItsBoundKeyAndFixedKeysGiveWayToBindings) {
         {"hold on J",
          [](GameState& s) { s.holdKeyCode = kLetterJ; },
          {29, 28, 27, 40, 26, 333, kLetterJ, 555, 15}},
-        {"hold on End",
-         [](GameState& s) { s.holdKeyCode = kTurnClockwiseKeyCode; },
-         {29, 28, 27, 40, 26, kNone, 333, 555, 15}},
+        {"the other turn on J",
+         [](GameState& s) { s.turnOtherKeyCode = kLetterJ; },
+         {29, 28, 27, 40, 26, kLetterJ, 444, 555, 15}},
         {"pause on Delete",
          [](GameState& s) { s.pauseKeyCode = kArmTeeTurnKeyCode; },
          {29, 28, 27, 40, 26, 333, 444, kNone, 555}},
-        {"soft drop on Space",
-         [](GameState& s) { s.dropKeyCode = 40; },
-         {29, 28, 40, kNone, 26, 333, 444, 555, 15}},
+        {"hard drop on Delete",
+         [](GameState& s) { s.hardDropKeyCode = kArmTeeTurnKeyCode; },
+         {29, 28, 27, 555, 26, 333, 444, kNone, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,7 +30,7 @@ std::string letterName(std::int32_t code) {
     return std::string(1, static_cast<char>('A' + code));
 }
 
-TEST(KeyBindings, ShippedKeysAreTheArrowsPAndTabWithTheirNames) {
+TEST(KeyBindings, ShippedKeysAreTheArrowsEndSpaceTabAndPWithTheirNames) {
     struct Case {
         KeyAction action;
         std::int32_t code;
@@ -39,8 +39,9 @@ TEST(KeyBindings, ShippedKeysAreTheArrowsPAndTabWithTheirNames) {
     for (const Case& c :
          {Case{KeyAction::moveLeft, 29, "Left arrow"},
           Case{KeyAction::moveRight, 28, "Right arrow"}, Case{KeyAction::turn, 26, "Up arrow"},
-          Case{KeyAction::drop, 27, "Down arrow"}, Case{KeyAction::pause, 15, "P"},
-          Case{KeyAction::hold, 444, "Tab"}}) {
+          Case{KeyAction::turnOther, 333, "End"}, Case{KeyAction::drop, 27, "Down arrow"},
+          Case{KeyAction::hardDrop, 40, "Space"}, Case{KeyAction::hold, 444, "Tab"},
+          Case{KeyAction::pause, 15, "P"}}) {
         EXPECT_EQ(kShippedKeyBindings[actionIndex(c.action)], c.code);
         EXPECT_EQ(keyName(c.code), c.name);
         EXPECT_TRUE(isBindableKeyCode(c.code)) << c.name;
@@ -108,29 +109,43 @@ TEST(KeyBindings, ABoundKeyMovesToItsNewActionAndSwapsWithTheOneThatHadIt) {
 }
 
 // A hand-edited file may hold codes that mean no key, a hidden word's
-// letter, or one key twice: each action in the page's order keeps its key
-// when it is a bindable key not yet taken; the others get their shipped
-// key, or the first one still free.
+// letter, or one key twice: each action in claim order (the six keys of
+// older files first) keeps its key when it is a bindable key not yet
+// taken; the others get their shipped key, or the first one still free.
+// Order: move left, move right, turn, other turn, soft drop, hard drop,
+// hold, pause.
 TEST(KeyBindings, AHandEditedSetBecomesUsable) {
     struct Case {
         const char* what;
         KeyBindings stored;
         KeyBindings usable;
     };
+    constexpr KeyBindings kShipped = kShippedKeyBindings;
     for (const Case& c : {
-             Case{"no key", {7777, 28, 26, 27, 15, -5}, {29, 28, 26, 27, 15, 444}},
+             Case{"no key", {7777, 28, 26, 333, 27, 40, -5, 15}, kShipped},
              // The hidden words' letters are typed in play: a key bound to
              // one would act twice.
-             Case{"a hidden word's letter", {3, 28, 26, 27, 15, 444}, {29, 28, 26, 27, 15, 444}},
-             Case{"halten: 0, the letter A", {29, 28, 26, 27, 15, 0}, {29, 28, 26, 27, 15, 444}},
+             Case{"a hidden word's letter", {3, 28, 26, 333, 27, 40, 444, 15}, kShipped},
+             Case{"halten: 0, the letter A", {29, 28, 26, 333, 27, 40, 0, 15}, kShipped},
              Case{"one key twice",
-                  {kLetterK, kLetterK, 26, 27, 15, 444},
-                  {kLetterK, 28, 26, 27, 15, 444}},
+                  {kLetterK, kLetterK, 26, 333, 27, 40, 444, 15},
+                  {kLetterK, 28, 26, 333, 27, 40, 444, 15}},
              Case{"twice, its shipped key taken",
-                  {28, 28, 26, 27, 15, 444},
-                  {28, 29, 26, 27, 15, 444}},
-             Case{"every action on one key", {40, 40, 40, 40, 40, 40}, {40, 28, 26, 27, 15, 444}},
-             Case{"shipped keys all taken", {444, 15, 27, 26, 28, 444}, {444, 15, 27, 26, 28, 29}},
+                  {28, 28, 26, 333, 27, 40, 444, 15},
+                  {28, 29, 26, 333, 27, 40, 444, 15}},
+             Case{"every action on one key",
+                  {40, 40, 40, 40, 40, 40, 40, 40},
+                  {40, 28, 26, 333, 27, 29, 444, 15}},
+             Case{"shipped keys all taken but one",
+                  {444, 15, 27, 28, 26, 333, 444, 29},
+                  {444, 15, 27, 28, 26, 333, 40, 29}},
+             // An older file's key wins over a newer action's shipped key.
+             Case{"hold on Space, as an older file may have it",
+                  {29, 28, 26, 333, 27, 40, 40, 15},
+                  {29, 28, 26, 333, 27, 444, 40, 15}},
+             Case{"the other turn on the soft drop's key",
+                  {29, 28, 26, 27, 27, 40, 444, 15},
+                  {29, 28, 26, 333, 27, 40, 444, 15}},
          }) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(usableKeyBindings(c.stored), c.usable);
@@ -140,19 +155,22 @@ TEST(KeyBindings, AHandEditedSetBecomesUsable) {
 using KeyBindingSettings = SaveFolderTest;
 
 TEST_F(KeyBindingSettings, StoredBindingsAreReadBackAndOldFilesKeepTheirKeys) {
+    // An older file: its turn on Space, no hold key and none of the newer
+    // actions' keys. It keeps every key it has; hold gets Tab and the other
+    // turn End, and the hard drop, whose Space is taken, the first shipped
+    // key still free.
     writeSettingsFile("links: 9\nrechts: 10\nhoch: 40\nrunter: 41\npause: 16\nKPU: 0\n");
-    EXPECT_EQ(readKeyBindings(store), (KeyBindings{9, 10, 40, 41, 16, 444}))
-        << "a file without \"halten\" holds with Tab";
+    EXPECT_EQ(readKeyBindings(store), (KeyBindings{9, 10, 40, 333, 41, 29, 444, 16}));
     const StartupSettings s = readStartupSettings(store);
     EXPECT_EQ(s.holdKeyCode, 444);
     GameState state;
     applyStartupSettings(s, state);
-    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{9, 10, 40, 41, 16, 444}));
+    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{9, 10, 40, 333, 41, 29, 444, 16}));
 
-    writeSettingsFile("links: 28\nrechts: 28\nhalten: 7\n");
-    EXPECT_EQ(readKeyBindings(store), (KeyBindings{28, 29, 26, 27, 15, 7}));
+    writeSettingsFile("links: 28\nrechts: 28\nhalten: 7\nHardDropKey: 41\n");
+    EXPECT_EQ(readKeyBindings(store), (KeyBindings{28, 29, 26, 333, 27, 41, 7, 15}));
     applyStartupSettings(readStartupSettings(store), state);
-    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{28, 29, 26, 27, 15, 7}))
+    EXPECT_EQ(keyBindingsOf(state), (KeyBindings{28, 29, 26, 333, 27, 41, 7, 15}))
         << "the start-up read makes the same usable set";
 }
 
