@@ -49,7 +49,8 @@ constexpr Stop stepperOn(const LayoutRect& hit) {
     return {centreOf(hit), true};
 }
 
-/// The main menu: the buttons top to bottom, then quit, then fullscreen.
+/// The main menu: the buttons top to bottom, then quit, then fullscreen,
+/// then the marble that leads to the peg board.
 constexpr auto kMainMenuStops = std::to_array<Stop>({
     stopOn(title::kMenuButtons[0].hit),
     stopOn(title::kMenuButtons[1].hit),
@@ -60,6 +61,7 @@ constexpr auto kMainMenuStops = std::to_array<Stop>({
     stopOn(title::kMenuButtons[6].hit),
     stopOn(title::kQuitButton.hit),
     stopOn(title::kFullscreenButton.hit),
+    stopOn(title::kPegBoardMarble.hit),
 });
 
 constexpr auto kInstructionsStops = std::to_array<Stop>({

@@ -22,6 +22,7 @@ inline constexpr int kSoundId = 7;
 inline constexpr int kCreditsId = 77;
 inline constexpr int kHiddenSpotId = 500;
 inline constexpr int kFullscreenId = 9999;
+inline constexpr int kPegBoardId = 800;
 
 /// One main-menu item: the area where the pointer lights it and a press
 /// acts on it, and the lit image (a cell of "hauptmenue_highlights.png"
@@ -61,6 +62,10 @@ inline constexpr LayoutPoint kSoundOnMarkAt{485, 434};
 /// peg board.
 inline constexpr LayoutRect kHiddenSpotHit{80, 416, 83, 419};
 inline constexpr LayoutRect kPegBoardSpotHit{631, 441, 658, 469};
+/// The marble on that spot lights like a button, from a cell of the
+/// highlights picture at its own position: the glow round it and the pile
+/// step it rests on.
+inline constexpr MenuItem kPegBoardMarble{kPegBoardId, "", kPegBoardSpotHit, {619, 429, 672, 472}};
 
 /// Title animation: frame i (0 to 13) of "set0.png", a grid of 125 × 180
 /// cells six to a row, drawn at kTitleAnimationAt.

@@ -84,6 +84,9 @@ const title::MenuItem* findMenuItem(std::int32_t id) {
     if (id == title::kFullscreenId) {
         return &title::kFullscreenButton;
     }
+    if (id == title::kPegBoardId) {
+        return &title::kPegBoardMarble;
+    }
     return nullptr;
 }
 
@@ -103,10 +106,10 @@ void playSwitchSound(const GameWorld& world) {
 /// The main-menu items below the fullscreen switch, in the order the
 /// pointer is tested against them: neighbouring buttons share an edge, and
 /// the first one listed takes it, for the light and the press alike.
-constexpr std::array<std::int32_t, 9> kMainMenuHoverOrder{
-    title::kStartId,        title::kOptionsId,    title::kHighscoresId,
-    title::kInstructionsId, title::kQuitId,       title::kMusicId,
-    title::kSoundId,        title::kHiddenSpotId, title::kCreditsId};
+constexpr std::array<std::int32_t, 10> kMainMenuHoverOrder{
+    title::kStartId,   title::kOptionsId, title::kHighscoresId, title::kInstructionsId,
+    title::kQuitId,    title::kMusicId,   title::kSoundId,      title::kHiddenSpotId,
+    title::kCreditsId, title::kPegBoardId};
 
 /// The main-menu item under the pointer, 0 for none. While a name is
 /// awaited only the fullscreen switch lights.

@@ -415,7 +415,8 @@ std::vector<Cells> drawnCells() {
         namespace title = layout::title;
         Cells c{pictures::kMenuHighlights,
                 {title::kFullscreenButton.highlightSource, title::kQuitButton.highlightSource,
-                 title::kBackLitSource, title::kOnMarkSource}};
+                 title::kBackLitSource, title::kOnMarkSource,
+                 title::kPegBoardMarble.highlightSource}};
         for (const auto& item : title::kMenuButtons) {
             c.rects.push_back(item.highlightSource);
         }

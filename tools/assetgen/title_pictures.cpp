@@ -116,19 +116,31 @@ constexpr double kPileCellPx = 30;
 
 /// The marble of the hidden spot `spot`, resting on the pile's top step
 /// with its shadow on the block and a glint where the light catches it.
-void restingMarble(cairo_t* cr, const LayoutRect& spot) {
+/// Lit, it is drawn over the plain one in a golden glow with a gold rim
+/// (its shadow is the plain one's).
+void restingMarble(cairo_t* cr, const LayoutRect& spot, bool lit) {
     const double radius = 12.5;
     const double cx = (spot.left + spot.right + 1) / 2.0;
     const double cy = kPileTopPx - radius;
-    isolated(cr, [&] {
-        cairo_translate(cr, cx, kPileTopPx + 1.5);
-        cairo_scale(cr, 1.0, 0.3);
-        circle(cr, 0, 0, radius * 0.85);
-        setColour(cr, kBlack, 0.4);
-        cairo_fill(cr);
-    });
-    glow(cr, cx, cy, radius + 5, ui::kSky, 0.25);
+    if (lit) {
+        glow(cr, cx, cy, radius + 12, ui::kGold, 0.6);
+    } else {
+        isolated(cr, [&] {
+            cairo_translate(cr, cx, kPileTopPx + 1.5);
+            cairo_scale(cr, 1.0, 0.3);
+            circle(cr, 0, 0, radius * 0.85);
+            setColour(cr, kBlack, 0.4);
+            cairo_fill(cr);
+        });
+        glow(cr, cx, cy, radius + 5, ui::kSky, 0.25);
+    }
     sphere(cr, cx, cy, radius, ui::kMarble);
+    if (lit) {
+        circle(cr, cx, cy, radius + 0.75);
+        setColour(cr, ui::kGold, 0.95);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
     // The glint: a small four-pointed star on the marble's lit shoulder.
     const double gx = cx - radius * 0.38;
     const double gy = cy - radius * 0.45;
@@ -164,7 +176,7 @@ Canvas titlePicture() {
             }
         }
     }
-    restingMarble(cr, title::kPegBoardSpotHit);
+    restingMarble(cr, title::kPegBoardSpotHit, false);
 
     logo(cr, 372, 118, 100);
     drawLogoHead(cr, 1.0);
@@ -205,6 +217,12 @@ Canvas highlightsPicture() {
         backButton(cr, back.left, back.top, true);
     });
     onMark(cr, title::kOnMarkSource.left, title::kOnMarkSource.top);
+    const LayoutRect marble = title::kPegBoardMarble.highlightSource;
+    isolated(cr, [&] {
+        cairo_rectangle(cr, marble.left, marble.top, marble.width(), marble.height());
+        cairo_clip(cr);
+        restingMarble(cr, title::kPegBoardMarble.hit, true);
+    });
     return canvas;
 }
 

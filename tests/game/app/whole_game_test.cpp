@@ -1007,6 +1007,28 @@ TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
     EXPECT_EQ(s.gameMode, 1);
 }
 
+// The peg board's marble is the main menu's last stop: the keyboard
+// reaches it past the fullscreen switch, lights it, and Return opens the
+// board; its back button leads home again.
+TEST_F(KeyboardMenusTest, TheKeyboardFindsThePegBoardPastTheFullscreenSwitch) {
+    namespace title = layout::title;
+    start();
+    GameState& s = world->state;
+    typeKey(*app, SDL_SCANCODE_UP); // Start
+    typeWith(*app, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB);
+    EXPECT_EQ(s.hoverId, title::kPegBoardId) << "back round from Start";
+    typeWith(*app, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_TAB);
+    EXPECT_EQ(s.hoverId, title::kFullscreenId);
+    typeKey(*app, SDL_SCANCODE_DOWN);
+    ASSERT_EQ(s.hoverId, title::kPegBoardId);
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.screenMode, kScreenModePegBoard);
+    EXPECT_EQ(s.menuPage, kMenuPagePegBoard);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle) << "Escape leads home from the board";
+    EXPECT_FALSE(app->isQuitRequested());
+}
+
 // The stretch switch of the options page with the keyboard alone: Return
 // flips the window between its shape kept and stretched at once, and the
 // choice is there again at the next start.
@@ -1014,7 +1036,7 @@ TEST_F(KeyboardMenusTest, TheKeyboardStretchesThePictureAndTheNextStartKeepsIt) 
     namespace opt = layout::options;
     start();
     ASSERT_EQ(app->pictureFit(), VoZerada::ZuPictureFit::KeepShape);
-    typeTimes(*app, SDL_SCANCODE_UP, 5); // Start, then up round to Options
+    typeTimes(*app, SDL_SCANCODE_UP, 6); // Start, then up round to Options
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
     // The theme is lit on arrival; then ambient, volume, effects, stretch.
@@ -1201,7 +1223,7 @@ TEST_F(KeyboardMenusTest, AnArrowHeldIntoANewScreenDoesNothingThere) {
 TEST_F(KeyboardMenusTest, AKeyIsBoundWithTheKeyboardAlone) {
     start();
     GameState& s = world->state;
-    typeTimes(*app, SDL_SCANCODE_UP, 5); // Start, then up round to Options
+    typeTimes(*app, SDL_SCANCODE_UP, 6); // Start, then up round to Options
     ASSERT_EQ(s.hoverId, layout::title::kOptionsId);
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(s.menuPage, kMenuPageOptions);

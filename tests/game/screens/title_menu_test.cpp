@@ -89,7 +89,8 @@ TEST_F(TitleMenuTest, PointerLightsTheItemUnderItFirstListedOnSharedEdges) {
         {80, 416, title::kHiddenSpotId},
         {83, 419, title::kHiddenSpotId},
         {84, 419, 0},
-        {kPegBoardSpotAt.x, kPegBoardSpotAt.y, 0},
+        {kPegBoardSpotAt.x, kPegBoardSpotAt.y, title::kPegBoardId},
+        {630, 450, 0},
         {600, 100, 0},
     };
     for (const Case& c : cases) {
