@@ -12,6 +12,7 @@
 #include "game/play/play_clock.h"
 #include "game/play/play_conditions.h"
 #include "game/play/play_input.h"
+#include "game/saved/play_choices.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/keys_page.h"
 #include "game/screens/options_page.h"
@@ -76,6 +77,7 @@ void setInitialState(GameWorld& world) {
 void readSettingsAtStart(GameWorld& world, const StartServices& services) {
     const StartupSettings settings = readStartupSettings(world.store);
     applyStartupSettings(settings, world.state);
+    applyPlayChoices(readPlayChoices(world.store), world.state);
     world.flow.tilePreviewOffset = settings.tilePreviewOffset;
     const bool fullscreen = services.fullscreenForThisRun.value_or(settings.fullScreen != 0);
     world.flow.fullScreen = fullscreen ? 1 : 0;

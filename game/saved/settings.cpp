@@ -239,7 +239,11 @@ std::optional<std::string> settingsTextWith(const SaveStore& store,
 
 bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t value) {
     const SettingEntry entry{key, value};
-    const std::optional<std::string> text = settingsTextWith(store, {&entry, 1});
+    return writeSettingInts(store, {&entry, 1});
+}
+
+bool writeSettingInts(const SaveStore& store, std::span<const SettingEntry> entries) {
+    const std::optional<std::string> text = settingsTextWith(store, entries);
     if (!text) {
         return false;
     }

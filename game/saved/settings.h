@@ -55,4 +55,8 @@ struct SettingEntry {
 /// told to the player once per run.
 bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t value);
 
+/// Stores every entry in one replacement of the file, as writeSettingInt
+/// stores one.
+bool writeSettingInts(const SaveStore& store, std::span<const SettingEntry> entries);
+
 } // namespace plorix

@@ -16,6 +16,7 @@
 #include "game/play/piece_grid.h"
 #include "game/play/play_services.h"
 #include "game/play/sound_effect.h"
+#include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "game/world/menu_focus.h"
@@ -37,12 +38,6 @@ using Sprite = WindowsLayer::LPD3DXSPRITE;
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
 constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 
-/// The background themes this page offers: 0 to kLastTheme.
-constexpr std::int32_t kLastTheme = 4;
-/// Time limit: 0 none, 1 five minutes, 2 ten minutes.
-constexpr std::int32_t kLastTimeLimit = 2;
-/// Each level-code selector shows a symbol 0 to kLastLevelSymbol.
-constexpr std::int32_t kLastLevelSymbol = tiles::kLevelSymbolCount - 1;
 /// Tile sets 0 to kLastTileSet: set k lies k steps along both grids,
 /// "STEINB" and "STB".
 constexpr std::int32_t kTileStyleStepPx = 66;
@@ -89,6 +84,15 @@ std::int32_t previousInCycle(std::int32_t value, std::int32_t first, std::int32_
 /// One step of a cycling value, forwards (`direction` > 0) or back.
 std::int32_t stepInCycle(std::int32_t value, std::int32_t first, std::int32_t last, int direction) {
     return direction > 0 ? nextInCycle(value, first, last) : previousInCycle(value, first, last);
+}
+
+/// The next game's choices are kept as soon as they change, so that the
+/// next start offers them again.
+void storeChangedChoices(const GameWorld& world, const PlayChoices& before) {
+    const PlayChoices now = playChoicesOf(world.state);
+    if (now != before) {
+        (void)storePlayChoices(world.store, now);
+    }
 }
 
 void writeSetting(const GameWorld& world, std::string_view key, std::int32_t value) {
@@ -681,7 +685,9 @@ OptionsPress optionsControlsClick(GameWorld& world) {
     }
     for (const ControlRow& row : kControlRows) {
         if (pointerOn(s, row.control->clickHit, *row.control)) {
+            const PlayChoices before = playChoicesOf(s);
             row.act(world);
+            storeChangedChoices(world, before);
             return row.control == &opt::kKeysPage ? OptionsPress::keysPageAsked
                                                   : OptionsPress::acted;
         }
@@ -696,7 +702,9 @@ OptionsPress stepOptionAtPointer(GameWorld& world, int direction) {
     }
     for (const StepperRow& row : kStepperRows) {
         if (pointerOn(s, row.control->clickHit, *row.control)) {
+            const PlayChoices before = playChoicesOf(s);
             row.step(world, direction);
+            storeChangedChoices(world, before);
             return OptionsPress::acted;
         }
     }

@@ -5,13 +5,15 @@
 // over its picture. The flow calls these between the title menu's own
 // hover, click and drawing steps.
 //
-// Where each choice lives: the play options (game mode, background theme,
-// rubble depth, rise pace, time limit, next piece, hold, ambient
-// animations, animated tiles, level code) stay in memory for the running
-// program; "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
+// Where each choice lives: the next game's choices (game mode, background
+// theme, rubble depth, rise pace, time limit, level code; play_choices.h),
+// "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
 // "StretchToWindow" are written to the settings file at once; "PlaySound",
-// "PlayMusic" and "MusicVolume" are written when the page is left.
+// "PlayMusic" and "MusicVolume" are written when the page is left; next
+// piece, hold, ambient animations and animated tiles stay in memory for
+// the running program.
 
+#include "game/saved/play_choices.h"
 #include "game/world/game_world.h"
 #include "game/world/menu_pages.h"
 
@@ -26,8 +28,6 @@ namespace plorix {
 inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
 inline constexpr std::int32_t kVolumeStepCeilingPercent = 95;
 inline constexpr std::int32_t kVolumeStepPercent = 5;
-/// Rubble depth and rise pace step through 1 to kLastStepperChoice.
-inline constexpr std::int32_t kLastStepperChoice = 5;
 
 /// The German name of a help picture: its English name without "_en"
 /// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").

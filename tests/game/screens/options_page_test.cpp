@@ -7,6 +7,7 @@
 #include "game/layout/sheet_layout.h"
 #include "game/play/level_codes.h"
 #include "game/play/new_game.h"
+#include "game/saved/play_choices.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/options_page.h"
 #include "tests/game/support/title_screen_fixture.h"
@@ -464,13 +465,29 @@ TEST_F(OptionsPageTest, SettingsFileHoldsExactlyWhatIsWrittenAtOnceAndKeepsItOnL
     const std::string before = settingsFileText();
     ASSERT_FALSE(before.empty());
     // Choices that live in memory only.
-    for (const opt::Control* control :
-         {&opt::kAmbient, &opt::kHold, &opt::kAnimatedTiles, &opt::kTimeLimit, &opt::kVolumeDown,
-          &opt::kVolumeDown, &opt::kThemeUp, &opt::kGameModes[2], &opt::kRubbleDepth,
-          &opt::kRisePace, &opt::kShowNext, &opt::kLevelCode}) {
+    for (const opt::Control* control : {&opt::kAmbient, &opt::kHold, &opt::kAnimatedTiles,
+                                        &opt::kVolumeDown, &opt::kVolumeDown, &opt::kShowNext}) {
         press(*control);
     }
     EXPECT_EQ(settingsFileText(), before);
+    // The next game's choices, each written as soon as it changes.
+    const struct {
+        const opt::Control* control;
+        PlayChoices expected;
+    } choices[] = {
+        {&opt::kTimeLimit, {0, 0, 1, 1, 1, kLevelCodeStartValues}},
+        {&opt::kThemeUp, {0, 1, 1, 1, 1, kLevelCodeStartValues}},
+        {&opt::kGameModes[2], {2, 1, 1, 1, 1, kLevelCodeStartValues}},
+        {&opt::kRubbleDepth, {2, 1, 2, 1, 1, kLevelCodeStartValues}},
+        {&opt::kRisePace, {2, 1, 2, 2, 1, kLevelCodeStartValues}},
+    };
+    for (const auto& c : choices) {
+        press(*c.control);
+        EXPECT_EQ(readPlayChoices(world_.store), c.expected) << c.control->hoverId;
+    }
+    press(inside(opt::kLevelCodeCellHits[0]));
+    EXPECT_EQ(readPlayChoices(world_.store).levelCode, state().levelCode);
+    EXPECT_NE(state().levelCode, kLevelCodeStartValues);
     const std::int32_t volume = world_.flow.musicVolumePercent;
     ASSERT_NE(volume, setting(settings_key::kMusicVolume));
 
