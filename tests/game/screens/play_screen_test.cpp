@@ -4,10 +4,12 @@
 // it belongs. Inside the well's window the frame picture is transparent,
 // so an item under it looks the same as one drawn over it.
 
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
+#include "game/saved/key_bindings.h"
 #include "game/screens/play_screen.h"
 #include "platform/random.h"
 #include "tests/game/support/game_data_fixture.h"
@@ -27,6 +29,7 @@ namespace stones = layout::stones;
 namespace bonus = layout::bonus;
 namespace tiles = layout::tiles;
 namespace well = layout::well;
+namespace labels = layout::key_labels;
 
 using layout::LayoutPoint;
 using layout::LayoutRect;
@@ -132,6 +135,19 @@ protected:
 
     [[nodiscard]] TextureSlots& slots() { return world_.resources.textures; }
 
+    /// The name of the key `code` from the key-name sheet, where `slot` lies
+    /// in a picture drawn at `pictureAt`.
+    void putKeyName(const labels::KeySlot& slot, LayoutPoint pictureAt, std::int32_t code) {
+        put(slots().keyLabels, labels::labelSource(slot.style, gameKeyIndex(code)),
+            slot.onScreen(pictureAt).topLeft());
+    }
+
+    /// The pause banner as it shows at `at`, naming the pause key of `state()`.
+    void putPauseBanner(LayoutPoint at) {
+        put(slots().pausePicture, well::kBannerSource, at);
+        putKeyName(labels::kPauseBannerSlots[0], at, state().pauseKeyCode);
+    }
+
     /// Holds the button sheet while a test draws the screen without it.
     Handle buttonSheet_ = nullptr;
     [[nodiscard]] GameState& state() { return world_.state; }
@@ -224,8 +240,7 @@ TEST_F(PlayScreenTest, PauseHidesThePiecesAndShowsTheBannerWhileFrameAndScoreSta
         placed(well::kBannerSource, well::bannerAt(world_.flow.pulseAlpha));
     const Area liveFrame = screen(kFrameOnly);
     const Area liveScore = screen(play::kScoreField.area());
-    const Area expectedBanner = screen(
-        bannerArea, [&] { put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft()); });
+    const Area expectedBanner = screen(bannerArea, [&] { putPauseBanner(bannerArea.topLeft()); });
 
     s.paused = 1;
     const Area emptyWindow = screen(well::kWindow);
@@ -277,9 +292,7 @@ TEST_F(PlayScreenTest, PauseBannerStaysWholeInsideTheWellAtEveryPulse) {
         EXPECT_LE(bannerArea.right, well::kWindow.right);
         // Inside the window the frame is transparent: the paused screen is
         // the empty well with the whole banner over it, its last line too.
-        const Area expected = screen(well::kWindow, [&] {
-            put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft());
-        });
+        const Area expected = screen(well::kWindow, [&] { putPauseBanner(bannerArea.topLeft()); });
         s.paused = 1;
         EXPECT_EQ(differingPixels(screen(well::kWindow), expected), 0);
         s.paused = 0;
@@ -711,6 +724,10 @@ TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     const Area banner = screen(belowCard);
     s.paused = 0;
     ASSERT_NE(differingPixels(banner, noBanner), 0) << "the banner shows there";
+    // Over, the banner names no key.
+    s.gameOver = 1;
+    const Area overBanner = screen(belowCard);
+    s.gameOver = 0;
 
     s.tutorialSkipped = 0;
     s.tutorialPage = 0;
@@ -722,7 +739,8 @@ TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}}) {
         s.paused = c.paused;
         s.gameOver = c.gameOver;
-        EXPECT_EQ(differingPixels(screen(belowCard), c.banner ? banner : noBanner), 0)
+        const Area& shown = c.gameOver != 0 ? overBanner : banner;
+        EXPECT_EQ(differingPixels(screen(belowCard), c.banner ? shown : noBanner), 0)
             << "tutorial card up, paused " << c.paused << ", over " << c.gameOver;
     }
 }
@@ -739,6 +757,9 @@ TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     const Handle banner = std::exchange(slots().pausePicture, nullptr);
     const Area expected = screen(r, [&] {
         put(slots().tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
+        for (const labels::KeySlot& slot : labels::tutorialCardSlots(1)) {
+            putKeyName(slot, play::kTutorialCardAt, labels::shippedKeyCode(slot.key));
+        }
         put(slots().tilesPicture, tiles::kTutorialNextLitSource, play::kTutorialNextAt);
         put(slots().tilesPicture, tiles::kTutorialSkipSource, play::kTutorialSkipAt);
     });
