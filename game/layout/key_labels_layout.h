@@ -51,8 +51,8 @@ struct LabelGrid {
     int perRow = 1;
 };
 inline constexpr std::array<LabelGrid, kLabelStyleCount> kGrids{{
-    {{96, 26}, 8},
-    {{68, 18}, 11},
+    {{96, 28}, 8},
+    {{68, 20}, 11},
     {{54, 13}, 13},
 }};
 /// Space between neighbouring cells, so that a scaled draw of one cell
@@ -124,7 +124,7 @@ struct KeySlot {
 /// The pause banners ("pause.png", "pause1.png"): "Press the pause button
 /// or [key]". The game-over banners have no slot.
 inline constexpr std::array<KeySlot, 1> kPauseBannerSlots{{
-    {BoundKey::pause, LabelStyle::inLine, {170, 71}},
+    {BoundKey::pause, LabelStyle::inLine, {170, 70}},
 }};
 
 /// The hold button (play::kHoldButtonSource, in the button's own pixels):
@@ -136,7 +136,7 @@ inline constexpr std::array<KeySlot, 1> kHoldButtonSlots{{
 /// The hold option's help card ("hb24_en.png"): its first line ends
 /// "click HOLD or press [key]".
 inline constexpr std::array<KeySlot, 1> kHoldHelpSlots{{
-    {BoundKey::hold, LabelStyle::inLine, {321, 30}},
+    {BoundKey::hold, LabelStyle::inLine, {320, 29}},
 }};
 
 /// The instructions' key table (page index 2): a row per key, the key's
@@ -146,7 +146,7 @@ inline constexpr std::array<KeySlot, 1> kHoldHelpSlots{{
 inline constexpr int kKeyTableRows = 10;
 inline constexpr int kKeyTablePage = 2;
 [[nodiscard]] constexpr LayoutPoint keyTableCapAt(int row) {
-    return {120, 136 + 29 * row};
+    return {120, 135 + 29 * row};
 }
 inline constexpr std::array<KeySlot, kBoundKeyCount> kKeyTableSlots{{
     {BoundKey::moveLeft, LabelStyle::cap, keyTableCapAt(0)},
@@ -163,14 +163,14 @@ inline constexpr std::array<KeySlot, kBoundKeyCount> kKeyTableSlots{{
 /// HOLD button.
 inline constexpr int kHoldPage = 3;
 inline constexpr std::array<KeySlot, 1> kHoldPageSlots{{
-    {BoundKey::hold, LabelStyle::cap, {142, 444}},
+    {BoundKey::hold, LabelStyle::cap, {142, 443}},
 }};
 
 /// The instructions' last page (index 15): the first line of its first
 /// paragraph ends "click the pause button or press [key]".
 inline constexpr int kPausePage = 15;
 inline constexpr std::array<KeySlot, 1> kPausePageSlots{{
-    {BoundKey::pause, LabelStyle::inLine, {334, 149}},
+    {BoundKey::pause, LabelStyle::inLine, {333, 148}},
 }};
 
 /// The slots of instructions page `page` (0 to 15); none on most pages.
@@ -192,17 +192,17 @@ inline constexpr std::array<KeySlot, 1> kPausePageSlots{{
 /// right one; the second the two drop keys left of its well; the fourth
 /// the hold key under its HOLD box and the pause key under its pause sign.
 inline constexpr std::array<KeySlot, 3> kMoveCardSlots{{
-    {BoundKey::moveLeft, LabelStyle::cap, {40, 96}},
-    {BoundKey::moveRight, LabelStyle::cap, {320, 96}},
-    {BoundKey::turn, LabelStyle::cap, {320, 148}},
+    {BoundKey::moveLeft, LabelStyle::cap, {40, 95}},
+    {BoundKey::moveRight, LabelStyle::cap, {320, 95}},
+    {BoundKey::turn, LabelStyle::cap, {320, 147}},
 }};
 inline constexpr std::array<KeySlot, 2> kDropCardSlots{{
-    {BoundKey::softDrop, LabelStyle::cap, {40, 96}},
-    {BoundKey::hardDrop, LabelStyle::cap, {40, 148}},
+    {BoundKey::softDrop, LabelStyle::cap, {40, 95}},
+    {BoundKey::hardDrop, LabelStyle::cap, {40, 147}},
 }};
 inline constexpr std::array<KeySlot, 2> kHoldCardSlots{{
-    {BoundKey::hold, LabelStyle::cap, {168, 184}},
-    {BoundKey::pause, LabelStyle::cap, {289, 184}},
+    {BoundKey::hold, LabelStyle::cap, {168, 183}},
+    {BoundKey::pause, LabelStyle::cap, {289, 183}},
 }};
 
 /// The slots of tutorial card `step` (0 to 3); none on the third.

@@ -25,29 +25,32 @@ struct CapLook {
     double minWidthPx;
 };
 
-constexpr CapLook kTableCap{26, 13, 8, 30};
-constexpr CapLook kLineCap{18, 10.5, 6, 20};
+constexpr CapLook kTableCap{24, 13, 8, 30};
+constexpr CapLook kLineCap{16, 10.5, 6, 20};
 
-/// The caption of the hold button: the name in the caption's dim text,
-/// ringed like a key.
+/// The caption of the hold button: the name in the caption's dim text on a
+/// small dark key, as deep as the button's window.
 constexpr double kCaptionLabelPx = 8.5;
 constexpr double kCaptionPaddingPx = 3.5;
 constexpr Rgb kCaptionInk = ui::kTextDim;
+constexpr Rgb kCaptionKey = hex(0x0B0926);
 
 /// Every cell keeps a clear pixel at each side, so that a cell drawn
-/// scaled shows nothing of its neighbour.
+/// scaled shows nothing of its neighbour. A key cap's outline reaches
+/// half its width beyond the cap, so caps keep a pixel more.
 constexpr double kCellMarginPx = 1;
+constexpr double kCapMarginPx = 2;
 
 double capWidth(cairo_t* cr, const CapLook& look, const LayoutRect& cell, std::string_view name) {
     useFont(cr, Weight::Bold, look.labelPx);
     const double wanted = std::max(look.minWidthPx, textAdvance(cr, name) + 2 * look.paddingPx);
-    return std::min(wanted, cell.width() - 2 * kCellMarginPx);
+    return std::min(wanted, cell.width() - 2 * kCapMarginPx);
 }
 
 void cap(cairo_t* cr, const CapLook& look, const LayoutRect& cell, std::string_view name,
          bool centred) {
     const double w = capWidth(cr, look, cell, name);
-    const double x = centred ? cell.left + (cell.width() - w) / 2 : cell.left + kCellMarginPx;
+    const double x = centred ? cell.left + (cell.width() - w) / 2 : cell.left + kCapMarginPx;
     const double y = cell.top + (cell.height() - look.heightPx) / 2;
     keyCap(cr, x, y, w, look.heightPx, name, look.labelPx);
 }
@@ -61,6 +64,8 @@ void caption(cairo_t* cr, const LayoutRect& cell, std::string_view name) {
         const double x = cell.left + (cell.width() - w) / 2;
         const double y = cell.top + kCellMarginPx;
         roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, 3.5);
+        setColour(cr, kCaptionKey);
+        cairo_fill_preserve(cr);
         setColour(cr, kCaptionInk, 0.6);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
@@ -109,7 +114,7 @@ double baselineBeside(const LayoutRect& area, double sizePx) {
 
 void textBeforeSlot(cairo_t* cr, std::string_view text, const labels::KeySlot& slot,
                     const TextStyle& style) {
-    constexpr double kWordGapPx = 5;
+    constexpr double kWordGapPx = 4;
     drawText(cr, text, slot.area().left - kWordGapPx, baselineBeside(slot.area(), style.sizePx),
              Align::Right, style);
 }
