@@ -7,6 +7,7 @@
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
+#include "game/media/game_resources.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
 #include "game/saved/key_bindings.h"
@@ -773,6 +774,57 @@ TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     const Area hiddenRow = screen(lowestRow);
     s.tutorialPage = kTutorialPageCount;
     EXPECT_NE(differingPixels(screen(lowestRow), hiddenRow), 0) << "the well shows after it";
+}
+
+// Every slot of the play screen's pictures shows the name of the key
+// bound now, whatever key that is: the picture with the sheet's cell of
+// that key over the slot, and nothing there for a key without a name.
+TEST_F(PlayScreenTest, TheBannerTheHoldButtonAndTheCardsNameTheKeysBoundNow) {
+    GameState& s = state();
+    world_.flow.pulseAlpha = 90;
+    const LayoutPoint card = play::kTutorialCardAt;
+    struct Case {
+        const char* what;
+        labels::KeySlot slot;
+        LayoutPoint pictureAt;
+        std::int32_t GameState::*key;
+        std::int32_t tutorialPage; // kTutorialPageCount: no card up
+        std::int32_t paused;
+    };
+    const Case cases[] = {
+        {"pause banner", labels::kPauseBannerSlots[0], well::bannerAt(90), &GameState::pauseKeyCode,
+         kTutorialPageCount, 1},
+        {"hold button", labels::kHoldButtonSlots[0], play::kHoldButtonAt, &GameState::holdKeyCode,
+         kTutorialPageCount, 0},
+        {"move card, left", labels::kMoveCardSlots[0], card, &GameState::moveLeftKeyCode, 0, 0},
+        {"move card, right", labels::kMoveCardSlots[1], card, &GameState::moveRightKeyCode, 0, 0},
+        {"move card, turn", labels::kMoveCardSlots[2], card, &GameState::turnKeyCode, 0, 0},
+        {"drop card, fast", labels::kDropCardSlots[0], card, &GameState::dropKeyCode, 1, 0},
+        {"drop card, at once", labels::kDropCardSlots[1], card, &GameState::hardDropKeyCode, 1, 0},
+        {"hold card, hold", labels::kHoldCardSlots[0], card, &GameState::holdKeyCode, 3, 0},
+        {"hold card, pause", labels::kHoldCardSlots[1], card, &GameState::pauseKeyCode, 3, 0},
+    };
+    s.tutorialSkipped = 0;
+    for (const Case& c : cases) {
+        s.tutorialPage = c.tutorialPage;
+        s.paused = c.paused;
+        if (c.tutorialPage < kTutorialPageCount) {
+            ASSERT_TRUE(loadTutorialPicture(world_.resources, c.tutorialPage + 1)) << c.what;
+        }
+        const LayoutRect area = c.slot.onScreen(c.pictureAt);
+        const std::int32_t shipped = s.*c.key;
+        s.*c.key = -1;
+        const Area bare = screen(area);
+        // A letter, the widest names, and the key a new game has.
+        for (const std::int32_t code : {5, 28, 99, shipped}) {
+            SCOPED_TRACE(std::string(c.what) + ", key " + std::string(keyName(code)));
+            s.*c.key = -1;
+            const Area expected = screen(area, [&] { putKeyName(c.slot, c.pictureAt, code); });
+            ASSERT_NE(differingPixels(expected, bare), 0) << "the name shows on the picture";
+            s.*c.key = code;
+            EXPECT_EQ(differingPixels(screen(area), expected), 0);
+        }
+    }
 }
 
 TEST_F(PlayScreenTest, ParticlesStepByTheFrameTime) {
