@@ -17,15 +17,27 @@
 
 namespace plorix::layout::key_labels {
 
-/// The keys the pictures name: the bindable actions, the other turn and
-/// the hard drop.
-enum class BoundKey { moveLeft, moveRight, turn, turnOther, softDrop, hardDrop, hold, pause };
-inline constexpr int kBoundKeyCount = 8;
+/// The keys the pictures name: the bindable actions, the other turn, the
+/// hard drop and the upright-T turn. A picture names the key that play
+/// reads for the action, so a key another action has taken is named for
+/// that action only.
+enum class BoundKey {
+    moveLeft,
+    moveRight,
+    turn,
+    turnOther,
+    softDrop,
+    hardDrop,
+    hold,
+    pause,
+    armTeeTurn
+};
+inline constexpr int kBoundKeyCount = 9;
 
 /// The game key code of each BoundKey in a new game, for pictures that show
 /// the keys as a new player has them (the generator's review screens).
-inline constexpr std::array<std::int32_t, kBoundKeyCount> kShippedKeyCodes{29, 28, 26,  333,
-                                                                           27, 40, 444, 15};
+inline constexpr std::array<std::int32_t, kBoundKeyCount> kShippedKeyCodes{29, 28,  26, 333, 27,
+                                                                           40, 444, 15, 555};
 
 [[nodiscard]] constexpr std::int32_t shippedKeyCode(BoundKey key) {
     return kShippedKeyCodes[static_cast<std::size_t>(key)];
@@ -141,8 +153,8 @@ inline constexpr std::array<KeySlot, 1> kHoldHelpSlots{{
 
 /// The instructions' key table (page index 2): a row per key, the key's
 /// cap at the row's left, the action and what it does beside it. The
-/// first rows name the bound keys; the rows after them name fixed keys
-/// (Escape, Delete) in the same look.
+/// first rows name the keys of play; the last names Escape, which always
+/// leaves the game, in the same look.
 inline constexpr int kKeyTableRows = 10;
 inline constexpr int kKeyTablePage = 2;
 [[nodiscard]] constexpr LayoutPoint keyTableCapAt(int row) {
@@ -157,6 +169,7 @@ inline constexpr std::array<KeySlot, kBoundKeyCount> kKeyTableSlots{{
     {BoundKey::hardDrop, LabelStyle::cap, keyTableCapAt(5)},
     {BoundKey::hold, LabelStyle::cap, keyTableCapAt(6)},
     {BoundKey::pause, LabelStyle::cap, keyTableCapAt(7)},
+    {BoundKey::armTeeTurn, LabelStyle::cap, keyTableCapAt(8)},
 }};
 
 /// The instructions' hold page (index 3): the hold key under the pictured

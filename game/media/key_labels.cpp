@@ -1,32 +1,43 @@
 #include "game/media/key_labels.h"
 
 #include "game/media/sheet_drawing.h"
+#include "game/play/play_input.h"
 #include "game/saved/key_bindings.h"
 
 namespace plorix {
 
 namespace labels = layout::key_labels;
 
-std::int32_t boundKeyCode(const GameState& state, labels::BoundKey key) {
+namespace {
+
+[[nodiscard]] PlayAction actionOf(labels::BoundKey key) {
     switch (key) {
     case labels::BoundKey::moveLeft:
-        return state.moveLeftKeyCode;
+        return PlayAction::moveLeft;
     case labels::BoundKey::moveRight:
-        return state.moveRightKeyCode;
+        return PlayAction::moveRight;
     case labels::BoundKey::turn:
-        return state.turnKeyCode;
+        return PlayAction::turn;
     case labels::BoundKey::turnOther:
-        return state.turnOtherKeyCode;
+        return PlayAction::turnOther;
     case labels::BoundKey::softDrop:
-        return state.dropKeyCode;
+        return PlayAction::softDrop;
     case labels::BoundKey::hardDrop:
-        return state.hardDropKeyCode;
+        return PlayAction::hardDrop;
     case labels::BoundKey::hold:
-        return state.holdKeyCode;
+        return PlayAction::hold;
     case labels::BoundKey::pause:
-        return state.pauseKeyCode;
+        return PlayAction::pause;
+    case labels::BoundKey::armTeeTurn:
+        break;
     }
-    return -1;
+    return PlayAction::armTeeTurn;
+}
+
+} // namespace
+
+std::int32_t boundKeyCode(const GameState& state, labels::BoundKey key) {
+    return playActionKeyCodes(state)[playActionIndex(actionOf(key))];
 }
 
 std::optional<layout::LayoutRect> boundKeyLabel(const GameState& state,

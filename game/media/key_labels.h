@@ -14,7 +14,8 @@
 
 namespace plorix {
 
-/// The game key code that play reads for `key` in `state`.
+/// The game key code that play reads for `key` in `state`; -1 for an
+/// action whose key another action has taken.
 [[nodiscard]] std::int32_t boundKeyCode(const GameState& state, layout::key_labels::BoundKey key);
 
 /// The cell of the key-name sheet that names the key bound to `slot`'s key

@@ -207,8 +207,8 @@ void pageMouse(cairo_t* cr) {
 }
 
 /// A row of the key table: the action and what it does. The first rows
-/// name bound keys, whose caps the game sets into the row's slot; the
-/// rows after them name a fixed key, drawn here in the same look.
+/// name keys of play, whose caps the game sets into the row's slot; the
+/// last names a fixed key, drawn here in the same look.
 struct KeyRow {
     const char* action;
     const char* what;
@@ -224,8 +224,8 @@ constexpr KeyRow kKeyRows[labels::kKeyTableRows] = {
     {"Drop at once", "the same points, in a moment", nullptr},
     {"Hold", "puts the piece aside or brings the held one back", nullptr},
     {"Pause", "pauses the game and goes on again", nullptr},
+    {"Upright T (Classic)", "a T on its side lands pointing down, if it fits", nullptr},
     {"Leave", "ends the game and goes back to the menu", "Escape"},
-    {"Upright T (Classic)", "a T on its side lands pointing down, if it fits", "Delete"},
 };
 
 void keyTable(cairo_t* cr) {

@@ -1,12 +1,12 @@
 // Which name a slot shows: the keys of a new game are the ones the
-// generator's review screens show, and the name is the cell of the
-// key-name sheet that holds the bound key's name. (The screens' tests show
-// that each slot names the key play reads for its action.)
+// generator's review screens show, an action whose key another action has
+// taken shows none, and the name is the cell of the key-name sheet that
+// holds the key's name. (The screens' tests show that each slot names the
+// key play reads for its action.)
 
 #include "game/media/key_labels.h"
 
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace plorix {
 namespace {
@@ -14,28 +14,27 @@ namespace {
 namespace labels = layout::key_labels;
 using labels::BoundKey;
 
-struct Field {
-    BoundKey key;
-    std::int32_t GameState::*code;
-    const char* name;
-};
-
-constexpr Field kFields[] = {
-    {BoundKey::moveLeft, &GameState::moveLeftKeyCode, "move left"},
-    {BoundKey::moveRight, &GameState::moveRightKeyCode, "move right"},
-    {BoundKey::turn, &GameState::turnKeyCode, "turn"},
-    {BoundKey::turnOther, &GameState::turnOtherKeyCode, "other turn"},
-    {BoundKey::softDrop, &GameState::dropKeyCode, "soft drop"},
-    {BoundKey::hardDrop, &GameState::hardDropKeyCode, "hard drop"},
-    {BoundKey::hold, &GameState::holdKeyCode, "hold"},
-    {BoundKey::pause, &GameState::pauseKeyCode, "pause"},
-};
-static_assert(std::size(kFields) == labels::kBoundKeyCount);
-
 TEST(BoundKeyCodeTest, ANewGameHasTheKeysThePicturesAreReviewedWith) {
     const GameState state;
-    for (const Field& f : kFields) {
-        EXPECT_EQ(boundKeyCode(state, f.key), labels::shippedKeyCode(f.key)) << f.name;
+    for (int k = 0; k < labels::kBoundKeyCount; ++k) {
+        const auto key = static_cast<BoundKey>(k);
+        EXPECT_EQ(boundKeyCode(state, key), labels::shippedKeyCode(key)) << "key " << k;
+    }
+}
+
+// The other turn, the hard drop and the upright T keep their key only
+// while no bindable action has it; then they have none to be named.
+TEST(BoundKeyCodeTest, AnActionWhoseKeyAnotherHasTakenHasNone) {
+    struct Case {
+        BoundKey key;
+        std::int32_t GameState::*taker;
+    };
+    for (const Case& c : {Case{BoundKey::turnOther, &GameState::turnKeyCode},
+                          Case{BoundKey::hardDrop, &GameState::holdKeyCode},
+                          Case{BoundKey::armTeeTurn, &GameState::moveLeftKeyCode}}) {
+        GameState state;
+        state.*c.taker = labels::shippedKeyCode(c.key);
+        EXPECT_EQ(boundKeyCode(state, c.key), -1) << "key " << static_cast<int>(c.key);
     }
 }
 

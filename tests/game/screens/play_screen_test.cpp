@@ -815,8 +815,8 @@ TEST_F(PlayScreenTest, TheBannerTheHoldButtonAndTheCardsNameTheKeysBoundNow) {
         const std::int32_t shipped = s.*c.key;
         s.*c.key = -1;
         const Area bare = screen(area);
-        // A letter, the widest names, and the key a new game has.
-        for (const std::int32_t code : {5, 28, 99, shipped}) {
+        // A letter, long names no other action has, and the key a new game has.
+        for (const std::int32_t code : {5, 99, 41, shipped}) {
             SCOPED_TRACE(std::string(c.what) + ", key " + std::string(keyName(code)));
             s.*c.key = -1;
             const Area expected = screen(area, [&] { putKeyName(c.slot, c.pictureAt, code); });

@@ -274,7 +274,7 @@ TEST_F(TitleMenuTest, InstructionsNameTheKeysBoundNow) {
         ASSERT_TRUE(loadTexture(instructionPagePicture(c.page, false, Language::English),
                                 kMagentaColourKey, world_.resources.textures.screenPicture));
         const layout::LayoutRect area = c.slot.area();
-        for (const std::int32_t code : {5, 28, 99}) {
+        for (const std::int32_t code : {5, 99, 41}) {
             SCOPED_TRACE("page " + std::to_string(c.page + 1) + ", row at " +
                          std::to_string(area.top) + ", key " + std::string(keyName(code)));
             const std::int32_t bound = s.*c.key;
@@ -289,6 +289,43 @@ TEST_F(TitleMenuTest, InstructionsNameTheKeysBoundNow) {
             EXPECT_EQ(drawnTitle(area), expected);
             s.*c.key = bound;
         }
+    }
+}
+
+// The other turn, the hard drop and the upright T have their key only
+// while no bindable action has taken it: their rows name it until then,
+// and no key after.
+TEST_F(TitleMenuTest, TheKeyTableNamesNoKeyForAnActionWhoseKeyIsTaken) {
+    namespace labels = layout::key_labels;
+    struct Case {
+        labels::KeySlot slot;
+        std::int32_t GameState::*taker;
+    };
+    const auto& table = labels::kKeyTableSlots;
+    const Case cases[] = {{table[3], &GameState::turnKeyCode},
+                          {table[5], &GameState::holdKeyCode},
+                          {table[8], &GameState::moveLeftKeyCode}};
+    click(kInstructionsAt.x, kInstructionsAt.y);
+    world_.flow.instructionPage = labels::kKeyTablePage;
+    ASSERT_TRUE(loadTexture(instructionPagePicture(labels::kKeyTablePage, false, Language::English),
+                            kMagentaColourKey, world_.resources.textures.screenPicture));
+    GameState& s = state();
+    s.mouseX = 400;
+    s.mouseY = 590; // over no button
+    for (const Case& c : cases) {
+        const layout::LayoutRect area = c.slot.area();
+        SCOPED_TRACE("row at " + std::to_string(area.top));
+        drawPass([&] {
+            drawCell(world_.resources.sprite, world_.resources.textures.screenPicture,
+                     {0, 0, 800, 600}, {0, 0});
+        });
+        const std::vector<Uint32> noKey = pixelsOf(area);
+        const std::int32_t own = labels::shippedKeyCode(c.slot.key);
+        const std::int32_t takersOwn = s.*c.taker;
+        EXPECT_NE(drawnTitle(area), noKey) << keyName(own) << " is named";
+        s.*c.taker = own;
+        EXPECT_EQ(drawnTitle(area), noKey) << keyName(own) << " is taken";
+        s.*c.taker = takersOwn;
     }
 }
 
