@@ -6,6 +6,7 @@
 // All names are lower case, as the drawing facade looks them up.
 
 #include "game/layout/font_layout.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/layout_rect.h"
 #include "game/layout/options_layout.h"
@@ -33,6 +34,8 @@ inline constexpr std::string_view kHighscorePage = "hs.png";
 /// The key-binding page and its sheet of lit rows, labels and key names.
 inline constexpr std::string_view kKeysPage = "keys_en.png";
 inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
+/// The names of the keys, drawn where pictures name the keys of play.
+inline constexpr std::string_view kKeyLabels = "keylabels_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -287,7 +290,7 @@ struct Picture {
 namespace detail {
 
 [[nodiscard]] constexpr auto allPictures() {
-    std::array<Picture, 129> all{};
+    std::array<Picture, 130> all{};
     std::size_t n = 0;
     const auto add = [&](std::string_view name, LayoutSize size) { all[n++] = {name, size}; };
     add(kTitle, kScreenSize);
@@ -297,6 +300,7 @@ namespace detail {
     add(kHighscorePage, kScreenSize);
     add(kKeysPage, kScreenSize);
     add(kKeysSheet, keys::sheetExtent());
+    add(kKeyLabels, key_labels::sheetExtent());
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

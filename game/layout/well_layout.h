@@ -39,7 +39,7 @@ inline constexpr LayoutRect kWindow{kOriginXPx, kOriginYPx, kOriginXPx + kDrawnC
 /// The pause and game-over banners: this source drawn at bannerAt(pulse
 /// alpha), under the frame. The pulse bobs it from the window's top to its
 /// bottom and back, always whole inside the window, so that its last line
-/// ("Press P or the pause button") is never cut off by the frame.
+/// (the pause key's slot) is never cut off by the frame.
 inline constexpr LayoutRect kBannerSource{0, 0, 256, 105};
 inline constexpr int kBannerX = 270;
 inline constexpr int kBannerPulseMax = 255;

@@ -122,6 +122,8 @@ void loadFixedPictures(GameResources& resources) {
                      "Stone 6 laden fehlgeschlagen", true});
     loads.push_back(
         {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
+    loads.push_back({pictures::kKeyLabels.in(language), &t.keyLabels, kMagentaColourKey,
+                     "Tastennamen laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

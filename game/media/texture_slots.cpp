@@ -14,7 +14,8 @@ std::array<TextureSlots::Handle*, kTextureSlotCount> TextureSlots::all() {
         &screenPicture, &menuHighlights,     &wellPicture,  &pausePicture,    &extrasPicture,
         &titleAnimA,    &titleAnimB,         &titleAnimC,   &titleAnimD,      &boardPicture,
         &screenText,    &screenText2,        &bonusPicture, &fontPicture,     &tilesPicture,
-        &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet};
+        &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet,
+        &keyLabels};
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         slots[kSingleSlots + i] = &stonePicture[i];
     }

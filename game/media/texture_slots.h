@@ -22,8 +22,8 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 /// Stone pictures 0 to 6 (0 to 5 are the frames of the animated tiles).
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
-/// Slots in all: twenty single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 20 + kStonePictureCount;
+/// Slots in all: twenty-one single ones and the stone pictures.
+inline constexpr std::size_t kTextureSlotCount = 21 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
@@ -60,6 +60,9 @@ struct TextureSlots {
     /// The key-binding page's sheet; also the lit "Keys" control of the
     /// options page.
     Handle keysSheet = nullptr;
+    /// The names of the keys, set into the slots pictures leave for the
+    /// bound keys.
+    Handle keyLabels = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();

@@ -8,6 +8,7 @@
 #include "game/media/bitmap_font.h"
 #include "game/media/failure_report.h"
 #include "game/media/game_resources.h"
+#include "game/media/key_labels.h"
 #include "game/media/sheet_drawing.h"
 #include "game/media/sound_table.h"
 #include "game/media/texture_slots.h"
@@ -426,8 +427,13 @@ void drawOnOffLabel(Sprite sprite, Handle sheet, std::int32_t value, LayoutPoint
 }
 
 void drawHelp(const GameWorld& world, Sprite sprite) {
-    if (world.flow.optionHover != 0) {
-        drawCell(sprite, world.resources.textures.helpPicture, opt::kHelpSource, opt::kHelpAt);
+    if (world.flow.optionHover == 0) {
+        return;
+    }
+    drawCell(sprite, world.resources.textures.helpPicture, opt::kHelpSource, opt::kHelpAt);
+    if (world.flow.optionHelpShown == opt::kHold.helpPicture) {
+        drawKeyLabels(sprite, world.resources.textures.keyLabels, world.state,
+                      layout::key_labels::kHoldHelpSlots, opt::kHelpAt);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
+#include "game/media/key_labels.h"
 #include "game/media/sheet_drawing.h"
 #include "game/particles/draw/particle_drawing.h"
 #include "game/play/pieces.h"
@@ -21,6 +22,7 @@ namespace stones = layout::stones;
 namespace bonus = layout::bonus;
 namespace tiles = layout::tiles;
 namespace well = layout::well;
+namespace labels = layout::key_labels;
 
 using Handle = WindowsLayer::IDirect3DTexture9*;
 using layout::LayoutPoint;
@@ -281,8 +283,14 @@ void drawGhostPiece(const GameWorld& world) {
 
 /// The pause or game-over banner, bobbing with the pulse inside the well.
 void drawBanner(const GameWorld& world) {
-    drawCell(world.resources.sprite, world.resources.textures.pausePicture, well::kBannerSource,
-             well::bannerAt(world.flow.pulseAlpha));
+    const LayoutPoint at = well::bannerAt(world.flow.pulseAlpha);
+    const TextureSlots& t = world.resources.textures;
+    drawCell(world.resources.sprite, t.pausePicture, well::kBannerSource, at);
+    // The slot of the pause banner; the game-over banner names no key.
+    if (world.state.gameOver == 0) {
+        drawKeyLabels(world.resources.sprite, t.keyLabels, world.state, labels::kPauseBannerSlots,
+                      at);
+    }
 }
 
 void drawFrame(const GameWorld& world) {
@@ -314,6 +322,8 @@ void drawHold(const GameWorld& world, const Visibility& v) {
     }
     drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kHoldButtonSource,
              play::kHoldButtonAt);
+    drawKeyLabels(world.resources.sprite, world.resources.textures.keyLabels, world.state,
+                  labels::kHoldButtonSlots, play::kHoldButtonAt);
     if (v.live) {
         drawMiniPiece(world, world.state.heldPiece, play::kHeldBox);
     }
@@ -440,6 +450,9 @@ void drawTutorialOverlay(const GameWorld& world, const Visibility& v) {
     const TextureSlots& t = world.resources.textures;
     const std::int32_t hover = world.flow.tutorialHover;
     drawCell(sprite, t.tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
+    // The card shown is the one of the page the tutorial is on.
+    drawKeyLabels(sprite, t.keyLabels, world.state,
+                  labels::tutorialCardSlots(world.state.tutorialPage), play::kTutorialCardAt);
     drawCell(sprite, t.tilesPicture,
              hover == 1 ? tiles::kTutorialNextLitSource : tiles::kTutorialNextSource,
              play::kTutorialNextAt);

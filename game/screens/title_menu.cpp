@@ -8,6 +8,7 @@
 #include "game/media/failure_report.h"
 #include "game/media/game_resources.h"
 #include "game/media/highscore_drawing.h"
+#include "game/media/key_labels.h"
 #include "game/media/sheet_drawing.h"
 #include "game/media/sound_table.h"
 #include "game/play/new_game.h"
@@ -569,6 +570,8 @@ void drawTitleMenu(const GameWorld& world) {
     if (s.menuPage == kMenuPageMain) {
         drawMainMenu(world, sprite);
     } else if (onInstructions(s)) {
+        drawKeyLabels(sprite, t.keyLabels, s,
+                      layout::key_labels::instructionPageSlots(world.flow.instructionPage), {0, 0});
         drawInstructionsButtons(world, sprite);
     } else if (s.menuPage == kMenuPageCredits) {
         drawBackLit(world, sprite);

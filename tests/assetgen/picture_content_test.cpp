@@ -4,6 +4,7 @@
 // takes from a sheet.
 
 #include "game/layout/font_layout.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -763,6 +765,122 @@ TEST_F(GeneratedPicturesTest, TutorialCardsHoldTheirButtonsWithTheCaptionsOnThem
         EXPECT_GT(letters[0], 30) << name << ": no caption on the next button";
         EXPECT_GT(letters[1], 30) << name << ": no caption on the skip button";
         EXPECT_EQ(astray, 0) << name << ": caption ink off the buttons";
+    }
+}
+
+// --- Key names -------------------------------------------------------------------
+
+namespace labels = layout::key_labels;
+
+/// Brightness of a pixel as it shows over black, 0 to 255.
+int shownBrightness(const Picture& p, int x, int y) {
+    const std::uint8_t* c = p.at(x, y);
+    return (c[0] + c[1] + c[2]) * c[3] / (3 * 255);
+}
+
+/// The sharpest step in shown brightness between two pixels side by side
+/// in `area`: letters have sharp edges; the panels, wells and gradients
+/// that a slot lies on have none.
+int sharpestStep(const Picture& p, const LayoutRect& area) {
+    int sharpest = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left + 1; x < area.right; ++x) {
+            sharpest = std::max(sharpest,
+                                std::abs(shownBrightness(p, x, y) - shownBrightness(p, x - 1, y)));
+        }
+    }
+    return sharpest;
+}
+
+constexpr int kLetterStep = 60;
+
+[[nodiscard]] LayoutRect inset(const LayoutRect& r, int px) {
+    return {r.left + px, r.top + px, r.right - px, r.bottom - px};
+}
+
+[[nodiscard]] bool sameCells(const Picture& sheet, const LayoutRect& a, const LayoutRect& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        if (!std::equal(sheet.at(a.left, a.top + y), sheet.at(a.right, a.top + y),
+                        sheet.at(b.left, b.top + y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name that does not fit reaches the edge of its cell: its neighbour's
+// edge would show with it, and its end would be cut off.
+TEST_F(GeneratedPicturesTest, TheKeyNameSheetNamesEveryKeyInEveryLookWithinItsCell) {
+    const Picture& sheet = picture(pictures::kKeyLabels);
+    ASSERT_TRUE(sheet.valid());
+    const layout::LayoutSize extent = labels::sheetExtent();
+    ASSERT_GE(sheet.width, extent.width);
+    ASSERT_GE(sheet.height, extent.height);
+    for (int s = 0; s < labels::kLabelStyleCount; ++s) {
+        const auto style = static_cast<labels::LabelStyle>(s);
+        for (int i = 0; i < labels::kNameCount; ++i) {
+            const std::string_view name = layout::keys::kGameKeys[static_cast<std::size_t>(i)].name;
+            SCOPED_TRACE(std::string(name) + " in look " + std::to_string(s));
+            const LayoutRect cell = labels::labelSource(style, i);
+            EXPECT_GT(sharpestStep(sheet, cell), kLetterStep) << "no name written";
+            const int inCell = sheet.inkIn(cell);
+            EXPECT_EQ(sheet.inkIn(inset(cell, 1)), inCell) << "ink on the cell's edge";
+            for (int j = 0; j < i; ++j) {
+                EXPECT_FALSE(sameCells(sheet, cell, labels::labelSource(style, j)))
+                    << "looks like " << layout::keys::kGameKeys[static_cast<std::size_t>(j)].name;
+            }
+        }
+    }
+}
+
+/// A picture with slots for key names, and where its own pixels put them.
+struct SlotPicture {
+    std::string_view picture;
+    std::span<const labels::KeySlot> slots;
+    layout::LayoutPoint origin;
+};
+
+std::vector<SlotPicture> slotPictures() {
+    std::vector<SlotPicture> all{
+        {pictures::kPause, labels::kPauseBannerSlots, {0, 0}},
+        {pictures::kPauseOtherThemes, labels::kPauseBannerSlots, {0, 0}},
+        {pictures::kInterfaceSheet, labels::kHoldButtonSlots, play::kHoldButtonSource.topLeft()},
+        {layout::options::kHold.helpPicture, labels::kHoldHelpSlots, {0, 0}},
+    };
+    for (int page = 0; page < layout::title::kInstructionPages; ++page) {
+        all.push_back({pictures::kInstructionPages[static_cast<std::size_t>(page)],
+                       labels::instructionPageSlots(page),
+                       {0, 0}});
+    }
+    for (std::size_t step = 0; step < pictures::kTutorialPages.size(); ++step) {
+        all.push_back({pictures::kTutorialPages[step],
+                       labels::tutorialCardSlots(static_cast<int>(step)),
+                       {0, 0}});
+    }
+    return all;
+}
+
+// Each slot lies on the solid art of its picture and holds nothing of it
+// but the ground the name is set on; a slot that ends a line of text has
+// the text right before it.
+TEST_F(GeneratedPicturesTest, PicturesLeaveTheirKeySlotsEmptyOnTheirArt) {
+    for (const SlotPicture& sp : slotPictures()) {
+        const Picture& p = picture(sp.picture);
+        ASSERT_TRUE(p.valid()) << sp.picture;
+        for (const labels::KeySlot& slot : sp.slots) {
+            const LayoutRect area = slot.onScreen(sp.origin);
+            SCOPED_TRACE(std::string(sp.picture) + " at (" + std::to_string(area.left) + ", " +
+                         std::to_string(area.top) + ")");
+            ASSERT_LE(area.right, p.width);
+            ASSERT_LE(area.bottom, p.height);
+            EXPECT_GT(p.alpha((area.left + area.right) / 2, (area.top + area.bottom) / 2), 200)
+                << "the slot is off the art";
+            EXPECT_LT(sharpestStep(p, inset(area, 3)), kLetterStep) << "the slot holds letters";
+            if (slot.style == labels::LabelStyle::inLine) {
+                const LayoutRect before{area.left - 10, area.top, area.left, area.bottom};
+                EXPECT_GT(sharpestStep(p, before), kLetterStep) << "no text leads up to it";
+            }
+        }
     }
 }
 

@@ -1,10 +1,12 @@
 // Theme colours, the well's backdrop and frame, score-board plates and
 // digits, theme previews and the pause and game-over banners.
 
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/key_labels.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
 #include "tools/assetgen/themes.h"
@@ -582,10 +584,15 @@ Canvas drawBanner(bool gameOver, bool firstTheme) {
     }
     drawDisplayText(cr, gameOver ? "GAME OVER" : "PAUSE", w / 2, 62, Align::Centre, d);
     TextStyle t;
-    t.sizePx = 12.5;
+    t.sizePx = gameOver ? 12.5 : 12;
     t.colour = lighter(ps.rim, 0.5);
-    drawText(cr, gameOver ? "Better luck next time!" : "Press P or the pause button", w / 2, 84,
-             Align::Centre, t);
+    if (gameOver) {
+        drawText(cr, "Better luck next time!", w / 2, 84, Align::Centre, t);
+    } else {
+        // The game names the pause key in the slot.
+        textBeforeSlot(cr, "Press the pause button or", layout::key_labels::kPauseBannerSlots[0],
+                       t);
+    }
     return canvas;
 }
 

@@ -1,10 +1,12 @@
 // The sixteen instructions pages ("anlei*") and the four tutorial cards.
 
 #include "game/layout/game_texts.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/key_labels.h"
 #include "tools/assetgen/mascot.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
@@ -22,6 +24,7 @@ namespace {
 
 namespace title = layout::title;
 namespace texts = layout::texts;
+namespace labels = layout::key_labels;
 
 TextStyle bodyStyle(double size = 16) {
     TextStyle t;
@@ -203,45 +206,48 @@ void pageMouse(cairo_t* cr) {
                   x, y + 6, 560, 19, Align::Left, note);
 }
 
+/// A row of the key table: the action and what it does. The first rows
+/// name keys of play, whose caps the game sets into the row's slot; the
+/// last names a fixed key, drawn here in the same look.
+struct KeyRow {
+    const char* action;
+    const char* what;
+    const char* fixedKey;
+};
+
+constexpr KeyRow kKeyRows[labels::kKeyTableRows] = {
+    {"Move left", "one cell; held, it slides on to the wall", nullptr},
+    {"Move right", "the same, to the right", nullptr},
+    {"Turn", "turns the piece anticlockwise", nullptr},
+    {"Turn the other way", "turns it clockwise", nullptr},
+    {"Drop fast (hold it)", "a point for every row it falls", nullptr},
+    {"Drop at once", "the same points, in a moment", nullptr},
+    {"Hold", "puts the piece aside or brings the held one back", nullptr},
+    {"Pause", "pauses the game and goes on again", nullptr},
+    {"Upright T (Classic)", "a T on its side lands pointing down, if it fits", nullptr},
+    {"Leave", "ends the game and goes back to the menu", "Escape"},
+};
+
+void keyTable(cairo_t* cr) {
+    for (int row = 0; row < labels::kKeyTableRows; ++row) {
+        const KeyRow& r = kKeyRows[row];
+        const layout::LayoutRect cap =
+            layout::rectAt(labels::keyTableCapAt(row), labels::cellSize(labels::LabelStyle::cap));
+        if (r.fixedKey != nullptr) {
+            keyLabel(cr, labels::LabelStyle::cap, cap, r.fixedKey);
+        }
+        const double baseline = baselineBeside(cap, 15);
+        drawText(cr, r.action, cap.right + 16, baseline, Align::Left, headStyle(15));
+        drawText(cr, r.what, cap.right + 160, baseline, Align::Left, bodyStyle(14));
+    }
+}
+
 void pageKeyboard(cairo_t* cr) {
     const double x = 120;
-    double y = 124;
-    drawText(cr, "Play with the keyboard", 120, y, Align::Left, headStyle(19));
-    y += 26;
-    const auto row = [&](const std::function<void()>& keys, std::string_view what,
-                         std::string_view text) {
-        isolated(cr, [&] { keys(); });
-        drawText(cr, what, x + 84, y + 2, Align::Left, headStyle(15));
-        para(cr, text, x + 84, y + 20, 470, 14);
-        y += 40;
-    };
-    row(
-        [&] {
-            arrowKey(cr, x, y - 4, 30, -1, 0);
-            arrowKey(cr, x + 34, y - 4, 30, 1, 0);
-        },
-        "Left and Right arrows", "move the piece a cell; held, it slides on to the wall");
-    row(
-        [&] {
-            arrowKey(cr, x, y - 4, 30, 0, -1);
-            keyCap(cr, x + 34, y - 4, 40, 30, "End");
-        },
-        "Up arrow, End", "turn the piece anticlockwise, clockwise");
-    row([&] { arrowKey(cr, x + 17, y - 4, 30, 0, 1); }, "Down arrow (hold it)",
-        "drops the piece fast, with a point for every row it falls");
-    row([&] { keyCap(cr, x, y - 4, 70, 30, "Space"); }, "Space",
-        "drops the piece at once, with the same points");
-    row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Tab"); }, "Tab",
-        "puts the falling piece aside, or brings the held one back; once per piece");
-    row([&] { keyCap(cr, x + 6, y - 4, 52, 30, "Del"); }, "Delete",
-        "Classic: a T standing on its side lands pointing down, if it fits");
-    row(
-        [&] {
-            keyCap(cr, x, y - 4, 30, 30, "P");
-            keyCap(cr, x + 34, y - 4, 36, 30, "Esc");
-        },
-        "P and Escape", "P pauses and resumes; Escape leaves the game for the menu");
-    y += 4;
+    drawText(cr, "Play with the keyboard", 120, 124, Align::Left, headStyle(19));
+    keyTable(cr);
+    const layout::LayoutPoint last = labels::keyTableCapAt(labels::kKeyTableRows - 1);
+    const double y = last.y + 44;
     gamepadIcon(cr, x + 36, y + 16, 70);
     drawText(cr, "A gamepad", x + 84, y + 2, Align::Left, headStyle(15));
     para(cr,
@@ -253,7 +259,7 @@ void pageKeyboard(cairo_t* cr) {
     drawParagraph(cr,
                   "Choose your own keys on the options page (Keys). The menus work with the "
                   "arrows, Return and Escape too; F11 switches to fullscreen and back.",
-                  x, 496, 560, 19, Align::Left, note);
+                  x, y + 60, 560, 19, Align::Left, note);
 }
 
 void pageHold(cairo_t* cr) {
@@ -276,7 +282,8 @@ void pageHold(cairo_t* cr) {
          "can plan ahead. It can be hidden on the options page.",
          270, 180, 400);
     // HOLD button.
-    const double hx = 150;
+    const layout::LayoutRect holdKey = labels::kHoldPageSlots[0].area();
+    const double hx = (holdKey.left + holdKey.right) / 2.0 - 40;
     const double hy = 330;
     PanelStyle hs = ps;
     panel(cr, hx, hy, 80, 104, hs);
@@ -285,8 +292,10 @@ void pageHold(cairo_t* cr) {
         tile(cr, hx + 18 + c.first * 14, hy + 18 + c.second * 14, 14, 'F');
     }
     drawText(cr, "HOLD", hx + 40, hy + 88, Align::Centre, headStyle(14));
+    // The game sets the hold key under the pictured button.
     para(cr,
-         "Click the HOLD button at the top right, or press Tab, to put the falling piece aside: "
+         "Click the HOLD button at the top right, or press the key shown under it here, to put "
+         "the falling piece aside: "
          "the next one comes in its place, and with the following piece the held one can come "
          "back. Each piece can be held once - special cells keep their power while held.",
          270, 350, 400);
@@ -564,11 +573,13 @@ void pageOptions(cairo_t* cr) {
 
 void pagePauseAndScores(cairo_t* cr) {
     drawText(cr, "Pause, highscores and secrets", 120, 130, Align::Left, headStyle(19));
+    // The first line leads up to the pause key, which the game sets after it.
+    const labels::KeySlot& pauseKey = labels::kPausePageSlots[0];
+    textBeforeSlot(cr, "Click the pause button or press", pauseKey, bodyStyle());
     double y = para(cr,
-                    "Press P or click the pause button to pause; do it again to go on. While the "
-                    "game is paused the well is hidden. Escape or the close button ends the game "
-                    "and returns to the menu.",
-                    120, 162, 560);
+                    "to pause; do it again to go on. While the game is paused the well is hidden. "
+                    "Escape or the close button ends the game and returns to the menu.",
+                    120, baselineBeside(pauseKey.area(), 16) + 16 * 1.35, 560);
     y = para(cr,
              "Beat the fifth score of the highscore table and, back at the menu, type your name "
              "and press Return. The table keeps the five best games with the mode they were "
@@ -662,6 +673,112 @@ void buttonPlate(cairo_t* cr, const layout::LayoutRect& hit, layout::LayoutPoint
                   t);
 }
 
+/// A word over a slot where the game sets a key: what the key does.
+void slotCaption(cairo_t* cr, const labels::KeySlot& slot, std::string_view word) {
+    const layout::LayoutRect area = slot.area();
+    TextStyle t = bodyStyle(12.5);
+    t.colour = ui::kTextDim;
+    drawText(cr, word, (area.left + area.right) / 2.0, area.top - 5, Align::Centre, t);
+}
+
+/// The centre of a slot's area, for pictures that stand with it.
+double slotMiddleX(const labels::KeySlot& slot) {
+    const layout::LayoutRect area = slot.area();
+    return (area.left + area.right) / 2.0;
+}
+
+// The cards' wells keep the layout of a 359-pixel card; the keys the game
+// sets beside them lie in card pixels.
+
+/// The card's little well as on a 359-pixel card, with `extra` (arrows,
+/// marks) drawn in the same pixels.
+template <typename Extra>
+void cardWell(cairo_t* cr, const std::vector<std::string>& rows, Extra&& extra) {
+    isolated(cr, [&] {
+        cairo_translate(cr, kCardContentShiftPx, 0);
+        miniWell(cr, 115, 84, 16, rows);
+        extra();
+    });
+}
+
+void moveCardPicture(cairo_t* cr) {
+    cardWell(cr,
+             {"          ", "   EEE    ", "    E     ", "          ", "          ", "AA  BB  CC"},
+             [&] {
+                 motionArrow(cr, 150, 108, 122, 108);
+                 motionArrow(cr, 206, 108, 234, 108);
+             });
+    mouseIcon(cr, slotMiddleX(labels::kMoveCardSlots[0]), 160, 30, 3);
+    slotCaption(cr, labels::kMoveCardSlots[2], "turn");
+}
+
+void dropCardPicture(cairo_t* cr) {
+    cardWell(cr,
+             {"    F     ", "    F     ", "    FF    ", "          ", "          ", "AAB  BBCCA"},
+             [&] {
+                 motionArrow(cr, 186, 136, 186, 166);
+                 mouseIcon(cr, 297, 124, 30, 3);
+             });
+    slotCaption(cr, labels::kDropCardSlots[0], "drop fast");
+    slotCaption(cr, labels::kDropCardSlots[1], "drop at once");
+}
+
+void clearCardPicture(cairo_t* cr) {
+    cardWell(cr,
+             {"          ", "          ", "     C    ", "    CC    ", "AABBD CEEF", "DDFFAAGGBB"},
+             [&] {
+                 roundedRect(cr, 111, 144, 168, 20, 4);
+                 setColour(cr, kWhite, 0.35);
+                 cairo_fill(cr);
+                 starPath(cr, 290, 154, 12, 5, 5);
+                 setColour(cr, ui::kGold);
+                 cairo_fill(cr);
+             });
+}
+
+/// The NEXT box, the HOLD box with the hold key under it, and the pause
+/// sign with the pause key under it.
+void holdCardPicture(cairo_t* cr) {
+    PanelStyle box;
+    box.top = hex(0x262259);
+    box.bottom = hex(0x110F33);
+    box.rim = hex(0x9A93F0);
+    const double holdX = slotMiddleX(labels::kHoldCardSlots[0]);
+    const double nextX = holdX - 110;
+    panel(cr, nextX - 45, 88, 90, 88, box);
+    drawText(cr, "NEXT", nextX, 106, Align::Centre, headStyle(12));
+    for (const auto& c : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 0}}) {
+        tile(cr, nextX - 24 + c.first * 16, 120 + c.second * 16, 16, 'G');
+    }
+    panel(cr, holdX - 45, 88, 90, 88, box);
+    drawText(cr, "HOLD", holdX, 166, Align::Centre, headStyle(12));
+    for (int j = 0; j < 4; ++j) {
+        tile(cr, holdX - 7.5, 96 + j * 15, 15, 'E');
+    }
+    const double pauseX = slotMiddleX(labels::kHoldCardSlots[1]);
+    roundButton(cr, pauseX, 128, 26, Icon::Pause, false);
+    TextStyle word = headStyle(12);
+    word.colour = ui::kTextDim;
+    drawText(cr, "PAUSE", pauseX, 172, Align::Centre, word);
+}
+
+void cardPicture(cairo_t* cr, int step) {
+    switch (step) {
+    case 0:
+        moveCardPicture(cr);
+        break;
+    case 1:
+        dropCardPicture(cr);
+        break;
+    case 2:
+        clearCardPicture(cr);
+        break;
+    default:
+        holdCardPicture(cr);
+        break;
+    }
+}
+
 Canvas tutorialCard(int step) {
     Canvas canvas(layout::play::kTutorialCardSource.size());
     cairo_t* cr = canvas.cr();
@@ -688,71 +805,17 @@ Canvas tutorialCard(int step) {
     d.outline = hex(0x1A1040);
     d.outlineWidthPx = 4;
     drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, d);
-    // The picture of the step, centred on the card as drawn for a 359-wide one.
-    isolated(cr, [&] {
-        cairo_translate(cr, kCardContentShiftPx, 0);
-        switch (step) {
-        case 0:
-            miniWell(cr, 115, 84, 16,
-                     {"          ", "   EEE    ", "    E     ", "          ", "          ",
-                      "AA  BB  CC"});
-            motionArrow(cr, 150, 108, 122, 108);
-            motionArrow(cr, 206, 108, 234, 108);
-            arrowKey(cr, 36, 110, 26, -1, 0);
-            arrowKey(cr, 297, 110, 26, 1, 0);
-            mouseIcon(cr, 48, 160, 30, 3);
-            arrowKey(cr, 284, 146, 26, 0, -1);
-            break;
-        case 1:
-            miniWell(cr, 115, 84, 16,
-                     {"    F     ", "    F     ", "    FF    ", "          ", "          ",
-                      "AAB  BBCCA"});
-            motionArrow(cr, 186, 136, 186, 166);
-            arrowKey(cr, 36, 110, 26, 0, 1);
-            mouseIcon(cr, 297, 124, 30, 3);
-            break;
-        case 2:
-            miniWell(cr, 115, 84, 16,
-                     {"          ", "          ", "     C    ", "    CC    ", "AABBD CEEF",
-                      "DDFFAAGGBB"});
-            roundedRect(cr, 111, 144, 168, 20, 4);
-            setColour(cr, kWhite, 0.35);
-            cairo_fill(cr);
-            starPath(cr, 290, 154, 12, 5, 5);
-            setColour(cr, ui::kGold);
-            cairo_fill(cr);
-            break;
-        default: {
-            PanelStyle box;
-            box.top = hex(0x262259);
-            box.bottom = hex(0x110F33);
-            box.rim = hex(0x9A93F0);
-            panel(cr, 74, 88, 90, 88, box);
-            drawText(cr, "NEXT", 119, 106, Align::Centre, headStyle(12));
-            for (const auto& c :
-                 {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 0}}) {
-                tile(cr, 95 + c.first * 16, 120 + c.second * 16, 16, 'G');
-            }
-            panel(cr, 194, 88, 90, 88, box);
-            drawText(cr, "HOLD", 239, 166, Align::Centre, headStyle(12));
-            for (const auto& c :
-                 {std::pair{0, 0}, std::pair{0, 1}, std::pair{0, 2}, std::pair{0, 3}}) {
-                tile(cr, 232, 96 + c.second * 15, 15, 'E');
-            }
-            keyCap(cr, 214, 184, 50, 26, "Tab");
-            break;
-        }
-        }
-    });
+    cardPicture(cr, step);
     static const char* texts[4] = {
-        "Steer the falling piece with the Left and Right arrows, the left and right mouse "
-        "buttons or a gamepad's d-pad. Turn it with the Up arrow, the mouse wheel or A.",
-        "Hold the Down arrow, the middle button or the d-pad's down to drop fast, a point a "
-        "row; Space or the d-pad's up drops the piece at once.",
+        "Steer the falling piece with the keys beside the well, the left and right mouse "
+        "buttons or a gamepad's d-pad. Turn it with the turn key, the mouse wheel or A.",
+        "Hold the drop-fast key, the middle button or the d-pad's down to drop fast, a point a "
+        "row; the drop-at-once key or the d-pad's up drops the piece at once.",
         "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
         "big bonus; rows of one colour win the jackpot.",
-        "The NEXT box shows the coming piece; click HOLD, press Tab or X to put the falling one "
-        "aside. P or Start pauses, Escape ends the game. Other keys: Options, Keys. Have fun!",
+        "The NEXT box shows the coming piece. Put the falling one aside with the key under "
+        "HOLD, a click on HOLD or X; the key under the pause sign or Start pauses, Escape ends "
+        "the game. Other keys: Options, Keys. Have fun!",
     };
     drawParagraph(cr, texts[step], kCardContentShiftPx + 26, 248, 359 - 52, 20, Align::Left,
                   bodyStyle(15.5));

@@ -2,6 +2,7 @@
 
 #include "game/layout/font_layout.h"
 #include "game/layout/game_texts.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
@@ -11,7 +12,9 @@
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 namespace plorix::assetgen {
@@ -61,6 +64,22 @@ private:
 
 const std::string kTiles(pictures::kSymbolSheet);
 const std::string kScr(pictures::kInterfaceSheet);
+
+/// The keys a new player has, in the slots of a picture drawn at
+/// `pictureAt`: what the game draws there before any key is rebound.
+void shippedKeys(Screen& s, std::span<const layout::key_labels::KeySlot> slots,
+                 LayoutPoint pictureAt) {
+    namespace labels = layout::key_labels;
+    const auto& names = layout::keys::kGameKeys;
+    for (const labels::KeySlot& slot : slots) {
+        const std::int32_t code = labels::shippedKeyCode(slot.key);
+        const auto name = std::find_if(names.begin(), names.end(),
+                                       [code](const auto& key) { return key.code == code; });
+        const int index = static_cast<int>(name - names.begin());
+        s.draw(pictures::kKeyLabels, labels::labelSource(slot.style, index),
+               slot.onScreen(pictureAt).topLeft());
+    }
+}
 
 void number(Screen& s, const layout::play::NumberField& field, int value, int row,
             std::string_view sheet) {
@@ -118,6 +137,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     } else {
         s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource,
                well::bannerAt(120));
+        shippedKeys(s, layout::key_labels::kPauseBannerSlots, well::bannerAt(120));
     }
     s.draw(frame, well::kFrameSource, well::kFrameAt);
     const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];
@@ -135,6 +155,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     s.draw(kScr, play::kJackpotSource, play::kJackpotAt);
     number(s, play::kJackpotField, 230, row, stone);
     s.draw(kScr, play::kHoldButtonSource, play::kHoldButtonAt);
+    shippedKeys(s, layout::key_labels::kHoldButtonSlots, play::kHoldButtonAt);
     const LayoutPoint heldCorner = play::boxPieceCorner(play::kHeldBox, 1, 4);
     for (int k = 0; k < 4; ++k) {
         s.draw(bonus, layout::bonus::miniTileSource(style, 'E'),
@@ -321,6 +342,18 @@ Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
+/// The options page pointing at the hold switch, its card naming the hold key.
+Canvas optionsHoldScreen(const std::map<std::string, Canvas>& pics) {
+    namespace o = layout::options;
+    Screen s(pics);
+    s.whole(pictures::kOptionsPage);
+    s.draw(o::kHold.helpPicture, o::kHelpSource, o::kHelpAt);
+    shippedKeys(s, layout::key_labels::kHoldHelpSlots, o::kHelpAt);
+    s.draw(kTiles, layout::tiles::kCheckMarkSource, o::kHoldCheckAt);
+    s.draw(kTiles, layout::tiles::kHoldHoverSource, o::kHoldHoverAt);
+    return s.take();
+}
+
 /// The handling values as the page draws them: digits and unit centred in
 /// row `row`'s value box.
 void valueInBox(Screen& s, const std::string& sheet, int row, int value,
@@ -379,10 +412,12 @@ Canvas keysRefusedScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-Canvas tutorialScreen(const std::map<std::string, Canvas>& pics) {
+Canvas tutorialScreen(const std::map<std::string, Canvas>& pics, int step) {
     namespace play = layout::play;
     Screen s(pics, playScreen(pics, 2, 0, false));
-    s.draw(pictures::kTutorialPages[0], play::kTutorialCardSource, play::kTutorialCardAt);
+    s.draw(pictures::kTutorialPages[static_cast<std::size_t>(step)], play::kTutorialCardSource,
+           play::kTutorialCardAt);
+    shippedKeys(s, layout::key_labels::tutorialCardSlots(step), play::kTutorialCardAt);
     s.draw(kTiles, layout::tiles::kTutorialNextLitSource, play::kTutorialNextAt);
     s.draw(kTiles, layout::tiles::kTutorialSkipSource, play::kTutorialSkipAt);
     return s.take();
@@ -418,6 +453,7 @@ Canvas instructionsScreen(const std::map<std::string, Canvas>& pics, int page) {
     namespace title = layout::title;
     Screen s(pics);
     s.whole(pictures::kInstructionPages[static_cast<std::size_t>(page)]);
+    shippedKeys(s, layout::key_labels::instructionPageSlots(page), {0, 0});
     s.draw(kTiles, layout::tiles::kPagePreviousSource, title::kPreviousPageHit.topLeft());
     s.draw(kTiles, layout::tiles::kPageNextLitSource, title::kNextPageHit.topLeft());
     s.draw(pictures::kMenuHighlights, title::kBackLitSource, title::kInstructionsBackLitAt, 1.0,
@@ -434,6 +470,7 @@ std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& p
     screens.emplace("highscores.png", highscoreScreen(pics));
     screens.emplace("options.png", optionsScreen(pics));
     screens.emplace("options-idle.png", optionsIdleScreen(pics));
+    screens.emplace("options-hold.png", optionsHoldScreen(pics));
     screens.emplace("keys.png", keysScreen(pics));
     screens.emplace("keys-refused.png", keysRefusedScreen(pics));
     for (int theme = 0; theme < 6; ++theme) {
@@ -443,9 +480,13 @@ std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& p
         }
     }
     screens.emplace("play-paused.png", playScreen(pics, 1, 0, true));
-    screens.emplace("tutorial.png", tutorialScreen(pics));
+    screens.emplace("tutorial.png", tutorialScreen(pics, 0));
+    screens.emplace("tutorial-2.png", tutorialScreen(pics, 1));
+    screens.emplace("tutorial-4.png", tutorialScreen(pics, 3));
     screens.emplace("pegboard.png", pegScreen(pics));
     screens.emplace("instructions-3.png", instructionsScreen(pics, 2));
+    screens.emplace("instructions-4.png", instructionsScreen(pics, 3));
+    screens.emplace("instructions-16.png", instructionsScreen(pics, 15));
     return screens;
 }
 

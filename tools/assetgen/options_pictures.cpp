@@ -7,6 +7,7 @@
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/key_labels.h"
 #include "tools/assetgen/option_captions.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
@@ -496,8 +497,7 @@ constexpr HelpCard kHelpCards[] = {
      "no row is cleared. Click to change.",
      Icon::Up},
     {"hb24_en.png", "Hold piece",
-     "Keep a piece in reserve: click HOLD or press Tab to put the falling piece aside.",
-     Icon::Check},
+     "Keep a piece in reserve: click HOLD or press\nto put the falling piece aside.", Icon::Check},
     {"hb31_en.png", "Stretch to window",
      "On: the picture fills the whole window. Off: it keeps its shape, with dark bars beside "
      "or above it.",
@@ -515,6 +515,16 @@ constexpr HelpCard kHelpCards[] = {
      "shows its code.",
      Icon::Check},
 };
+
+/// The hold card's text: its first line leads up to the slot where the
+/// game names the hold key, the rest follows under it.
+void holdCardText(cairo_t* cr, std::string_view text, const TextStyle& body) {
+    const layout::key_labels::KeySlot& slot = layout::key_labels::kHoldHelpSlots[0];
+    const std::size_t lineEnd = text.find('\n');
+    textBeforeSlot(cr, text.substr(0, lineEnd), slot, body);
+    drawText(cr, text.substr(lineEnd + 1), 66, baselineBeside(slot.area(), body.sizePx) + 16,
+             Align::Left, body);
+}
 
 Canvas helpCard(const HelpCard& card) {
     Canvas canvas(464, 77);
@@ -538,7 +548,11 @@ Canvas helpCard(const HelpCard& card) {
     TextStyle body;
     body.sizePx = 13.5;
     body.colour = ui::kText;
-    drawParagraph(cr, card.text, 66, 44, 386, 16, Align::Left, body);
+    if (std::string_view(card.picture) == layout::options::kHold.helpPicture) {
+        holdCardText(cr, card.text, body);
+    } else {
+        drawParagraph(cr, card.text, 66, 44, 386, 16, Align::Left, body);
+    }
     return canvas;
 }
 

@@ -14,6 +14,7 @@ PictureJobs allPictureJobs() {
     addOptionsPictures(jobs);
     addInstructionPictures(jobs);
     addPegBoardPictures(jobs);
+    addKeyLabelSheet(jobs);
     return jobs;
 }
 

@@ -26,6 +26,7 @@ void addTitlePictures(PictureJobs& jobs);       // title, highlights, credits, h
 void addOptionsPictures(PictureJobs& jobs);     // interface_en, help cards
 void addInstructionPictures(PictureJobs& jobs); // anlei*, tutorial cards
 void addPegBoardPictures(PictureJobs& jobs);    // ee1_en, credits.png
+void addKeyLabelSheet(PictureJobs& jobs);       // keylabels_en
 
 /// Every picture of the texture directory, in a fixed order.
 [[nodiscard]] PictureJobs allPictureJobs();

@@ -412,11 +412,8 @@ void holdButton(cairo_t* cr) {
     t.sizePx = 13;
     t.colour = ui::kGold;
     t.shadowAlpha = 0.6;
-    drawText(cr, "HOLD", 30, 66, Align::Centre, t);
-    TextStyle small;
-    small.sizePx = 9.5;
-    small.colour = ui::kTextDim;
-    drawText(cr, "click / Tab", 30, 76, Align::Centre, small);
+    // The game names the hold key under the word, in the caption's slot.
+    drawText(cr, "HOLD", 30, 65, Align::Centre, t);
 }
 
 Canvas interfaceSheet() {

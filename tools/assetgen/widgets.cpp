@@ -345,7 +345,8 @@ void valueChip(cairo_t* cr, double x, double y, double w, double h, std::string_
     });
 }
 
-void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_view label) {
+void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
+            double labelPx) {
     isolated(cr, [&] {
         roundedRect(cr, x, y + 3, w, h - 3, 6);
         setColour(cr, hex(0x8E8AB8));
@@ -357,7 +358,7 @@ void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_vie
         cairo_stroke(cr);
         TextStyle t;
         t.weight = Weight::Bold;
-        t.sizePx = std::min(15.0, h * 0.45);
+        t.sizePx = labelPx > 0.0 ? labelPx : std::min(15.0, h * 0.45);
         t.colour = hex(0x2A2450);
         drawTextInBox(cr, label, x + 3, y, w - 6, h - 4, Align::Centre, t);
     });

@@ -66,8 +66,10 @@ void optionCaption(cairo_t* cr, double x, double y, double w, double h, std::str
 void valueChip(cairo_t* cr, double x, double y, double w, double h, std::string_view text,
                Rgb colour);
 
-/// A key cap with a label; `wide` keys are drawn as given.
-void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_view label);
+/// A key cap with a label; `wide` keys are drawn as given. The label is
+/// `labelPx` high, or sized by the cap's height when that is 0.
+void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
+            double labelPx = 0.0);
 /// A key cap with an arrow (dx, dy).
 void arrowKey(cairo_t* cr, double x, double y, double size, int dx, int dy);
 /// A mouse seen from above; `lit`: 0 none, 1 left, 2 right, 3 wheel/middle.

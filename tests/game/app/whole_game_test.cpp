@@ -7,9 +7,13 @@
 #include "engine/app/event_dispatcher.h"
 #include "game/flow/menu_navigation.h"
 #include "game/input/input_mapping.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
+#include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/layout/well_layout.h"
+#include "game/play/play_conditions.h"
 #include "game/saved/handling_settings.h"
 #include "game/saved/highscores.h"
 #include "game/saved/key_bindings.h"
@@ -20,6 +24,7 @@
 #include "game/screens/title_menu.h"
 #include "game/world/peg_board.h"
 #include "platform/tick_source.h"
+#include "tests/assetgen/generated_data.h"
 #include "tests/game/app/stepped_application.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/virtual_pad.h"
@@ -921,6 +926,139 @@ TEST_F(WholeGameTest, TheTitleAtRestReachesTheWindowOnlyWhenItChanges) {
         }
     }
     EXPECT_GT(stepsSeen, 0);
+    app->exit();
+}
+
+// --- Pictures that name the keys -------------------------------------------------
+
+/// The game's 800 × 600 picture as each drawing pass leaves it, and the
+/// banner's place in it, read inside the pass.
+class DrawnPicture {
+public:
+    DrawnPicture(GameWorld& world, SteppedApplication& app) : pixels_(800 * 600 * 4) {
+        auto draw = world.hooks.drawScreen;
+        world.hooks.drawScreen = [this, draw, &world, &app](GameState& state, double elapsed) {
+            draw(state, elapsed);
+            bannerAt_ = layout::well::bannerAt(world.flow.pulseAlpha);
+            EXPECT_EQ(SDL_RenderReadPixels(app.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           pixels_.data(), 800 * 4),
+                      0)
+                << SDL_GetError();
+        };
+    }
+
+    [[nodiscard]] const std::uint8_t* at(int x, int y) const {
+        return pixels_.data() +
+               (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
+    }
+    /// Where the pause banner was drawn in the last pass.
+    [[nodiscard]] layout::LayoutPoint bannerAt() const { return bannerAt_; }
+
+private:
+    std::vector<std::uint8_t> pixels_;
+    layout::LayoutPoint bannerAt_;
+};
+
+/// Whether the last picture shows, in `slot` of a picture drawn at
+/// `pictureAt`, the name of the key `code` as the key-name sheet holds it:
+/// every solid pixel of the name's cell is there unchanged.
+::testing::AssertionResult namesKey(const DrawnPicture& drawn,
+                                    const layout::key_labels::KeySlot& slot,
+                                    layout::LayoutPoint pictureAt, std::int32_t code) {
+    const testing::Picture& sheet =
+        testing::GeneratedData::instance().picture(std::string(layout::pictures::kKeyLabels));
+    if (!sheet.valid()) {
+        return ::testing::AssertionFailure() << "the key-name sheet does not decode";
+    }
+    const layout::LayoutRect cell = layout::key_labels::labelSource(slot.style, gameKeyIndex(code));
+    const layout::LayoutRect area = slot.onScreen(pictureAt);
+    int solid = 0;
+    int changed = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const std::uint8_t* name = sheet.at(cell.left + x, cell.top + y);
+            if (name[3] == 255) {
+                ++solid;
+                changed +=
+                    std::equal(name, name + 3, drawn.at(area.left + x, area.top + y)) ? 0 : 1;
+            }
+        }
+    }
+    if (solid < 40 || changed > 0) {
+        return ::testing::AssertionFailure()
+               << changed << " of " << solid << " solid pixels of " << keyName(code) << " differ";
+    }
+    return ::testing::AssertionSuccess() << keyName(code) << " is named";
+}
+
+// A key bound on the keys page is the one the pictures name: the hold
+// button, the pause banner and the instructions' key table show its name
+// where they showed the shipped key's.
+TEST_F(WholeGameTest, ThePicturesNameTheKeysBoundOnTheKeysPage) {
+    namespace labels = layout::key_labels;
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    const DrawnPicture drawn(*world, *app);
+    GameState& s = world->state;
+    const labels::KeySlot& holdSlot = labels::kHoldButtonSlots[0];
+    const labels::KeySlot& pauseSlot = labels::kPauseBannerSlots[0];
+    const auto playAndPause = [&](SDL_Scancode pauseKey) {
+        clickAt(*app, 398, 230); // Start
+        ASSERT_EQ(s.screenMode, kScreenModeGame);
+        if (tutorialShowing(s)) {
+            clickAt(*app, 221, 499); // skip the tutorial
+        }
+        ASSERT_FALSE(tutorialShowing(s));
+        frames(*app, 2);
+        typeKey(*app, pauseKey);
+        ASSERT_EQ(s.paused, 1);
+    };
+    const auto bindOnKeysPage = [&](KeyAction action, SDL_Scancode scancode) {
+        const layout::LayoutRect row = layout::keys::rowHit(static_cast<int>(actionIndex(action)));
+        clickAt(*app, (row.left + row.right) / 2, (row.top + row.bottom) / 2);
+        typeKey(*app, scancode);
+    };
+
+    playAndPause(SDL_SCANCODE_P);
+    EXPECT_TRUE(namesKey(drawn, holdSlot, layout::play::kHoldButtonAt, 444));
+    EXPECT_TRUE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 15));
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // back to the title
+
+    clickAt(*app, 400, 505); // Options
+    const layout::LayoutRect keysControl = layout::options::kKeysPage.clickHit;
+    clickAt(*app, (keysControl.left + keysControl.right) / 2,
+            (keysControl.top + keysControl.bottom) / 2);
+    ASSERT_EQ(s.menuPage, kMenuPageKeys);
+    bindOnKeysPage(KeyAction::pause, SDL_SCANCODE_F);
+    bindOnKeysPage(KeyAction::hold, SDL_SCANCODE_J);
+    ASSERT_EQ(s.pauseKeyCode, 5);
+    ASSERT_EQ(s.holdKeyCode, 9);
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // back to the options
+    clickAt(*app, 772, 572);            // and to the title
+
+    playAndPause(SDL_SCANCODE_F);
+    EXPECT_TRUE(namesKey(drawn, holdSlot, layout::play::kHoldButtonAt, 9));
+    EXPECT_FALSE(namesKey(drawn, holdSlot, layout::play::kHoldButtonAt, 444));
+    EXPECT_TRUE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 5));
+    EXPECT_FALSE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 15));
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+
+    clickAt(*app, 400, 290); // Instructions, then on to the key table
+    for (int page = 0; page < labels::kKeyTablePage; ++page) {
+        clickAt(*app, 750, 296);
+    }
+    ASSERT_EQ(world->flow.instructionPage, labels::kKeyTablePage);
+    struct Row {
+        labels::KeySlot slot;
+        std::int32_t code;
+    };
+    for (const Row& row : {Row{labels::kKeyTableSlots[0], 29}, Row{labels::kKeyTableSlots[6], 9},
+                           Row{labels::kKeyTableSlots[7], 5}}) {
+        EXPECT_TRUE(namesKey(drawn, row.slot, {0, 0}, row.code));
+    }
+    EXPECT_FALSE(namesKey(drawn, labels::kKeyTableSlots[7], {0, 0}, 15));
     app->exit();
 }
 

@@ -3,10 +3,13 @@
 // file (at once or on leaving), and what the page draws.
 
 #include "engine/audio/music_player.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/sheet_layout.h"
+#include "game/media/sheet_drawing.h"
 #include "game/play/level_codes.h"
 #include "game/play/new_game.h"
+#include "game/saved/key_bindings.h"
 #include "game/saved/play_choices.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/options_page.h"
@@ -626,6 +629,36 @@ TEST_F(OptionsPageTest, HoveredControlIsDrawnLitInItsOwnPlaceOnly) {
         }
         EXPECT_NE(drawnPage(help), noHelp) << c.name << ": the help shows";
     }
+}
+
+// The hold option's card names the hold key bound now in the slot at the
+// end of its first line; the other cards have no slot.
+TEST_F(OptionsPageTest, TheHoldCardNamesTheHoldKeyBoundNow) {
+    namespace labels = layout::key_labels;
+    const labels::KeySlot& slot = labels::kHoldHelpSlots[0];
+    const LayoutRect area = slot.onScreen(opt::kHelpAt);
+    GameState& s = state();
+    pointAt(inside(opt::kHold.hoverHit).x, inside(opt::kHold.hoverHit).y);
+    ASSERT_EQ(pictureIn(world_.resources.textures.helpPicture), opt::kHold.helpPicture);
+    s.holdKeyCode = -1;
+    const std::vector<Uint32> bare = drawnPage(area);
+    for (const std::int32_t code : {444, 9, 99}) {
+        SCOPED_TRACE(keyName(code));
+        s.holdKeyCode = -1;
+        drawPass([&] {
+            drawTitleScreen(world_);
+            drawCell(world_.resources.sprite, world_.resources.textures.keyLabels,
+                     labels::labelSource(slot.style, gameKeyIndex(code)), area.topLeft());
+        });
+        const std::vector<Uint32> expected = pixelsOf(area);
+        ASSERT_NE(expected, bare);
+        s.holdKeyCode = code;
+        EXPECT_EQ(drawnPage(area), expected);
+    }
+    pointAt(inside(opt::kTimeLimit.hoverHit).x, inside(opt::kTimeLimit.hoverHit).y);
+    const std::vector<Uint32> otherCard = drawnPage(area);
+    s.holdKeyCode = -1;
+    EXPECT_EQ(drawnPage(area), otherCard) << "no name on another card";
 }
 
 // The two steppers below the modes light apart: each its own value.

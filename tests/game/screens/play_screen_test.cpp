@@ -4,10 +4,13 @@
 // it belongs. Inside the well's window the frame picture is transparent,
 // so an item under it looks the same as one drawn over it.
 
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
+#include "game/media/game_resources.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
+#include "game/saved/key_bindings.h"
 #include "game/screens/play_screen.h"
 #include "platform/random.h"
 #include "tests/game/support/game_data_fixture.h"
@@ -27,6 +30,7 @@ namespace stones = layout::stones;
 namespace bonus = layout::bonus;
 namespace tiles = layout::tiles;
 namespace well = layout::well;
+namespace labels = layout::key_labels;
 
 using layout::LayoutPoint;
 using layout::LayoutRect;
@@ -132,6 +136,19 @@ protected:
 
     [[nodiscard]] TextureSlots& slots() { return world_.resources.textures; }
 
+    /// The name of the key `code` from the key-name sheet, where `slot` lies
+    /// in a picture drawn at `pictureAt`.
+    void putKeyName(const labels::KeySlot& slot, LayoutPoint pictureAt, std::int32_t code) {
+        put(slots().keyLabels, labels::labelSource(slot.style, gameKeyIndex(code)),
+            slot.onScreen(pictureAt).topLeft());
+    }
+
+    /// The pause banner as it shows at `at`, naming the pause key of `state()`.
+    void putPauseBanner(LayoutPoint at) {
+        put(slots().pausePicture, well::kBannerSource, at);
+        putKeyName(labels::kPauseBannerSlots[0], at, state().pauseKeyCode);
+    }
+
     /// Holds the button sheet while a test draws the screen without it.
     Handle buttonSheet_ = nullptr;
     [[nodiscard]] GameState& state() { return world_.state; }
@@ -224,8 +241,7 @@ TEST_F(PlayScreenTest, PauseHidesThePiecesAndShowsTheBannerWhileFrameAndScoreSta
         placed(well::kBannerSource, well::bannerAt(world_.flow.pulseAlpha));
     const Area liveFrame = screen(kFrameOnly);
     const Area liveScore = screen(play::kScoreField.area());
-    const Area expectedBanner = screen(
-        bannerArea, [&] { put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft()); });
+    const Area expectedBanner = screen(bannerArea, [&] { putPauseBanner(bannerArea.topLeft()); });
 
     s.paused = 1;
     const Area emptyWindow = screen(well::kWindow);
@@ -277,9 +293,7 @@ TEST_F(PlayScreenTest, PauseBannerStaysWholeInsideTheWellAtEveryPulse) {
         EXPECT_LE(bannerArea.right, well::kWindow.right);
         // Inside the window the frame is transparent: the paused screen is
         // the empty well with the whole banner over it, its last line too.
-        const Area expected = screen(well::kWindow, [&] {
-            put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft());
-        });
+        const Area expected = screen(well::kWindow, [&] { putPauseBanner(bannerArea.topLeft()); });
         s.paused = 1;
         EXPECT_EQ(differingPixels(screen(well::kWindow), expected), 0);
         s.paused = 0;
@@ -711,6 +725,10 @@ TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     const Area banner = screen(belowCard);
     s.paused = 0;
     ASSERT_NE(differingPixels(banner, noBanner), 0) << "the banner shows there";
+    // Over, the banner names no key.
+    s.gameOver = 1;
+    const Area overBanner = screen(belowCard);
+    s.gameOver = 0;
 
     s.tutorialSkipped = 0;
     s.tutorialPage = 0;
@@ -722,7 +740,8 @@ TEST_F(PlayScreenTest, BannerShowsOnlyWhilePausedOrOverNotUnderTheTutorial) {
     for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}}) {
         s.paused = c.paused;
         s.gameOver = c.gameOver;
-        EXPECT_EQ(differingPixels(screen(belowCard), c.banner ? banner : noBanner), 0)
+        const Area& shown = c.gameOver != 0 ? overBanner : banner;
+        EXPECT_EQ(differingPixels(screen(belowCard), c.banner ? shown : noBanner), 0)
             << "tutorial card up, paused " << c.paused << ", over " << c.gameOver;
     }
 }
@@ -739,6 +758,9 @@ TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     const Handle banner = std::exchange(slots().pausePicture, nullptr);
     const Area expected = screen(r, [&] {
         put(slots().tutorialPicture, play::kTutorialCardSource, play::kTutorialCardAt);
+        for (const labels::KeySlot& slot : labels::tutorialCardSlots(1)) {
+            putKeyName(slot, play::kTutorialCardAt, labels::shippedKeyCode(slot.key));
+        }
         put(slots().tilesPicture, tiles::kTutorialNextLitSource, play::kTutorialNextAt);
         put(slots().tilesPicture, tiles::kTutorialSkipSource, play::kTutorialSkipAt);
     });
@@ -752,6 +774,57 @@ TEST_F(PlayScreenTest, TutorialOverlayHidesThePlayAndLightsTheHoveredButton) {
     const Area hiddenRow = screen(lowestRow);
     s.tutorialPage = kTutorialPageCount;
     EXPECT_NE(differingPixels(screen(lowestRow), hiddenRow), 0) << "the well shows after it";
+}
+
+// Every slot of the play screen's pictures shows the name of the key
+// bound now, whatever key that is: the picture with the sheet's cell of
+// that key over the slot, and nothing there for a key without a name.
+TEST_F(PlayScreenTest, TheBannerTheHoldButtonAndTheCardsNameTheKeysBoundNow) {
+    GameState& s = state();
+    world_.flow.pulseAlpha = 90;
+    const LayoutPoint card = play::kTutorialCardAt;
+    struct Case {
+        const char* what;
+        labels::KeySlot slot;
+        LayoutPoint pictureAt;
+        std::int32_t GameState::*key;
+        std::int32_t tutorialPage; // kTutorialPageCount: no card up
+        std::int32_t paused;
+    };
+    const Case cases[] = {
+        {"pause banner", labels::kPauseBannerSlots[0], well::bannerAt(90), &GameState::pauseKeyCode,
+         kTutorialPageCount, 1},
+        {"hold button", labels::kHoldButtonSlots[0], play::kHoldButtonAt, &GameState::holdKeyCode,
+         kTutorialPageCount, 0},
+        {"move card, left", labels::kMoveCardSlots[0], card, &GameState::moveLeftKeyCode, 0, 0},
+        {"move card, right", labels::kMoveCardSlots[1], card, &GameState::moveRightKeyCode, 0, 0},
+        {"move card, turn", labels::kMoveCardSlots[2], card, &GameState::turnKeyCode, 0, 0},
+        {"drop card, fast", labels::kDropCardSlots[0], card, &GameState::dropKeyCode, 1, 0},
+        {"drop card, at once", labels::kDropCardSlots[1], card, &GameState::hardDropKeyCode, 1, 0},
+        {"hold card, hold", labels::kHoldCardSlots[0], card, &GameState::holdKeyCode, 3, 0},
+        {"hold card, pause", labels::kHoldCardSlots[1], card, &GameState::pauseKeyCode, 3, 0},
+    };
+    s.tutorialSkipped = 0;
+    for (const Case& c : cases) {
+        s.tutorialPage = c.tutorialPage;
+        s.paused = c.paused;
+        if (c.tutorialPage < kTutorialPageCount) {
+            ASSERT_TRUE(loadTutorialPicture(world_.resources, c.tutorialPage + 1)) << c.what;
+        }
+        const LayoutRect area = c.slot.onScreen(c.pictureAt);
+        const std::int32_t shipped = s.*c.key;
+        s.*c.key = -1;
+        const Area bare = screen(area);
+        // A letter, long names no other action has, and the key a new game has.
+        for (const std::int32_t code : {5, 99, 41, shipped}) {
+            SCOPED_TRACE(std::string(c.what) + ", key " + std::string(keyName(code)));
+            s.*c.key = -1;
+            const Area expected = screen(area, [&] { putKeyName(c.slot, c.pictureAt, code); });
+            ASSERT_NE(differingPixels(expected, bare), 0) << "the name shows on the picture";
+            s.*c.key = code;
+            EXPECT_EQ(differingPixels(screen(area), expected), 0);
+        }
+    }
 }
 
 TEST_F(PlayScreenTest, ParticlesStepByTheFrameTime) {

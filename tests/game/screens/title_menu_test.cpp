@@ -2,8 +2,11 @@
 // a press does on each page, and what the title screen draws.
 
 #include "engine/assets/atomic_file.h"
+#include "game/layout/key_labels_layout.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/media/sheet_drawing.h"
+#include "game/saved/key_bindings.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "tests/game/support/title_screen_fixture.h"
@@ -239,6 +242,91 @@ TEST_F(TitleMenuTest, InstructionsPageThroughTheirPagesAndBack) {
     EXPECT_EQ(state().hoverId, 0);
     EXPECT_EQ(world_.flow.instructionPage, 0);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "titel_2_en.png");
+}
+
+// The key table, the hold page and the pause page of the instructions name
+// the keys bound now, each in its own slot, whatever the key.
+TEST_F(TitleMenuTest, InstructionsNameTheKeysBoundNow) {
+    namespace labels = layout::key_labels;
+    struct Case {
+        int page;
+        labels::KeySlot slot;
+        std::int32_t GameState::*key;
+    };
+    const auto& table = labels::kKeyTableSlots;
+    const Case cases[] = {
+        {2, table[0], &GameState::moveLeftKeyCode},
+        {2, table[1], &GameState::moveRightKeyCode},
+        {2, table[2], &GameState::turnKeyCode},
+        {2, table[3], &GameState::turnOtherKeyCode},
+        {2, table[4], &GameState::dropKeyCode},
+        {2, table[5], &GameState::hardDropKeyCode},
+        {2, table[6], &GameState::holdKeyCode},
+        {2, table[7], &GameState::pauseKeyCode},
+        {3, labels::kHoldPageSlots[0], &GameState::holdKeyCode},
+        {15, labels::kPausePageSlots[0], &GameState::pauseKeyCode},
+    };
+    click(kInstructionsAt.x, kInstructionsAt.y);
+    GameState& s = state();
+    s.mouseX = 400;
+    s.mouseY = 590; // over no button
+    for (const Case& c : cases) {
+        world_.flow.instructionPage = c.page;
+        ASSERT_TRUE(loadTexture(instructionPagePicture(c.page, false, Language::English),
+                                kMagentaColourKey, world_.resources.textures.screenPicture));
+        const layout::LayoutRect area = c.slot.area();
+        for (const std::int32_t code : {5, 99, 41}) {
+            SCOPED_TRACE("page " + std::to_string(c.page + 1) + ", row at " +
+                         std::to_string(area.top) + ", key " + std::string(keyName(code)));
+            const std::int32_t bound = s.*c.key;
+            s.*c.key = -1;
+            drawPass([&] {
+                drawTitleScreen(world_);
+                drawCell(world_.resources.sprite, world_.resources.textures.keyLabels,
+                         labels::labelSource(c.slot.style, gameKeyIndex(code)), area.topLeft());
+            });
+            const std::vector<Uint32> expected = pixelsOf(area);
+            s.*c.key = code;
+            EXPECT_EQ(drawnTitle(area), expected);
+            s.*c.key = bound;
+        }
+    }
+}
+
+// The other turn, the hard drop and the upright T have their key only
+// while no bindable action has taken it: their rows name it until then,
+// and no key after.
+TEST_F(TitleMenuTest, TheKeyTableNamesNoKeyForAnActionWhoseKeyIsTaken) {
+    namespace labels = layout::key_labels;
+    struct Case {
+        labels::KeySlot slot;
+        std::int32_t GameState::*taker;
+    };
+    const auto& table = labels::kKeyTableSlots;
+    // The upright-T turn's Delete, taken by move left.
+    const Case cases[] = {{table[8], &GameState::moveLeftKeyCode}};
+    click(kInstructionsAt.x, kInstructionsAt.y);
+    world_.flow.instructionPage = labels::kKeyTablePage;
+    ASSERT_TRUE(loadTexture(instructionPagePicture(labels::kKeyTablePage, false, Language::English),
+                            kMagentaColourKey, world_.resources.textures.screenPicture));
+    GameState& s = state();
+    s.mouseX = 400;
+    s.mouseY = 590; // over no button
+    for (const Case& c : cases) {
+        const layout::LayoutRect area = c.slot.area();
+        SCOPED_TRACE("row at " + std::to_string(area.top));
+        drawPass([&] {
+            drawCell(world_.resources.sprite, world_.resources.textures.screenPicture,
+                     {0, 0, 800, 600}, {0, 0});
+        });
+        const std::vector<Uint32> noKey = pixelsOf(area);
+        const std::int32_t own = labels::shippedKeyCode(c.slot.key);
+        const std::int32_t takersOwn = s.*c.taker;
+        EXPECT_NE(drawnTitle(area), noKey) << keyName(own) << " is named";
+        s.*c.taker = own;
+        EXPECT_EQ(drawnTitle(area), noKey) << keyName(own) << " is taken";
+        s.*c.taker = takersOwn;
+    }
 }
 
 TEST_F(TitleMenuTest, PagesOpenWithTheirPictureAndTheirBackButtonReturns) {
