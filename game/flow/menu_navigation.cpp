@@ -72,6 +72,13 @@ constexpr auto kInstructionsStops = std::to_array<Stop>({
 
 constexpr std::array<Stop, 1> kBackOnlyStops{{stopOn(title::kBackHit)}};
 
+/// The highscore page: the arrows to the previous and next mode, back.
+constexpr auto kHighscoreStops = std::to_array<Stop>({
+    stopOn(title::kHighscorePreviousModeHit),
+    stopOn(title::kHighscoreNextModeHit),
+    stopOn(title::kBackHit),
+});
+
 /// The options page, column by column as it reads: theme, ambient
 /// animations, sound and the window's fit on the left; game modes and their
 /// steppers in the middle; level code, next piece, time limit, animated
@@ -138,8 +145,9 @@ struct Page {
     bool spatial = false;
     /// The main menu: Return with nothing lit starts a game.
     bool mainMenu = false;
-    /// Left and Right turn the page.
-    bool instructions = false;
+    /// Left and Right press the first or the second stop: the instructions
+    /// turn their page, the highscore page shows another mode.
+    bool leftRightPress = false;
 };
 
 /// The screen shown: its mode, its page, and whether a name is awaited.
@@ -162,7 +170,10 @@ std::optional<Page> currentPage(const GameWorld& world) {
     if (s.menuPage >= kMenuPageInstructions && s.menuPage <= kMenuPageInstructionsLast) {
         return Page{kInstructionsStops, false, false, true};
     }
-    if (s.menuPage == kMenuPageHighscores || s.menuPage == kMenuPageCredits) {
+    if (s.menuPage == kMenuPageHighscores) {
+        return Page{kHighscoreStops, false, false, true};
+    }
+    if (s.menuPage == kMenuPageCredits) {
         return Page{kBackOnlyStops, false, false, false};
     }
     if (s.menuPage == kMenuPageOptions) {
@@ -349,7 +360,8 @@ void nameEntryKeys(GameWorld& world, const Presses& presses) {
     }
 }
 
-/// Left and Right: the instructions turn their page; a stepper steps.
+/// Left and Right: the instructions turn their page, the highscore page
+/// shows another mode; a stepper steps.
 void stepKeys(GameWorld& world, const Page& page, const Presses& presses) {
     MenuFocus& focus = world.flow.focus;
     const int direction =
@@ -357,7 +369,7 @@ void stepKeys(GameWorld& world, const Page& page, const Presses& presses) {
     if (direction == 0 || page.spatial) {
         return;
     }
-    if (page.instructions) {
+    if (page.leftRightPress) {
         focus.stop = direction < 0 ? 0 : 1;
         standOnStop(world, page);
         pressAtStop(world);

@@ -332,7 +332,7 @@ bool startGame(GameWorld& world, const StartServices& services) {
     platform::seedRandom(platform::tickCountMs());
     WindowsLayer::SetBaseDirectory(world.store.folderPrefix());
     readSettingsAtStart(world, services);
-    world.highscores = loadHighscores(world.store);
+    world.highscores = loadAllHighscores(world.store);
     world.services = services;
     world.playServices =
         std::make_unique<GamePlayServices>(world.state, world.resources, world.highscores);

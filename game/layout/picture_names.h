@@ -36,6 +36,7 @@ inline constexpr std::string_view kKeysPage = "keys_en.png";
 inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
 /// The names of the keys, drawn where pictures name the keys of play.
 inline constexpr std::string_view kKeyLabels = "keylabels_en.png";
+inline constexpr std::string_view kHighscoreModes = "hsmodes_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -301,6 +302,7 @@ namespace detail {
     add(kKeysPage, kScreenSize);
     add(kKeysSheet, keys::sheetExtent());
     add(kKeyLabels, key_labels::sheetExtent());
+    add(kHighscoreModes, title::kHighscoreModeSheetSize);
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

@@ -116,6 +116,21 @@ inline constexpr int kCharacterStepPx = 18;
 /// Characters per name or mode label.
 inline constexpr int kNameLength = 27;
 
+/// The highscore page shows one mode's table: its name between two arrows
+/// below the table, from the mode sheet ("hsmodes_en.png"); the arrows
+/// step to the previous and the next mode.
+inline constexpr LayoutSize kHighscoreModeNameSize{200, 36};
+inline constexpr LayoutPoint kHighscoreModeNameAt{300, 406};
+inline constexpr LayoutRect kHighscorePreviousModeHit{246, 402, 287, 446};
+inline constexpr LayoutRect kHighscoreNextModeHit{513, 402, 554, 446};
+/// Mode sheet: the name of mode `mode` (0 to 4), and the lit arrows.
+[[nodiscard]] constexpr LayoutRect highscoreModeNameSource(int mode) {
+    return rectAt({0, 40 * mode}, kHighscoreModeNameSize);
+}
+inline constexpr LayoutRect kHighscorePreviousModeLitSource{210, 0, 252, 45};
+inline constexpr LayoutRect kHighscoreNextModeLitSource{260, 0, 302, 45};
+inline constexpr LayoutSize kHighscoreModeSheetSize{302, 40 * 5};
+
 /// The name-entry panel and the first ten characters of the name.
 inline constexpr LayoutPoint kEntryPanelAt{200, 191};
 inline constexpr LayoutPoint kEntryTextAt{344, 295};

@@ -124,6 +124,8 @@ void loadFixedPictures(GameResources& resources) {
         {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
     loads.push_back({pictures::kKeyLabels.in(language), &t.keyLabels, kMagentaColourKey,
                      "Tastennamen laden fehlgeschlagen", true});
+    loads.push_back({pictures::kHighscoreModes.in(language), &t.highscoreModes, kMagentaColourKey,
+                     "Bestenlisten-Modi laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

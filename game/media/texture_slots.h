@@ -23,7 +23,7 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
 /// Slots in all: twenty-one single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 21 + kStonePictureCount;
+inline constexpr std::size_t kTextureSlotCount = 22 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
@@ -63,6 +63,8 @@ struct TextureSlots {
     /// The names of the keys, set into the slots pictures leave for the
     /// bound keys.
     Handle keyLabels = nullptr;
+    /// The highscore page's mode names and lit arrows.
+    Handle highscoreModes = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();

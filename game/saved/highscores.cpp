@@ -6,12 +6,17 @@
 #include "game/saved/settings.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace plorix {
 namespace {
 
 constexpr std::size_t kRowBytes = layout::texts::kNameBytes;
 constexpr std::uint8_t kNothingStored = layout::texts::kCodeEmpty;
+constexpr std::string_view kModeFileMark = "PXHS1\n";
+constexpr std::size_t kModeFileBytes =
+    kModeFileMark.size() + kHighscorePlaces * (sizeof(std::uint32_t) + kRowBytes);
 
 // Up to 150 bytes of a highscore file (the archive's first-start copy when
 // the save folder has none); what the file does not hold stays 255. Only
@@ -57,10 +62,107 @@ bool qualifiesForHighscore(const HighscoreTable& table, std::int32_t score) {
     return score > table.rows.back().score;
 }
 
-void noteGameEndForHighscore(const HighscoreTable& table, GameState& state) {
-    if (qualifiesForHighscore(table, state.gameScore)) {
+void noteGameEndForHighscore(const HighscoreTables& tables, GameState& state) {
+    if (qualifiesForHighscore(tableOfMode(tables, state.gameMode), state.gameScore)) {
         state.newHighscore = 1;
     }
+}
+
+HighscoreTable& tableOfMode(HighscoreTables& tables, GameMode mode) {
+    return tables[static_cast<std::size_t>(mode > 0 && mode < kGameModeCount ? mode : 0)];
+}
+
+const HighscoreTable& tableOfMode(const HighscoreTables& tables, GameMode mode) {
+    return tables[static_cast<std::size_t>(mode > 0 && mode < kGameModeCount ? mode : 0)];
+}
+
+HighscoreTable emptyHighscoreTable() {
+    HighscoreTable table;
+    for (HighscoreRow& row : table.rows) {
+        row.score = 0;
+    }
+    return table;
+}
+
+std::string_view modeHighscoreFileName(GameMode mode) {
+    constexpr std::array<std::string_view, kGameModeCount> kNames{
+        "", "hs-vanishing.dat", "hs-magic.dat", "hs-digout.dat", "hs-rising.dat"};
+    return mode > 0 && mode < kGameModeCount ? kNames[static_cast<std::size_t>(mode)] : "";
+}
+
+std::vector<std::uint8_t> modeHighscoreFileBytes(const HighscoreTable& table) {
+    std::vector<std::uint8_t> bytes(kModeFileMark.begin(), kModeFileMark.end());
+    for (const HighscoreRow& row : table.rows) {
+        const auto score = static_cast<std::uint32_t>(row.score);
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<std::uint8_t>(score >> shift));
+        }
+        bytes.insert(bytes.end(), row.name.begin(), row.name.end());
+    }
+    return bytes;
+}
+
+std::optional<HighscoreTable> tableFromModeHighscoreFile(std::string_view bytes, GameMode mode) {
+    if (bytes.size() != kModeFileBytes || !bytes.starts_with(kModeFileMark)) {
+        return std::nullopt;
+    }
+    HighscoreTable table;
+    std::size_t at = kModeFileMark.size();
+    std::int32_t above = std::numeric_limits<std::int32_t>::max();
+    for (HighscoreRow& row : table.rows) {
+        std::uint32_t score = 0;
+        for (int shift = 0; shift < 32; shift += 8, ++at) {
+            score |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at])) << shift;
+        }
+        row.score = static_cast<std::int32_t>(score);
+        if (row.score < 0 || row.score > above) {
+            return std::nullopt;
+        }
+        above = row.score;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), row.name.size(),
+                    row.name.begin());
+        at += row.name.size();
+        row.modeLabel = row.score > 0 ? modeLabelFor(mode) : row.modeLabel;
+    }
+    return table;
+}
+
+HighscoreTables loadAllHighscores(const SaveStore& store) {
+    HighscoreTables tables;
+    tables[0] = loadHighscores(store);
+    for (GameMode mode = 1; mode < kGameModeCount; ++mode) {
+        const std::string_view fileName = modeHighscoreFileName(mode);
+        HighscoreTable& table = tables[static_cast<std::size_t>(mode)];
+        table = emptyHighscoreTable();
+        const std::optional<std::string> stored = store.readFile(fileName);
+        if (!stored) {
+            continue;
+        }
+        if (const std::optional<HighscoreTable> read = tableFromModeHighscoreFile(*stored, mode)) {
+            table = *read;
+        } else {
+            store.sayOnce(std::string(fileName),
+                          std::string(fileName) +
+                              " is damaged; that mode's table starts empty, and the file is "
+                              "replaced when the next result enters it");
+        }
+    }
+    return tables;
+}
+
+bool saveModeHighscores(const HighscoreTable& table, GameMode mode, const SaveStore& store) {
+    const std::string_view fileName = modeHighscoreFileName(mode);
+    if (fileName.empty()) {
+        return saveHighscores(table, store);
+    }
+    const std::vector<VoZerada::ZuFileReplacement> files{
+        {store.fullPath(fileName), modeHighscoreFileBytes(table)}};
+    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
+    if (!result.ok()) {
+        store.reportFailedSave(fileName,
+                               result.error.message() + "; the highscore table stays as it was");
+    }
+    return result.ok();
 }
 
 NameCode modeLabelFor(GameMode mode) {
@@ -128,12 +230,13 @@ bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
     return false;
 }
 
-bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool confirmHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                       GameState& state) {
     NameCode name{};
     std::copy_n(entry.entryName.begin(), name.size(), name.begin());
+    HighscoreTable& table = tableOfMode(tables, state.gameMode);
     (void)insertHighscore(table, state.gameScore, name, modeLabelFor(state.gameMode));
-    const bool saved = saveHighscores(table, store);
+    const bool saved = saveModeHighscores(table, state.gameMode, store);
 
     state.screenMode = kScreenModeTitle;
     state.menuPage = kMenuPageMain;
@@ -145,7 +248,7 @@ bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& 
     return saved;
 }
 
-bool confirmAwaitedHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool confirmAwaitedHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                              GameState& state) {
     if (state.newHighscore == 0) {
         return true;
@@ -154,15 +257,15 @@ bool confirmAwaitedHighscore(HighscoreTable& table, NameEntry& entry, const Save
         const NameCode name = layout::texts::playerName(kDefaultPlayerName);
         std::copy(name.begin(), name.end(), entry.entryName.begin());
     }
-    return confirmHighscore(table, entry, store, state);
+    return confirmHighscore(tables, entry, store, state);
 }
 
-bool highscoreReturnStep(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool highscoreReturnStep(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                          GameState& state, bool returnDown) {
     if (!takeReturnPress(entry, returnDown) || state.newHighscore == 0) {
         return false;
     }
-    (void)confirmHighscore(table, entry, store, state);
+    (void)confirmHighscore(tables, entry, store, state);
     return true;
 }
 

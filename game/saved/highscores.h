@@ -1,6 +1,8 @@
 #pragma once
-// The table of the five best results: scores in the settings file, names
-// in "hs.dat", mode labels in "hs1.dat", all three kept in step.
+// The tables of the five best results, one per game mode. Classic's keeps
+// the first table's files: scores in the settings file, names in "hs.dat",
+// mode labels in "hs1.dat", all three kept in step. Each other mode's
+// table lives in a file of its own.
 
 #include "game/layout/game_texts.h"
 #include "game/play/piece_grid.h"
@@ -59,6 +61,39 @@ struct HighscoreTable {
     friend bool operator==(const HighscoreTable&, const HighscoreTable&) = default;
 };
 
+/// A table with no result in it: every score 0, nothing stored for the
+/// names and labels. The tables of the modes other than Classic start so.
+[[nodiscard]] HighscoreTable emptyHighscoreTable();
+
+/// One table per game mode, indexed by the mode.
+using HighscoreTables = std::array<HighscoreTable, kGameModeCount>;
+
+/// The file of the table of `mode` (1 to 4): "hs-vanishing.dat",
+/// "hs-magic.dat", "hs-digout.dat", "hs-rising.dat". Empty for Classic and
+/// for a mode outside the range.
+[[nodiscard]] std::string_view modeHighscoreFileName(GameMode mode);
+
+/// The bytes of such a file: a 6-byte mark ("PXHS1\n"), then per place its
+/// score (4 bytes, little-endian) and its name (27 bytes).
+[[nodiscard]] std::vector<std::uint8_t> modeHighscoreFileBytes(const HighscoreTable& table);
+
+/// The table such bytes hold, every row labelled with `mode`; nothing when
+/// the bytes are not such a file (another length or mark, a negative score,
+/// or scores out of order).
+[[nodiscard]] std::optional<HighscoreTable> tableFromModeHighscoreFile(std::string_view bytes,
+                                                                       GameMode mode);
+
+/// Every mode's table: Classic's as loadHighscores reads it, each other
+/// mode's from its file. A missing file gives an empty table; so does a
+/// damaged one, and the player is told (the file is replaced at the next
+/// result that enters the table).
+[[nodiscard]] HighscoreTables loadAllHighscores(const SaveStore& store);
+
+/// Writes the table of `mode`: Classic's as saveHighscores does, any other
+/// mode's file whole or not at all. False when nothing was written; the
+/// player is told why.
+bool saveModeHighscores(const HighscoreTable& table, GameMode mode, const SaveStore& store);
+
 /// The table as stored: the scores "H1" to "H5" (defaults for missing or
 /// unreadable ones), the names from "hs.dat" and the labels from "hs1.dat"
 /// (the archive's first-start copies of the files the save folder lacks).
@@ -69,9 +104,13 @@ struct HighscoreTable {
 /// True when `score` beats place 5 (strictly).
 [[nodiscard]] bool qualifiesForHighscore(const HighscoreTable& table, std::int32_t score);
 
-/// Sets `newHighscore` in `state` when its `gameScore` qualifies; called
-/// whenever a game ends.
-void noteGameEndForHighscore(const HighscoreTable& table, GameState& state);
+/// Sets `newHighscore` in `state` when its `gameScore` qualifies for the
+/// table of its `gameMode`; called whenever a game ends.
+void noteGameEndForHighscore(const HighscoreTables& tables, GameState& state);
+
+/// The table of `mode`; Classic's for a mode outside the range.
+[[nodiscard]] HighscoreTable& tableOfMode(HighscoreTables& tables, GameMode mode);
+[[nodiscard]] const HighscoreTable& tableOfMode(const HighscoreTables& tables, GameMode mode);
 
 /// The label stored for a game of `mode` (0 to 4); other modes get an empty
 /// label (all filler).
@@ -95,12 +134,12 @@ std::optional<int> insertHighscore(HighscoreTable& table, std::int32_t score, co
 bool saveHighscores(const HighscoreTable& table, const SaveStore& store);
 
 /// Return on the title screen while a name is awaited: the typed name (its
-/// first 27 bytes) and the label of the current game mode enter the table
-/// with `gameScore`; the table is saved; the entry closes (`newHighscore`
+/// first 27 bytes) and the label of the current game mode enter that
+/// mode's table with `gameScore`; the table is saved; the entry closes (`newHighscore`
 /// 0, the entry blank) and the title's main menu shows again (level 0, no
 /// hover, no current key). False when saving failed (the table in memory
 /// is updated anyway).
-bool confirmHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool confirmHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                       GameState& state);
 
 /// The name a new highscore is stored under when the entry is left, or the
@@ -112,13 +151,13 @@ inline constexpr std::string_view kDefaultPlayerName = "Player";
 /// score is confirmed as Return would confirm it, with the name typed so
 /// far, or kDefaultPlayerName when nothing was typed. Nothing when no name
 /// is awaited. False when saving failed.
-bool confirmAwaitedHighscore(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool confirmAwaitedHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                              GameState& state);
 
 /// The frame's Return step: takes the Return press (NameEntry's latch) and,
 /// when one was taken while `newHighscore` is set, confirms the name. True
 /// when a name was confirmed.
-bool highscoreReturnStep(HighscoreTable& table, NameEntry& entry, const SaveStore& store,
+bool highscoreReturnStep(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
                          GameState& state, bool returnDown);
 
 } // namespace plorix

@@ -160,6 +160,14 @@ std::optional<std::int32_t> hoverForPage(const GameWorld& world) {
     if (onInstructions(state)) {
         return instructionsHover(state, world.flow.instructionPage);
     }
+    if (state.menuPage == kMenuPageHighscores && !nameAwaited(state)) {
+        if (pointerIn(state, title::kHighscorePreviousModeHit)) {
+            return kPreviousModeHoverId;
+        }
+        if (pointerIn(state, title::kHighscoreNextModeHit)) {
+            return kNextModeHoverId;
+        }
+    }
     if (state.menuPage == kMenuPageHighscores || state.menuPage == kMenuPageCredits ||
         state.menuPage == kMenuPagePegBoard) {
         return backPageHover(state);
@@ -366,6 +374,27 @@ RowOutcome highscoresRow(GameWorld& world) {
     return openHighscorePage(world) ? RowOutcome::acted : RowOutcome::loadFailed;
 }
 
+/// The arrows below the table show the previous or the next mode's table,
+/// round from the last to the first.
+RowOutcome highscoresModeRow(GameWorld& world) {
+    const GameState& s = world.state;
+    if (s.screenMode != kScreenModeTitle || s.menuPage != kMenuPageHighscores || nameAwaited(s)) {
+        return RowOutcome::notHere;
+    }
+    int step = 0;
+    if (pointerIn(s, title::kHighscorePreviousModeHit)) {
+        step = kGameModeCount - 1;
+    } else if (pointerIn(s, title::kHighscoreNextModeHit)) {
+        step = 1;
+    } else {
+        return RowOutcome::notHere;
+    }
+    playSwitchSound(world);
+    std::int32_t& mode = world.flow.highscorePageMode;
+    mode = (mode + step) % kGameModeCount;
+    return RowOutcome::acted;
+}
+
 RowOutcome highscoresBackRow(GameWorld& world) {
     return pageBackRow(world, kScreenModeTitle, kMenuPageHighscores);
 }
@@ -382,7 +411,7 @@ using ClickRow = RowOutcome (*)(GameWorld&);
 
 /// The rows in the order a press is tested against them; the first row
 /// that acts uses the press up.
-constexpr std::array<ClickRow, 16> kClickRows{fullscreenRow,
+constexpr std::array<ClickRow, 17> kClickRows{fullscreenRow,
                                               musicRow,
                                               soundRow,
                                               startRow,
@@ -396,6 +425,7 @@ constexpr std::array<ClickRow, 16> kClickRows{fullscreenRow,
                                               pegBoardSpotRow,
                                               pegBoardBackRow,
                                               highscoresRow,
+                                              highscoresModeRow,
                                               highscoresBackRow,
                                               quitRow};
 
@@ -451,6 +481,24 @@ void drawBackLit(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     }
 }
 
+/// One mode's table, its name between the arrows, an arrow lit under the
+/// pointer.
+void drawHighscorePage(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
+    const TextureSlots& t = world.resources.textures;
+    const std::int32_t mode = world.flow.highscorePageMode;
+    drawHighscoreTable(sprite, t.tilesPicture, tableOfMode(world.highscores, mode));
+    drawCell(sprite, t.highscoreModes, title::highscoreModeNameSource(mode),
+             title::kHighscoreModeNameAt);
+    if (world.state.hoverId == kPreviousModeHoverId) {
+        drawCell(sprite, t.highscoreModes, title::kHighscorePreviousModeLitSource,
+                 title::kHighscorePreviousModeHit.topLeft());
+    } else if (world.state.hoverId == kNextModeHoverId) {
+        drawCell(sprite, t.highscoreModes, title::kHighscoreNextModeLitSource,
+                 title::kHighscoreNextModeHit.topLeft());
+    }
+    drawBackLit(world, sprite);
+}
+
 void drawPointer(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const GameState& s = world.state;
     if (keyboardHasHighlight(world)) {
@@ -502,6 +550,9 @@ std::string instructionPagePicture(std::int32_t page, bool reachedByPrevious, La
 bool openHighscorePage(GameWorld& world) {
     playSwitchSound(world);
     world.state.menuPage = kMenuPageHighscores;
+    world.flow.highscorePageMode =
+        world.state.gameMode >= 0 && world.state.gameMode < kGameModeCount ? world.state.gameMode
+                                                                           : 0;
     return showPage(world, kHighscorePagePicture.in(world.resources.language)) == RowOutcome::acted;
 }
 
@@ -576,8 +627,7 @@ void drawTitleMenu(const GameWorld& world) {
     } else if (s.menuPage == kMenuPageCredits) {
         drawBackLit(world, sprite);
     } else if (s.menuPage == kMenuPageHighscores) {
-        drawHighscoreTable(sprite, t.tilesPicture, world.highscores);
-        drawBackLit(world, sprite);
+        drawHighscorePage(world, sprite);
     }
 }
 

@@ -68,6 +68,9 @@ struct ScreenFlow {
     std::optional<std::uint32_t> lastDrawMs;
     /// The instructions page shown, 0 to 15.
     std::int32_t instructionPage = 0;
+    /// The game mode whose table the highscore page shows: the mode of the
+    /// next game (the last one played) when the page opens.
+    std::int32_t highscorePageMode = 0;
     /// Tutorial overlay: 0 none, 1 the pointer over the next button, 2 over
     /// the skip button; and 1 after a click on next until the left button
     /// is up.

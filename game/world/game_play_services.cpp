@@ -9,7 +9,7 @@
 namespace plorix {
 
 GamePlayServices::GamePlayServices(GameState& state, GameResources& resources,
-                                   const HighscoreTable& highscores)
+                                   const HighscoreTables& highscores)
     : state_(state), resources_(resources), highscores_(highscores) {}
 
 void GamePlayServices::playSoundEffect(int index) {
@@ -39,7 +39,7 @@ bool GamePlayServices::loadTitlePicture() {
 }
 
 bool GamePlayServices::qualifiesForHighscore(std::int32_t score) {
-    return plorix::qualifiesForHighscore(highscores_, score);
+    return plorix::qualifiesForHighscore(tableOfMode(highscores_, state_.gameMode), score);
 }
 
 std::uint32_t GamePlayServices::nowMs() {

@@ -20,7 +20,7 @@ public:
 
     /// `state`, `resources` and `highscores` are not owned and must outlive
     /// the services.
-    GamePlayServices(GameState& state, GameResources& resources, const HighscoreTable& highscores);
+    GamePlayServices(GameState& state, GameResources& resources, const HighscoreTables& highscores);
 
     /// Entry `index` of the sound table, when sound effects are on in the
     /// game state.
@@ -41,7 +41,7 @@ public:
 private:
     GameState& state_;
     GameResources& resources_;
-    const HighscoreTable& highscores_;
+    const HighscoreTables& highscores_;
     ClockTick animationTick_;
     ClockTick framesTick_;
 };

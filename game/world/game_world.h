@@ -58,7 +58,7 @@ struct GameWorld {
     /// The hidden peg board; kept from one visit to the next until reopened.
     PegBoard pegBoard;
     GameResources resources;
-    HighscoreTable highscores;
+    HighscoreTables highscores;
     NameEntry nameEntry;
     KeysPage keysPage;
     SaveStore store;

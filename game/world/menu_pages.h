@@ -28,6 +28,9 @@ inline constexpr std::int32_t kBackHoverId = 11;
 inline constexpr std::int32_t kPreviousPageHoverId = 100;
 inline constexpr std::int32_t kNextPageHoverId = 101;
 inline constexpr std::int32_t kInstructionsBackHoverId = 102;
+/// The highscore page's arrows to the previous and the next mode's table.
+inline constexpr std::int32_t kPreviousModeHoverId = 31;
+inline constexpr std::int32_t kNextModeHoverId = 32;
 
 /// What a press did on the options page or on its keys page.
 enum class OptionsPress {

@@ -1,6 +1,7 @@
 // The title screen and its highlights, the highscore and credits pages, the
 // window icon and the start-up splash.
 
+#include "game/layout/game_texts.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
@@ -269,12 +270,42 @@ Canvas highscorePage() {
     hint.sizePx = 15;
     hint.colour = ui::kTextDim;
     hint.shadowAlpha = 0.5;
-    drawText(cr, "Beat the fifth score and your name goes up on this board.", 400, 426,
-             Align::Centre, hint);
-    drawText(cr, "Every mode counts: the label shows where each score was won.", 400, 450,
-             Align::Centre, hint);
+    // The mode whose table shows: the game writes its name between the
+    // arrows.
+    for (const auto& [hit, icon] : {std::pair{title::kHighscorePreviousModeHit, Icon::Left},
+                                    std::pair{title::kHighscoreNextModeHit, Icon::Right}}) {
+        iconButton(cr, hit.left, hit.top, hit.width() + 1, hit.height() + 1, icon, false);
+    }
+    const LayoutRect name = rectAt(title::kHighscoreModeNameAt, title::kHighscoreModeNameSize);
+    insetWell(cr, name.left - 4, name.top - 2, name.width() + 8, name.height() + 4, 10,
+              hex(0x0B0930), 0.7);
+    drawText(cr, "Each mode keeps its own five best: beat the fifth to go up on its board.", 400,
+             476, Align::Centre, hint);
     drawMascot(cr, 120, 560, 46, MascotPose{0, 0, 1, 1, -0.1});
     pageBackButton(cr);
+    return canvas;
+}
+
+/// The highscore page's mode names and its lit arrows.
+Canvas highscoreModesSheet() {
+    const layout::LayoutSize size = title::kHighscoreModeSheetSize;
+    Canvas canvas(size.width, size.height);
+    cairo_t* cr = canvas.cr();
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 22;
+    t.colour = ui::kGold;
+    t.shadowAlpha = 0.6;
+    t.shadowOffsetPx = 1.5;
+    for (std::size_t mode = 0; mode < layout::texts::kModeNames.size(); ++mode) {
+        const LayoutRect cell = title::highscoreModeNameSource(static_cast<int>(mode));
+        drawTextInBox(cr, layout::texts::kModeNames[mode], cell.left, cell.top, cell.width(),
+                      cell.height(), Align::Centre, t);
+    }
+    for (const auto& [cell, icon] : {std::pair{title::kHighscorePreviousModeLitSource, Icon::Left},
+                                     std::pair{title::kHighscoreNextModeLitSource, Icon::Right}}) {
+        iconButton(cr, cell.left, cell.top, cell.width(), cell.height(), icon, true);
+    }
     return canvas;
 }
 
@@ -367,6 +398,7 @@ void addTitlePictures(PictureJobs& jobs) {
     jobs.push_back({std::string(pictures::kTitle), titlePicture});
     jobs.push_back({std::string(pictures::kMenuHighlights), highlightsPicture});
     jobs.push_back({std::string(pictures::kHighscorePage), highscorePage});
+    jobs.push_back({std::string(pictures::kHighscoreModes), highscoreModesSheet});
     jobs.push_back({std::string(pictures::kCreditsPage), creditsPage});
 }
 

@@ -226,7 +226,7 @@ TEST_F(ApplicationTest, ASaveFolderThatCannotBeMadeRunsOnTheFirstStartSettings) 
         EXPECT_GT(gameFrames_, 0) << "the title runs";
         EXPECT_FALSE(app.isQuitRequested());
         EXPECT_FALSE(writeSettingInt(world_.store, "PlaySound", 0));
-        EXPECT_FALSE(saveHighscores(world_.highscores, world_.store));
+        EXPECT_FALSE(saveHighscores(world_.highscores[0], world_.store));
         EXPECT_EQ(world_.state.playSound, 1) << "the settings stay in memory";
         app.exit();
     }

@@ -474,6 +474,7 @@ TEST_F(WholeGameTest, TheKeysPageTunesTheHandlingAndStoresIt) {
     EXPECT_EQ(handlingOf(s), kShippedHandling);
     EXPECT_EQ(readHandling(world->store), kShippedHandling);
     EXPECT_EQ(keyBindingsOf(s), kShippedKeyBindings) << "the keys are the other Defaults'";
+    app->exit();
 }
 
 TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
@@ -512,7 +513,7 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
         EXPECT_EQ(stored.rows[0].score, 20'000);
         EXPECT_EQ(stored.rows[0].name, c.stored);
         EXPECT_EQ(stored.rows[0].modeLabel, modeLabelFor(0));
-        EXPECT_EQ(stored, world->highscores) << "the files and the table agree";
+        EXPECT_EQ(stored, world->highscores[0]) << "the files and the table agree";
     }
 }
 
@@ -543,7 +544,7 @@ TEST_F(WholeGameTest, EscapeOnTheNameEntryKeepsTheNameShowsTheTableAndStays) {
         const HighscoreTable stored = loadHighscores(world->store);
         EXPECT_EQ(stored.rows[0].score, 20'000);
         EXPECT_EQ(stored.rows[0].name, c.stored);
-        EXPECT_EQ(stored, world->highscores) << "the files and the table agree";
+        EXPECT_EQ(stored, world->highscores[0]) << "the files and the table agree";
 
         // The next Escape goes back to the main menu, as on any page.
         typeKey(*app, SDL_SCANCODE_ESCAPE);
@@ -617,7 +618,7 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     }
     typeKey(*app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(s.newHighscore, 0) << "Return closes the entry";
-    const HighscoreTable played = world->highscores;
+    const HighscoreTable played = world->highscores[0];
     EXPECT_EQ(played.rows[0].score, s.gameScore) << "first place";
     EXPECT_EQ(played.rows[0].name[0], 12) << "M";
     EXPECT_EQ(played.rows[0].name[1], 8) << "I";
@@ -632,7 +633,7 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
 
     auto restarted = std::make_unique<GameWorld>();
     auto again = startApplication(*restarted);
-    EXPECT_EQ(restarted->highscores, played) << "the same five rows after a restart";
+    EXPECT_EQ(restarted->highscores[0], played) << "the same five rows after a restart";
     EXPECT_EQ(restarted->state.tutorialPage, 0) << "skipped, so it shows again";
     again->exit();
 }

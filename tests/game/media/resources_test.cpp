@@ -46,7 +46,8 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",   "boni.png",
                                                 "set3.png",        "ee1_en.png",
                                                 "titel_2_en.png",  "hauptmenue_highlights.png",
                                                 "back0_0_0.png",   "pause.png",
-                                                "keysheet_en.png", "keylabels_en.png"};
+                                                "keysheet_en.png", "keylabels_en.png",
+                                                "hsmodes_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.
@@ -223,8 +224,8 @@ TEST_F(ResourcesTest, BackgroundsFollowThemeAndStage) {
 
 TEST_F(ResourcesTest, PlayServicesLoadIntoTheirSlots) {
     openArchive(pictures(kOtherPictures));
-    HighscoreTable highscores;
-    highscores.rows[4].score = 1000;
+    HighscoreTables highscores;
+    highscores[0].rows[4].score = 1000;
     GamePlayServices play(state, resources, highscores);
     EXPECT_TRUE(play.loadTexture("gameover.png", kMagentaColourKey, PictureSlot::pausePicture));
     EXPECT_NE(resources.textures.pausePicture, nullptr);

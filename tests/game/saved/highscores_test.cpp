@@ -68,12 +68,14 @@ TEST(HighscoreRanking, AScoreMustBeatPlaceFive) {
     EXPECT_FALSE(qualifiesForHighscore(table, -5));
     EXPECT_TRUE(qualifiesForHighscore(table, 1001));
 
+    HighscoreTables tables;
+    tables[0] = table;
     GameState state;
     state.gameScore = 1000;
-    noteGameEndForHighscore(table, state);
+    noteGameEndForHighscore(tables, state);
     EXPECT_EQ(state.newHighscore, 0);
     state.gameScore = 50000;
-    noteGameEndForHighscore(table, state);
+    noteGameEndForHighscore(tables, state);
     EXPECT_EQ(state.newHighscore, 1);
 }
 
@@ -258,18 +260,18 @@ TEST_F(HighscoreFilesTest, TheFileLayoutIsFiveRowsAndFifteenZeros) {
               std::vector<std::uint8_t>(vanishing.begin(), vanishing.end()));
 }
 
-// A finished game of mode 2 with a score that beats place 3.
+// A finished Classic game with a score that beats place 3.
 class ConfirmationTest : public SaveFolderTest {
 protected:
     ConfirmationTest() {
         state.gameScore = 5000;
-        state.gameMode = 2;
+        state.gameMode = 0;
         state.screenMode = kScreenModeTitle;
         state.menuPage = kMenuPageMain;
         state.level = 7;
         state.hoverId = 3;
-        table = loadHighscores(store);
-        noteGameEndForHighscore(table, state);
+        tables = loadAllHighscores(store);
+        noteGameEndForHighscore(tables, state);
     }
 
     void typeName(std::initializer_list<std::int32_t> letters) {
@@ -280,14 +282,15 @@ protected:
 
     GameState state;
     NameEntry entry;
-    HighscoreTable table;
+    HighscoreTables tables;
+    HighscoreTable& table = tables[0];
 };
 
 TEST_F(ConfirmationTest, ReturnWithoutAWaitingNameOnlyMovesTheLatch) {
     state.newHighscore = 0;
     typeName({kA});
     const HighscoreTable before = table;
-    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, true));
+    EXPECT_FALSE(highscoreReturnStep(tables, entry, store, state, true));
     EXPECT_EQ(entry.returnLatch, 0);
     EXPECT_EQ(table, before);
     EXPECT_EQ(entry.entryLength, 1);
@@ -298,13 +301,13 @@ TEST_F(ConfirmationTest, ReturnWithoutAWaitingNameOnlyMovesTheLatch) {
 TEST_F(ConfirmationTest, AfterConfirmationAFreshLoadShowsTheSameRows) {
     ASSERT_EQ(state.newHighscore, 1);
     typeName({13, 14, 21, 0}); // N O V A
-    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+    ASSERT_TRUE(highscoreReturnStep(tables, entry, store, state, true));
 
     EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 8000, 5000, 4000, 2000}));
     const NameCode& name = table.rows[2].name;
     EXPECT_EQ(std::vector<std::uint8_t>(name.begin(), name.begin() + 5),
               (std::vector<std::uint8_t>{13, 14, 21, 0, 32}));
-    EXPECT_EQ(table.rows[2].modeLabel, modeLabelFor(2));
+    EXPECT_EQ(table.rows[2].modeLabel, modeLabelFor(0));
 
     EXPECT_EQ(loadHighscores(store), table) << "restarting shows the same five rows";
     EXPECT_EQ(readSettingInt(store, "H3", 0), 5000);
@@ -322,18 +325,18 @@ TEST_F(ConfirmationTest, AfterConfirmationAFreshLoadShowsTheSameRows) {
 
 TEST_F(ConfirmationTest, ASecondQualifyingGameStartsWithABlankName) {
     typeName({kZ, kZ, kZ, kZ});
-    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+    ASSERT_TRUE(highscoreReturnStep(tables, entry, store, state, true));
     EXPECT_EQ(entry.entryName, NameEntry::blankEntryName());
     EXPECT_EQ(entry.entryLength, 0);
     EXPECT_EQ(entry.entryCursorX, 0);
 
     state.gameScore = 9000;
-    noteGameEndForHighscore(table, state);
+    noteGameEndForHighscore(tables, state);
     ASSERT_EQ(state.newHighscore, 1);
-    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, true)) << "Return still held";
+    EXPECT_FALSE(highscoreReturnStep(tables, entry, store, state, true)) << "Return still held";
     typeName({kA});
-    EXPECT_FALSE(highscoreReturnStep(table, entry, store, state, false));
-    ASSERT_TRUE(highscoreReturnStep(table, entry, store, state, true));
+    EXPECT_FALSE(highscoreReturnStep(tables, entry, store, state, false));
+    ASSERT_TRUE(highscoreReturnStep(tables, entry, store, state, true));
 
     EXPECT_EQ(scoresOf(table), (std::vector<std::int32_t>{16000, 9000, 8000, 5000, 4000}));
     const NameCode& second = table.rows[1].name;
@@ -350,7 +353,7 @@ TEST_F(ConfirmationTest, AFailedWriteKeepsTheOldFiles) {
         return -1;
     });
     typeName({kA});
-    const bool saved = confirmHighscore(table, entry, store, state);
+    const bool saved = confirmHighscore(tables, entry, store, state);
     VoZerada::setFileWriteFunction(nullptr);
 
     EXPECT_FALSE(saved);
@@ -457,6 +460,115 @@ TEST_F(HighscoreFilesTest, AFailedSaveIsToldOnceNamingTheFile) {
     ASSERT_EQ(said.size(), 1U);
     EXPECT_NE(said[0].find(saved("hs.dat").string()), std::string::npos) << said[0];
     EXPECT_NE(said[0].find(std::strerror(EIO)), std::string::npos) << said[0];
+}
+
+// Each mode keeps its own table: a result enters the table of the mode it
+// was played in, Classic's in the old files and the others' in their own,
+// and a restart reads every table back. The other tables stay as they
+// were.
+TEST_F(HighscoreFilesTest, EachModeKeepsItsOwnTable) {
+    writeSettingsFile("PlaySound: 1\n");
+    HighscoreTables tables = loadAllHighscores(store);
+    EXPECT_EQ(tables[0], HighscoreTable{}) << "Classic's table as before";
+    for (GameMode mode = 1; mode < kGameModeCount; ++mode) {
+        EXPECT_EQ(tables[static_cast<std::size_t>(mode)], emptyHighscoreTable())
+            << "a new mode's table starts empty";
+    }
+
+    struct Case {
+        GameMode mode;
+        std::int32_t score;
+        bool enters;
+        int place;
+    };
+    const Case cases[] = {
+        {3, 500, true, 0},  {3, 700, true, 0}, {3, 600, true, 1}, {0, 500, false, -1},
+        {0, 9000, true, 1}, {4, 0, false, -1}, {1, 1, true, 0},   {2, 12345, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", score " + std::to_string(c.score));
+        GameState state;
+        state.gameMode = c.mode;
+        state.gameScore = c.score;
+        noteGameEndForHighscore(tables, state);
+        EXPECT_EQ(state.newHighscore, c.enters ? 1 : 0);
+        if (!c.enters) {
+            continue;
+        }
+        NameEntry entry;
+        type(entry, kA);
+        const HighscoreTables before = tables;
+        ASSERT_TRUE(confirmHighscore(tables, entry, store, state));
+        const auto& rows = tables[static_cast<std::size_t>(c.mode)].rows;
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.place)].score, c.score);
+        EXPECT_EQ(rows[static_cast<std::size_t>(c.place)].modeLabel, modeLabelFor(c.mode));
+        for (GameMode other = 0; other < kGameModeCount; ++other) {
+            if (other != c.mode) {
+                EXPECT_EQ(tables[static_cast<std::size_t>(other)],
+                          before[static_cast<std::size_t>(other)]);
+            }
+        }
+        EXPECT_EQ(loadAllHighscores(store), tables) << "a restart reads every table back";
+    }
+    EXPECT_TRUE(fs::exists(saved("hs-digout.dat")));
+    EXPECT_FALSE(fs::exists(saved("hs-rising.dat"))) << "no result, no file";
+    EXPECT_EQ(readSettingInt(store, "PlaySound", 0), 1);
+}
+
+// A mode's file is replaced whole or not at all: a write or a rename that
+// fails leaves the old table, and no temporary file.
+TEST_F(HighscoreFilesTest, AModeTableThatFailsToSaveKeepsTheOldOne) {
+    HighscoreTable old = emptyHighscoreTable();
+    ASSERT_EQ(insertHighscore(old, 800, filled(kA), modeLabelFor(2)), 0);
+    ASSERT_TRUE(saveModeHighscores(old, 2, store));
+    HighscoreTable next = old;
+    ASSERT_EQ(insertHighscore(next, 900, filled(kZ), modeLabelFor(2)), 0);
+    for (const bool renames : {false, true}) {
+        SCOPED_TRACE(renames ? "rename fails" : "write fails");
+        gCallsSoFar = 0;
+        gFailingCall = 0;
+        if (renames) {
+            VoZerada::setFileRenameFunction(&failOneRename);
+        } else {
+            VoZerada::setFileWriteFunction(&failOneWrite);
+        }
+        const bool saved = saveModeHighscores(next, 2, store);
+        VoZerada::setFileRenameFunction(nullptr);
+        VoZerada::setFileWriteFunction(nullptr);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(loadAllHighscores(store)[2], old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(assets.saveDirectory()), {}), 1)
+            << "no temporary file is left";
+    }
+}
+
+// Bytes that are not a table of ours give nothing; the load then starts
+// that mode's table empty and says so once.
+TEST_F(HighscoreFilesTest, ADamagedModeFileGivesAnEmptyTableAndIsReported) {
+    HighscoreTable table = emptyHighscoreTable();
+    ASSERT_EQ(insertHighscore(table, 4000, filled(kA), modeLabelFor(1)), 0);
+    ASSERT_EQ(insertHighscore(table, 3000, filled(kZ), modeLabelFor(1)), 1);
+    const std::vector<std::uint8_t> good = modeHighscoreFileBytes(table);
+    const std::string goodText(good.begin(), good.end());
+    ASSERT_EQ(tableFromModeHighscoreFile(goodText, 1), table);
+
+    std::string outOfOrder = goodText;
+    std::swap_ranges(outOfOrder.begin() + 6, outOfOrder.begin() + 10, outOfOrder.begin() + 37);
+    std::string negative = goodText;
+    negative[9] = static_cast<char>(0x80);
+    for (const std::string& bad :
+         {std::string{}, goodText.substr(0, goodText.size() - 1), goodText + "x",
+          "PXHS2\n" + goodText.substr(6), outOfOrder, negative}) {
+        EXPECT_FALSE(tableFromModeHighscoreFile(bad, 1).has_value()) << bad.size();
+    }
+
+    std::vector<std::string> said;
+    store.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+    writeFile(saved("hs-vanishing.dat"), "garbage");
+    EXPECT_EQ(loadAllHighscores(store)[1], emptyHighscoreTable());
+    EXPECT_EQ(loadAllHighscores(store)[1], emptyHighscoreTable());
+    ASSERT_EQ(said.size(), 1u) << "told once";
+    EXPECT_NE(said[0].find("hs-vanishing.dat"), std::string::npos);
 }
 
 } // namespace

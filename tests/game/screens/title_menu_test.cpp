@@ -531,6 +531,55 @@ TEST_F(TitleMenuTest, HiddenSpotChangesThePointer) {
     EXPECT_NE(drawnTitle(around), special);
 }
 
+// The page opens on the table of the mode of the next game (the last one
+// played), and its arrows step through the five modes, round at the ends;
+// each shows its own rows and name.
+TEST_F(TitleMenuTest, HighscorePageShowsOneModeAtATimeAndItsArrowsStepThroughThem) {
+    const auto centre = [](const layout::LayoutRect& hit) {
+        return layout::LayoutPoint{(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2};
+    };
+    const layout::LayoutRect firstScore{title::kScoreCellX, title::kHighscoreRowY,
+                                        title::kScoreCellX + 108, title::kHighscoreRowY + 18};
+    const layout::LayoutRect modeName =
+        layout::rectAt(title::kHighscoreModeNameAt, title::kHighscoreModeNameSize);
+    world_.highscores[3].rows[0].score = 4321;
+    world_.highscores[3].rows[0].name.fill(0); // A…
+    state().gameMode = 3;
+    click(kHighscoresAt.x, kHighscoresAt.y);
+    ASSERT_EQ(state().menuPage, kMenuPageHighscores);
+    EXPECT_EQ(world_.flow.highscorePageMode, 3) << "opens on the mode last played";
+
+    const layout::LayoutPoint previous = centre(title::kHighscorePreviousModeHit);
+    const layout::LayoutPoint next = centre(title::kHighscoreNextModeHit);
+    struct Step {
+        layout::LayoutPoint at;
+        std::int32_t mode;
+    };
+    const Step steps[] = {{next, 4}, {next, 0}, {previous, 4}, {previous, 3}, {previous, 2}};
+    std::vector<std::vector<Uint32>> shownNames;
+    state().mouseX = 700;
+    state().mouseY = 50;
+    const std::vector<Uint32> digOutScore = drawnTitle(firstScore);
+    for (const Step& step : steps) {
+        click(step.at.x, step.at.y);
+        EXPECT_EQ(world_.flow.highscorePageMode, step.mode);
+        EXPECT_EQ(state().menuPage, kMenuPageHighscores);
+        state().mouseX = 700;
+        state().mouseY = 50;
+        const std::vector<Uint32> score = drawnTitle(firstScore);
+        EXPECT_EQ(score == digOutScore, step.mode == 3)
+            << "mode " << step.mode << " shows its own rows";
+        shownNames.push_back(drawnTitle(modeName));
+    }
+    EXPECT_NE(shownNames[0], shownNames[1]) << "each mode its own name";
+    EXPECT_EQ(shownNames[0], shownNames[2]);
+
+    pointAt(next.x, next.y);
+    EXPECT_EQ(state().hoverId, kNextModeHoverId);
+    pointAt(previous.x, previous.y);
+    EXPECT_EQ(state().hoverId, kPreviousModeHoverId);
+}
+
 TEST_F(TitleMenuTest, HighscorePageShowsTheTableAndTheNameEntryItsPanel) {
     click(kHighscoresAt.x, kHighscoresAt.y);
     ASSERT_EQ(state().menuPage, kMenuPageHighscores);
@@ -539,7 +588,7 @@ TEST_F(TitleMenuTest, HighscorePageShowsTheTableAndTheNameEntryItsPanel) {
     const layout::LayoutRect firstName{title::kNameX, title::kHighscoreRowY, title::kNameX + 108,
                                        title::kHighscoreRowY + 13};
     const std::vector<Uint32> withName = drawnTitle(firstName);
-    world_.highscores.rows[0].name.fill(255);
+    world_.highscores[0].rows[0].name.fill(255);
     EXPECT_NE(drawnTitle(firstName), withName);
 
     const layout::LayoutRect panel{200, 191, 600, 331};
