@@ -134,11 +134,11 @@ TEST_F(GeneratedCatalogueTest, DefaultHighscoreTablesHoldNamesAndModeLabels) {
         for (const std::uint8_t code : name) {
             EXPECT_TRUE(code < 26 || code == texts::kCodeEntryBlank) << int{code};
         }
-        const texts::NameCode label = texts::modeLabel(place);
+        const texts::NameCode label = texts::modeLabel(0);
         EXPECT_TRUE(
             std::equal(label.begin(), label.end(),
                        labels.begin() + static_cast<std::ptrdiff_t>(place * texts::kNameBytes)))
-            << "place " << place;
+            << "place " << place << ": the first-start table is Classic's";
     }
 }
 

@@ -110,9 +110,10 @@ bool addDataFiles(const GeneratorOptions& options, EntryMap& entries, std::strin
     entries["hs.dat"] = highscoreFile({texts::playerName("Plorix"), texts::playerName("Mira"),
                                        texts::playerName("Jonas"), texts::playerName("Kiko"),
                                        texts::playerName("Ella")});
+    // The first-start table is Classic's: every mode keeps its own table.
     entries["hs1.dat"] =
-        highscoreFile({texts::modeLabel(0), texts::modeLabel(1), texts::modeLabel(2),
-                       texts::modeLabel(3), texts::modeLabel(4)});
+        highscoreFile({texts::modeLabel(0), texts::modeLabel(0), texts::modeLabel(0),
+                       texts::modeLabel(0), texts::modeLabel(0)});
     Bytes font;
     if (!readFile(options.fontMedium, font)) {
         message = "cannot read the font " + options.fontMedium;

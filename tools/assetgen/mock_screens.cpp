@@ -248,7 +248,7 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
                    {title::kScoreCellX + 18 * static_cast<int>(6 - text.size() + i), y});
         }
         const auto name = layout::texts::playerName(names[p]);
-        const auto label = layout::texts::modeLabel(static_cast<std::size_t>(p));
+        const auto label = layout::texts::modeLabel(0);
         for (int j = 0; j < title::kNameLength; ++j) {
             if (name[static_cast<std::size_t>(j)] <= 26) {
                 s.draw(kTiles, layout::tiles::glyphSource(name[static_cast<std::size_t>(j)]),
@@ -260,7 +260,9 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
             }
         }
     }
-    s.draw(pictures::kMenuHighlights, title::kBackLitSource, title::kBackLitAt);
+    const std::string modes(pictures::kHighscoreModes);
+    s.draw(modes, title::highscoreModeNameSource(0), title::kHighscoreModeNameAt);
+    s.draw(modes, title::kHighscoreNextModeLitSource, title::kHighscoreNextModeHit.topLeft());
     return s.take();
 }
 
