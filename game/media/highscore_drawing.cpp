@@ -4,6 +4,7 @@
 #include "game/layout/title_layout.h"
 #include "game/media/sheet_drawing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -92,6 +93,12 @@ void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTex
     }
 }
 
+bool isUnplayedRow(const HighscoreRow& row) {
+    return row.score == 0 && std::all_of(row.name.begin(), row.name.end(), [](std::uint8_t code) {
+               return code == layout::texts::kCodeEmpty;
+           });
+}
+
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
                         WindowsLayer::IDirect3DTexture9* symbolSheet, const HighscoreTable& table) {
     if (sprite == nullptr) {
@@ -99,6 +106,9 @@ void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
     }
     for (int p = 0; p < kHighscorePlaces; ++p) {
         const HighscoreRow& row = table.rows[static_cast<std::size_t>(p)];
+        if (isUnplayedRow(row)) {
+            continue;
+        }
         const int y = title::kHighscoreRowY + title::kHighscoreRowStepPx * p;
         const std::array<int, kScoreDigitCells> digits = scoreDigitCells(row.score);
         for (int cell = 0; cell < kScoreDigitCells; ++cell) {

@@ -40,8 +40,13 @@ inline constexpr int kScoreDigitCells = 6;
 void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* symbolSheet,
                    const NameEntry& entry);
 
+/// True for a row no result has filled yet (a new mode's table): score 0
+/// and nothing stored for the name. The page leaves it blank.
+[[nodiscard]] bool isUnplayedRow(const HighscoreRow& row);
+
 /// Draws the five rows of the highscore page (score, name and mode label)
-/// from `symbolSheet` through `sprite`, in white.
+/// from `symbolSheet` through `sprite`, in white; unplayed rows stay
+/// blank.
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
                         WindowsLayer::IDirect3DTexture9* symbolSheet, const HighscoreTable& table);
 

@@ -574,6 +574,18 @@ TEST_F(TitleMenuTest, HighscorePageShowsOneModeAtATimeAndItsArrowsStepThroughThe
     EXPECT_NE(shownNames[0], shownNames[1]) << "each mode its own name";
     EXPECT_EQ(shownNames[0], shownNames[2]);
 
+    // An empty table's rows stay blank: only the page picture shows there.
+    world_.flow.highscorePageMode = 4;
+    ASSERT_EQ(world_.highscores[4], emptyHighscoreTable());
+    const layout::LayoutRect firstRow{title::kScoreCellX, title::kHighscoreRowY, 700,
+                                      title::kHighscoreRowY + 18};
+    drawPass([&] {
+        drawCell(world_.resources.sprite, world_.resources.textures.screenPicture, {0, 0, 800, 600},
+                 {0, 0});
+    });
+    const std::vector<Uint32> pictureOnly = pixelsOf(firstRow);
+    EXPECT_EQ(drawnTitle(firstRow), pictureOnly);
+
     pointAt(next.x, next.y);
     EXPECT_EQ(state().hoverId, kNextModeHoverId);
     pointAt(previous.x, previous.y);
