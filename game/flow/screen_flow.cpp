@@ -250,6 +250,23 @@ void timerStep(GameWorld& world, std::uint32_t nowMs) {
     }
 }
 
+/// The pointer in a game: hidden from the first key or pad button newly
+/// held in play, shown again by a move of the mouse or a press of one of
+/// its buttons.
+void followPointerUse(GameWorld& world, const PlayActionSet& keysHeldBefore) {
+    GameState& s = world.state;
+    ScreenFlow& flow = world.flow;
+    const bool moved = s.mouseX != flow.lastPointerX || s.mouseY != flow.lastPointerY;
+    const bool pressed = s.mouseButton[0] != 0 || s.mouseButton[1] != 0 || s.mouseButton[2] != 0;
+    flow.lastPointerX = s.mouseX;
+    flow.lastPointerY = s.mouseY;
+    if (moved || pressed) {
+        flow.pointerHidden = false;
+    } else if (s.screenMode == kScreenModeGame && (s.playKeys.keysHeld & ~keysHeldBefore).any()) {
+        flow.pointerHidden = true;
+    }
+}
+
 enum class EscapeResult { none, leftGame, endProgram };
 
 /// Step 15: Escape or the close button.
@@ -451,7 +468,9 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         }
         return true;
     }
+    const PlayActionSet keysHeldBefore = s.playKeys.keysHeld;
     mapPlayKeys(s, input.keys, input.padKeys);
+    followPointerUse(world, keysHeldBefore);
     handlePlayInput(s, nowMs);
     if (s.screenMode == kScreenModePegBoard) {
         callHook(world.hooks.pegBoardClicks, s);

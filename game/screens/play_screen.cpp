@@ -438,6 +438,9 @@ void drawLevelCode(const GameWorld& world) {
 }
 
 void drawPointer(const GameWorld& world) {
+    if (world.flow.pointerHidden) {
+        return;
+    }
     drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kPointerSource,
              {world.state.mouseX, world.state.mouseY});
 }

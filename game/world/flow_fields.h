@@ -89,6 +89,12 @@ struct ScreenFlow {
     std::int32_t musicVolumePercent = 100;
     /// The keyboard's highlight on the menus.
     MenuFocus focus;
+    /// In a game the pointer hides once a key or a pad button plays, and
+    /// shows again when the mouse moves or presses a button. The pointer's
+    /// place in the last frame tells the move.
+    bool pointerHidden = false;
+    std::int32_t lastPointerX = 0;
+    std::int32_t lastPointerY = 0;
 };
 
 } // namespace plorix

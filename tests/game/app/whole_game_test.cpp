@@ -1168,6 +1168,26 @@ TEST_F(KeyboardMenusTest, TheKeyboardFindsThePegBoardPastTheFullscreenSwitch) {
     EXPECT_FALSE(app->isQuitRequested());
 }
 
+// In a game the pointer hides from the first key that plays and shows
+// again when the mouse moves.
+TEST_F(KeyboardMenusTest, ThePointerHidesWhileTheKeyboardPlays) {
+    start();
+    GameState& s = world->state;
+    typeKey(*app, SDL_SCANCODE_UP); // Start
+    typeKey(*app, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    EXPECT_FALSE(world->flow.pointerHidden);
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // skips the tutorial
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    typeKey(*app, SDL_SCANCODE_LEFT);
+    EXPECT_TRUE(world->flow.pointerHidden);
+    typeKey(*app, SDL_SCANCODE_RIGHT);
+    EXPECT_TRUE(world->flow.pointerHidden) << "stays hidden while the keys play";
+    movePointer(*app, 300, 300);
+    app->frameAfter(kFrameMs);
+    EXPECT_FALSE(world->flow.pointerHidden) << "the mouse moved";
+}
+
 // The stretch switch of the options page with the keyboard alone: Return
 // flips the window between its shape kept and stretched at once, and the
 // choice is there again at the next start.

@@ -695,6 +695,18 @@ TEST_F(PlayScreenTest, PointerAndSweepAreDrawnLast) {
     EXPECT_EQ(differingPixels(screen(pointer), expectedPointer), 0);
 }
 
+// While the keyboard plays the pointer hides; the well shows under it.
+TEST_F(PlayScreenTest, AHiddenPointerIsNotDrawn) {
+    GameState& s = state();
+    const LayoutRect pointer = placed(play::kPointerSource, {500, 300});
+    const Area withoutPointer = screen(pointer);
+    s.mouseX = 500;
+    s.mouseY = 300;
+    EXPECT_NE(differingPixels(screen(pointer), withoutPointer), 0) << "shown";
+    world_.flow.pointerHidden = true;
+    EXPECT_EQ(differingPixels(screen(pointer), withoutPointer), 0) << "hidden";
+}
+
 TEST_F(PlayScreenTest, PointerShowsOverTheTutorialCardAndItsButtons) {
     GameState& s = state();
     s.tutorialSkipped = 0;
