@@ -173,6 +173,7 @@ TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabels) {
     table.rows[0].name[1] = 32;  // untyped: nothing on this page
     table.rows[0].name[26] = 26; // the last place, glyph 26
     table.rows[0].modeLabel = modeLabelFor(3);
+    table.rows[1].name[0] = 0; // a result of 0 points, with a name
     table.rows[4].score = 1234567;
     table.rows[4].name[2] = 1;
     drawHighscoreTable(sprite_, sheet_, table);
@@ -193,6 +194,8 @@ TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabels) {
     // Place 2 at y 194: a score of 0 is one digit in the last cell.
     EXPECT_THAT(cellAt(232, 194), Near(kBackground));
     EXPECT_THAT(cellAt(250, 194), Near(digitColour(0)));
+    // Place 3 at y 244: no result yet (score 0, no name), so nothing.
+    EXPECT_THAT(cellAt(250, 244), Near(kBackground));
 
     // Place 5 at y 344: a million or more shows its first six digits.
     EXPECT_THAT(cellAt(160, 344), Near(digitColour(1)));
