@@ -109,6 +109,8 @@ inline constexpr int kHighscoreRowY = 144;
 inline constexpr int kHighscoreRowStepPx = 50;
 /// Left edges of the six score digit cells.
 inline constexpr int kScoreCellX = 160;
+/// The edge every score of the table ends on, and its heading with it.
+inline constexpr int kScoreRightX = 262;
 inline constexpr int kNameX = 280;
 inline constexpr int kModeLabelX = 510;
 /// Characters (glyph cells) advance by 18 pixels.

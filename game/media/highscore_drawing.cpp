@@ -2,6 +2,7 @@
 
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/media/bitmap_font.h"
 #include "game/media/sheet_drawing.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 namespace title = layout::title;
 namespace tiles = layout::tiles;
 
-constexpr std::uint8_t kHighestPageGlyph = 26;
+constexpr std::uint8_t kLastLetterCode = 25;
 constexpr std::uint8_t kHighestEntryGlyph = 30;
 constexpr int kDigitCount = 10;
 
@@ -26,40 +27,35 @@ constexpr int kDigitCount = 10;
     return std::nullopt;
 }
 
-// The characters of a name or label at `x`, one glyph cell apart.
-void drawCodes(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,
-               const NameCode& codes, int x, int y) {
-    for (std::size_t j = 0; j < codes.size(); ++j) {
-        if (const std::optional<layout::LayoutRect> cell = highscorePageCell(codes[j])) {
-            drawCell(sprite, sheet, *cell, x + title::kCharacterStepPx * static_cast<int>(j), y);
-        }
-    }
-}
+// The table's text sits a little above the row's cell line, centred on
+// the row's band.
+constexpr int kTextRaisePx = 3;
+constexpr WindowsLayer::D3DCOLOR kTableInk = 0xFFFFFFFF;
 
 } // namespace
 
-std::array<int, kScoreDigitCells> scoreDigitCells(std::int32_t score) {
-    std::string text = std::to_string(score);
-    if (text.size() > kScoreDigitCells) {
-        text.resize(kScoreDigitCells);
-    }
-    std::array<int, kScoreDigitCells> cells{};
-    cells.fill(-1);
-    const std::size_t first = kScoreDigitCells - text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            cells[first + i] = c - '0';
+std::string highscoreText(const NameCode& codes) {
+    namespace texts = layout::texts;
+    std::string text;
+    for (const std::uint8_t code : codes) {
+        if (code == texts::kCodeLabelFiller) {
+            break;
+        }
+        if (code <= kLastLetterCode) {
+            text += static_cast<char>('A' + code);
+        } else if (code >= texts::kCodeDigit0 && code < texts::kCodeDigit0 + kDigitCount) {
+            text += static_cast<char>('0' + (code - texts::kCodeDigit0));
+        } else if (code == texts::kCodeBlankInLabel || code == texts::kCodeEntryBlank ||
+                   code == texts::kCodeEmpty) {
+            text += ' ';
         }
     }
-    return cells;
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
-std::optional<layout::LayoutRect> highscorePageCell(std::uint8_t code) {
-    if (code <= kHighestPageGlyph) {
-        return tiles::glyphSource(code);
-    }
-    return digitCell(code);
+int scoreTextX(int widthPx) {
+    return title::kScoreRightX - widthPx;
 }
 
 std::optional<layout::LayoutRect> nameEntryCell(std::uint8_t code, bool typed) {
@@ -100,7 +96,7 @@ bool isUnplayedRow(const HighscoreRow& row) {
 }
 
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
-                        WindowsLayer::IDirect3DTexture9* symbolSheet, const HighscoreTable& table) {
+                        WindowsLayer::IDirect3DTexture9* fontPicture, const HighscoreTable& table) {
     if (sprite == nullptr) {
         return;
     }
@@ -109,17 +105,12 @@ void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
         if (isUnplayedRow(row)) {
             continue;
         }
-        const int y = title::kHighscoreRowY + title::kHighscoreRowStepPx * p;
-        const std::array<int, kScoreDigitCells> digits = scoreDigitCells(row.score);
-        for (int cell = 0; cell < kScoreDigitCells; ++cell) {
-            const int digit = digits[static_cast<std::size_t>(cell)];
-            if (digit >= 0) {
-                drawCell(sprite, symbolSheet, tiles::digitSource(digit),
-                         title::kScoreCellX + title::kCharacterStepPx * cell, y);
-            }
-        }
-        drawCodes(sprite, symbolSheet, row.name, title::kNameX, y);
-        drawCodes(sprite, symbolSheet, row.modeLabel, title::kModeLabelX, y);
+        const int y = title::kHighscoreRowY + title::kHighscoreRowStepPx * p - kTextRaisePx;
+        const std::string score = std::to_string(row.score);
+        drawText(sprite, fontPicture, scoreTextX(textWidth(score)), y, score, kTableInk);
+        drawText(sprite, fontPicture, title::kNameX, y, highscoreText(row.name), kTableInk);
+        drawText(sprite, fontPicture, title::kModeLabelX, y, highscoreText(row.modeLabel),
+                 kTableInk);
     }
 }
 

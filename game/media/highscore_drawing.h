@@ -1,6 +1,7 @@
 #pragma once
-// What the highscore page and the name-entry panel show, and their drawing
-// from the symbol sheet (its glyph strip, digit strip and entry panel).
+// What the highscore page and the name-entry panel show, and their drawing:
+// the table in the game's type (the bitmap font), the entry panel from the
+// symbol sheet (its glyph strip, digit strip and entry panel).
 
 #include "game/layout/layout_rect.h"
 #include "game/saved/highscores.h"
@@ -11,21 +12,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace plorix {
 
-/// Digit cells of a score on the highscore page.
-inline constexpr int kScoreDigitCells = 6;
-/// For each of the six cells, left to right, the digit drawn there or -1
-/// for an empty cell: the decimal text right-aligned, so a score of k
-/// digits (1 to 6) fills the last k cells; a longer text (a million or
-/// more) shows its first six characters. A minus sign leaves its cell empty.
-[[nodiscard]] std::array<int, kScoreDigitCells> scoreDigitCells(std::int32_t score);
-
-/// The cell of the tiles picture drawn for a character code on the
-/// highscore page: codes 0 to 26 their own glyph, the digits 33 to 42 their
-/// digit; every other code draws nothing.
-[[nodiscard]] std::optional<layout::LayoutRect> highscorePageCell(std::uint8_t code);
+/// The text a name or a mode label shows on the highscore page: letters
+/// (codes 0 to 25) and digits (33 to 42) as themselves, a blank inside a
+/// label (28), a typed space or an untyped place (32) and an emptied place
+/// (255) as a space; the filler after a label (30) ends it, and any other
+/// code shows nothing. Spaces at the end are dropped.
+[[nodiscard]] std::string highscoreText(const NameCode& codes);
 
 /// The cell drawn for a character code in the entry panel: 32 shows the
 /// blank glyph 28 at a place not typed yet and nothing at a typed one (a
@@ -44,10 +40,14 @@ void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTex
 /// and nothing stored for the name. The page leaves it blank.
 [[nodiscard]] bool isUnplayedRow(const HighscoreRow& row);
 
-/// Draws the five rows of the highscore page (score, name and mode label)
-/// from `symbolSheet` through `sprite`, in white; unplayed rows stay
-/// blank.
+/// Where a row's score text of `widthPx` starts: scores are right-aligned
+/// on one edge, so their digits line up.
+[[nodiscard]] int scoreTextX(int widthPx);
+
+/// Draws the five rows of the highscore page in the game's type from
+/// `fontPicture` through `sprite`, in white: the score right-aligned, the
+/// name and the mode label each in its column. Unplayed rows stay blank.
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
-                        WindowsLayer::IDirect3DTexture9* symbolSheet, const HighscoreTable& table);
+                        WindowsLayer::IDirect3DTexture9* fontPicture, const HighscoreTable& table);
 
 } // namespace plorix

@@ -486,7 +486,7 @@ void drawBackLit(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
 void drawHighscorePage(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const TextureSlots& t = world.resources.textures;
     const std::int32_t mode = world.flow.highscorePageMode;
-    drawHighscoreTable(sprite, t.tilesPicture, tableOfMode(world.highscores, mode));
+    drawHighscoreTable(sprite, t.fontPicture, tableOfMode(world.highscores, mode));
     drawCell(sprite, t.highscoreModes, title::highscoreModeNameSource(mode),
              title::kHighscoreModeNameAt);
     if (world.state.hoverId == kPreviousModeHoverId) {

@@ -234,6 +234,29 @@ Canvas titleScreen(const std::map<std::string, Canvas>& pics, bool entry) {
     return s.take();
 }
 
+/// Text in the bitmap font, as the game draws it: each glyph's box after
+/// the last, a space 8 pixels.
+int fontText(Screen& s, std::string_view text, layout::LayoutPoint at) {
+    for (const char c : text) {
+        if (const std::optional<layout::LayoutRect> box = layout::font::glyphBox(c)) {
+            s.draw(pictures::kBitmapFont, *box, at);
+            at.x += box->width();
+        } else if (c == ' ') {
+            at.x += layout::font::kSpaceAdvancePx;
+        }
+    }
+    return at.x;
+}
+
+int fontTextWidth(std::string_view text) {
+    int width = 0;
+    for (const char c : text) {
+        const std::optional<layout::LayoutRect> box = layout::font::glyphBox(c);
+        width += box ? box->width() : (c == ' ' ? layout::font::kSpaceAdvancePx : 0);
+    }
+    return width;
+}
+
 Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
     namespace title = layout::title;
     Screen s(pics);
@@ -241,24 +264,12 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
     const int scores[5] = {16000, 8000, 4000, 2000, 1000};
     const char* names[5] = {"PLORIX", "MIRA", "JONAS", "KIKO", "ELLA"};
     for (int p = 0; p < 5; ++p) {
-        const int y = title::kHighscoreRowY + p * title::kHighscoreRowStepPx;
-        const std::string text = std::to_string(scores[p]);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            s.draw(kTiles, layout::tiles::digitSource(text[i] - '0'),
-                   {title::kScoreCellX + 18 * static_cast<int>(6 - text.size() + i), y});
-        }
-        const auto name = layout::texts::playerName(names[p]);
-        const auto label = layout::texts::modeLabel(0);
-        for (int j = 0; j < title::kNameLength; ++j) {
-            if (name[static_cast<std::size_t>(j)] <= 26) {
-                s.draw(kTiles, layout::tiles::glyphSource(name[static_cast<std::size_t>(j)]),
-                       {title::kNameX + 18 * j, y});
-            }
-            if (label[static_cast<std::size_t>(j)] <= 26) {
-                s.draw(kTiles, layout::tiles::glyphSource(label[static_cast<std::size_t>(j)]),
-                       {title::kModeLabelX + 18 * j, y});
-            }
-        }
+        const int y = title::kHighscoreRowY + p * title::kHighscoreRowStepPx - 3;
+        const std::string score = std::to_string(scores[p]);
+        fontText(s, score,
+                 {title::kScoreCellX + 6 * title::kCharacterStepPx - 6 - fontTextWidth(score), y});
+        fontText(s, names[p], {title::kNameX, y});
+        fontText(s, "CLASSIC", {title::kModeLabelX, y});
     }
     const std::string modes(pictures::kHighscoreModes);
     s.draw(modes, title::highscoreModeNameSource(0), title::kHighscoreModeNameAt);

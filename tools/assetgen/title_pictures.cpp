@@ -244,7 +244,7 @@ Canvas highscorePage() {
     head.sizePx = 15;
     head.colour = ui::kGold;
     const int y0 = title::kHighscoreRowY;
-    drawText(cr, "SCORE", title::kScoreCellX + 54, 124, Align::Centre, head);
+    drawText(cr, "SCORE", title::kScoreRightX, 124, Align::Right, head);
     drawText(cr, "NAME", title::kNameX, 124, Align::Left, head);
     drawText(cr, "MODE", title::kModeLabelX, 124, Align::Left, head);
     const Rgb medals[3] = {hex(0xFFD45C), hex(0xD8DEE9), hex(0xE39B5A)};

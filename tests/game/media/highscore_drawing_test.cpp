@@ -2,12 +2,17 @@
 // whose glyph and digit cells each have their own colour, checked by
 // reading the picture back.
 
+#include "game/layout/font_layout.h"
+#include "game/layout/picture_names.h"
 #include "game/layout/sheet_layout.h"
+#include "game/layout/title_layout.h"
+#include "game/media/bitmap_font.h"
 #include "game/media/highscore_drawing.h"
 #include "tests/game/support/save_folder_fixture.h"
 #include "tests/support/software_window.h"
 #include "tests/windows_layer/facade_fixture.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,23 @@ Rgb glyphColour(int glyph) {
 }
 Rgb digitColour(int digit) {
     return {40, 5 + 20 * digit, 220};
+}
+
+// The bitmap font: every glyph box filled with its own colour.
+Rgb fontGlyphColour(char c) {
+    const auto at =
+        std::find(layout::font::kGlyphCharacters.begin(), layout::font::kGlyphCharacters.end(), c) -
+        layout::font::kGlyphCharacters.begin();
+    return {static_cast<int>(60 + 3 * at), 120, static_cast<int>(250 - 2 * at)};
+}
+Rgb fontColour(int x, int y) {
+    for (const char c : layout::font::kGlyphCharacters) {
+        if (layout::font::glyphBox(c)->containsInclusive(x, y) &&
+            x < layout::font::glyphBox(c)->right && y < layout::font::glyphBox(c)->bottom) {
+            return fontGlyphColour(c);
+        }
+    }
+    return kElsewhere;
 }
 
 // The symbol sheet: the entry panel, the glyph strip and the digit strip
@@ -54,8 +76,10 @@ protected:
         renderer_ = screen_.renderer();
         spriteRenderer_ = std::make_unique<VoZerada::ZuSDLSpriteRenderer>(renderer_);
 
+        const layout::LayoutSize font = layout::pictures::kFontSize;
         const VoZerada::ZuPackResult packed = VoZerada::writeArchiveFiles(
-            folder_.path(), {{"gfx/tiles1_en.png", makePng(800, 600, sheetColour)}});
+            folder_.path(), {{"gfx/tiles1_en.png", makePng(800, 600, sheetColour)},
+                             {"gfx/font2.png", makePng(font.width, font.height, fontColour)}});
         ASSERT_TRUE(packed.ok) << packed.message;
         ASSERT_TRUE(assets_.readIndex((folder_.path() / "assets.aif").string()));
         ASSERT_NE(assets_.openArchive((folder_.path() / "data.gob").string()), nullptr);
@@ -67,6 +91,9 @@ protected:
         ASSERT_EQ(WindowsLayer::CreateTextureFromFile(spriteRenderer_.get(), "tiles1_en.png",
                                                       0xFF00FF64, 0, &sheet_, true),
                   1);
+        ASSERT_EQ(WindowsLayer::CreateTextureFromFile(spriteRenderer_.get(), "font2.png",
+                                                      0xFF00FF64, 0, &font_, true),
+                  1);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         ASSERT_EQ(sprite_->Begin(WindowsLayer::D3DXSPRITE_ALPHABLEND), WindowsLayer::S_OK);
@@ -75,6 +102,9 @@ protected:
     void TearDown() override {
         if (sheet_ != nullptr) {
             sheet_->Release();
+        }
+        if (font_ != nullptr) {
+            font_->Release();
         }
         if (sprite_ != nullptr) {
             sprite_->Release();
@@ -100,6 +130,14 @@ protected:
     std::unique_ptr<VoZerada::ZuTextureCatalogue> catalogue_;
     WindowsLayer::LPD3DXSPRITE sprite_ = nullptr;
     WindowsLayer::IDirect3DTexture9* sheet_ = nullptr;
+    WindowsLayer::IDirect3DTexture9* font_ = nullptr;
+
+    /// The colour in the middle of the glyph of `c` drawn with its box's
+    /// left edge at `x`, on the text line of the row at `rowY`.
+    [[nodiscard]] Rgb glyphAt(char c, int x, int rowY) const {
+        const layout::LayoutRect box = *layout::font::glyphBox(c);
+        return pixel(x + box.width() / 2, rowY - 3 + box.height() / 2);
+    }
 };
 
 MATCHER_P(Near, colour, "") {
@@ -161,46 +199,36 @@ TEST_F(HighscoreDrawingTest, TheCursorMarksThePlaceTheNextLetterGoesTo) {
     }
 }
 
-TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabels) {
-    HighscoreTable table;
-    for (HighscoreRow& row : table.rows) {
-        row.score = 0;
-        row.name.fill(255);
-        row.modeLabel.fill(255);
-    }
+// The table in the game's type: each row's score ends on one edge, its
+// name and label start at their columns, and a row without a result shows
+// nothing.
+TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabelsInTheirColumns) {
+    namespace title = layout::title;
+    HighscoreTable table = emptyHighscoreTable();
     table.rows[0].score = 16000;
-    table.rows[0].name[0] = 7;   // H
-    table.rows[0].name[1] = 32;  // untyped: nothing on this page
-    table.rows[0].name[26] = 26; // the last place, glyph 26
+    table.rows[0].name[0] = 7; // H
     table.rows[0].modeLabel = modeLabelFor(3);
     table.rows[1].name[0] = 0; // a result of 0 points, with a name
-    table.rows[4].score = 1234567;
-    table.rows[4].name[2] = 1;
-    drawHighscoreTable(sprite_, sheet_, table);
+    table.rows[4].score = 7;
+    table.rows[4].name[0] = 25; // Z
+    drawHighscoreTable(sprite_, font_, table);
 
-    // Place 1 at y 144: "16000" in the last five of six cells from x 160.
-    EXPECT_THAT(cellAt(160, 144), Near(kBackground));
-    EXPECT_THAT(cellAt(178, 144), Near(digitColour(1)));
-    EXPECT_THAT(cellAt(196, 144), Near(digitColour(6)));
-    EXPECT_THAT(cellAt(250, 144), Near(digitColour(0)));
-    EXPECT_THAT(cellAt(280, 144), Near(glyphColour(7)));
-    EXPECT_THAT(cellAt(298, 144), Near(kBackground));
-    EXPECT_THAT(cellAt(280 + 18 * 26, 144), Near(glyphColour(26)));
-    EXPECT_THAT(cellAt(510, 144), Near(glyphColour(3)));           // D
-    EXPECT_THAT(cellAt(510 + 18 * 3, 144), Near(kBackground));     // the blank between words
-    EXPECT_THAT(cellAt(510 + 18 * 4, 144), Near(glyphColour(14))); // O
-    EXPECT_THAT(cellAt(510 + 18 * 7, 144), Near(kBackground));     // filler
-
-    // Place 2 at y 194: a score of 0 is one digit in the last cell.
-    EXPECT_THAT(cellAt(232, 194), Near(kBackground));
-    EXPECT_THAT(cellAt(250, 194), Near(digitColour(0)));
-    // Place 3 at y 244: no result yet (score 0, no name), so nothing.
-    EXPECT_THAT(cellAt(250, 244), Near(kBackground));
-
-    // Place 5 at y 344: a million or more shows its first six digits.
-    EXPECT_THAT(cellAt(160, 344), Near(digitColour(1)));
-    EXPECT_THAT(cellAt(250, 344), Near(digitColour(6)));
-    EXPECT_THAT(cellAt(316, 344), Near(glyphColour(1)));
+    const auto widthOf = [](char c) { return layout::font::glyphBox(c)->width(); };
+    const int y0 = title::kHighscoreRowY;
+    const int step = title::kHighscoreRowStepPx;
+    const int rightEdge = scoreTextX(0);
+    EXPECT_THAT(glyphAt('0', rightEdge - widthOf('0'), y0), Near(fontGlyphColour('0')));
+    EXPECT_THAT(glyphAt('1', rightEdge - textWidth("16000"), y0), Near(fontGlyphColour('1')));
+    EXPECT_THAT(glyphAt('H', title::kNameX, y0), Near(fontGlyphColour('H')));
+    EXPECT_THAT(glyphAt('D', title::kModeLabelX, y0), Near(fontGlyphColour('D')));
+    EXPECT_THAT(glyphAt('0', rightEdge - widthOf('0'), y0 + step), Near(fontGlyphColour('0')))
+        << "a result of 0 shows its 0";
+    EXPECT_THAT(glyphAt('A', title::kNameX, y0 + step), Near(fontGlyphColour('A')));
+    EXPECT_THAT(glyphAt('0', rightEdge - widthOf('0'), y0 + 2 * step), Near(kBackground))
+        << "no result yet: nothing";
+    EXPECT_THAT(glyphAt('7', rightEdge - widthOf('7'), y0 + 4 * step), Near(fontGlyphColour('7')))
+        << "a one-digit score ends on the same edge";
+    EXPECT_THAT(glyphAt('Z', title::kNameX, y0 + 4 * step), Near(fontGlyphColour('Z')));
 }
 
 TEST_F(HighscoreDrawingTest, NoSpriteOrNoSheetDrawsNothing) {
@@ -210,30 +238,34 @@ TEST_F(HighscoreDrawingTest, NoSpriteOrNoSheetDrawsNothing) {
     EXPECT_THAT(cellAt(250, 144), Near(kBackground));
 }
 
-TEST(HighscoreDisplay, ScoresAreRightAlignedInSixCells) {
-    struct Case {
-        std::int32_t score;
-        std::array<int, 6> cells;
+TEST(HighscoreDisplay, NamesAndLabelsReadAsText) {
+    namespace texts = layout::texts;
+    const auto codes = [](std::initializer_list<std::uint8_t> list) {
+        NameCode code{};
+        code.fill(texts::kCodeEntryBlank);
+        std::copy(list.begin(), list.end(), code.begin());
+        return code;
     };
-    const std::vector<Case> cases{
-        {0, {-1, -1, -1, -1, -1, 0}},           {7, {-1, -1, -1, -1, -1, 7}},
-        {16000, {-1, 1, 6, 0, 0, 0}},           {999999, {9, 9, 9, 9, 9, 9}},
-        {1234567, {1, 2, 3, 4, 5, 6}},          {-5, {-1, -1, -1, -1, -1, 5}},
-        {-2147483647 - 1, {-1, 2, 1, 4, 7, 4}},
+    struct Case {
+        NameCode code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {codes({7, 0}), "HA"},
+        {codes({2, texts::kCodeEntryBlank, 3}), "C D"},
+        {codes({1, texts::kCodeDigit0 + 7, texts::kCodeDigit0}), "B70"},
+        {codes({0, texts::kCodeEmpty, 1}), "A B"},
+        {codes({0, 26, 1}), "AB"}, // a sign of the old glyph strip shows nothing
+        {modeLabelFor(3), "DIG OUT"},
+        {modeLabelFor(0), "CLASSIC"},
+        {codes({}), ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(scoreDigitCells(c.score), c.cells) << c.score;
+        EXPECT_EQ(highscoreText(c.code), c.text);
     }
 }
 
-TEST(HighscoreDisplay, WhichCodesShowACell) {
-    EXPECT_EQ(highscorePageCell(0), layout::tiles::glyphSource(0));
-    EXPECT_EQ(highscorePageCell(26), layout::tiles::glyphSource(26));
-    EXPECT_EQ(highscorePageCell(33), layout::tiles::digitSource(0)) << "a digit of a name";
-    EXPECT_EQ(highscorePageCell(42), layout::tiles::digitSource(9));
-    for (const std::uint8_t hidden : {27, 28, 30, 31, 32, 43, 255}) {
-        EXPECT_EQ(highscorePageCell(hidden), std::nullopt) << int{hidden};
-    }
+TEST(HighscoreDisplay, WhichCodesShowACellInTheEntryPanel) {
     EXPECT_EQ(nameEntryCell(32, false), layout::tiles::glyphSource(28))
         << "an untyped place shows the blank";
     EXPECT_EQ(nameEntryCell(32, true), std::nullopt) << "a typed space shows nothing";
