@@ -87,7 +87,7 @@ void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
 }
 
 void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
-                bool lit) {
+                bool lit, double labelPx) {
     const double bx = x + 4;
     const double by = y + 5;
     const double bw = w - 8;
@@ -117,7 +117,7 @@ void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string
         cairo_stroke(cr);
         TextStyle t;
         t.weight = Weight::Bold;
-        t.sizePx = 20;
+        t.sizePx = labelPx;
         t.colour = lit ? hex(0x3A1600) : ui::kText;
         t.shadowAlpha = lit ? 0.0 : 0.6;
         drawTextInBox(cr, label, bx + 14, by, bw - 28, bh, Align::Centre, t);

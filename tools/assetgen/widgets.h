@@ -40,9 +40,10 @@ void uiPanel(cairo_t* cr, double x, double y, double w, double h, double radius 
 void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
                std::string_view subtitle);
 
-/// A main-menu button filling a 176 × 55 slot at (x, y).
+/// A main-menu button filling a 176 × 55 slot at (x, y), its label
+/// `labelPx` high (shrunk to fit).
 void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
-                bool lit);
+                bool lit, double labelPx = 20.0);
 
 enum class Icon { Up, Down, Left, Right, Close, Skip, Fullscreen, Pause, Undo, Check };
 
