@@ -189,8 +189,8 @@ inline constexpr std::array<LayoutRect, kItemCount> kHitsInScreenOrder = hitsInS
 
 /// The lit "Defaults" control (both look alike).
 inline constexpr LayoutRect kDefaultsLitSource = rectAt({370, 0}, kDefaultsSize);
-/// The lit "Keys" control of the options page.
-inline constexpr LayoutRect kKeysControlLitSource{370, 50, 511, 91};
+/// The lit "Keys and handling" control of the options page.
+inline constexpr LayoutRect kKeysControlLitSource{370, 50, 538, 90};
 /// "Press a key…" while a row waits for a key, and the word shown for a
 /// while when the key pressed cannot be bound.
 inline constexpr LayoutRect kWaitingSource = rectAt({370, 100}, kNameCellSize);
@@ -208,6 +208,8 @@ inline constexpr int kUnitGapPx = 4;
 inline constexpr LayoutRect kMillisecondsSource = rectAt({370, 200}, {24, 24});
 inline constexpr LayoutRect kRowsPerSecondSource = rectAt({400, 200}, {48, 24});
 inline constexpr LayoutRect kInstantSource = rectAt({370, 230}, {kValueBoxSize.width, 24});
+/// The unit of the options page's music volume.
+inline constexpr LayoutRect kPercentSource = rectAt({452, 200}, {18, 24});
 
 /// Where the first digit of a `digitCount`-figure value goes in the value
 /// box `box`, a unit `unitWidthPx` wide following after the gap (none for
