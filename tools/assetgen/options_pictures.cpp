@@ -331,9 +331,7 @@ constexpr HelpCard kHelpCards[] = {
      "Choose what steers the pieces: the mouse, the keyboard, or both. The pause, close and "
      "hold buttons always answer the mouse.",
      Icon::Right},
-    {"hb7_en.png", "Sound effects",
-     "Switch clicks, landings and voices on or off: click the switch, or the word at either "
-     "end.",
+    {"hb7_en.png", "Sound effects", "Switch the clicks, landings and voices on or off.",
      Icon::Right},
     {"hb8_en.png", "Music volume",
      "Turn the music down or up in steps of 5. Music itself is switched on and off in the main "
@@ -369,11 +367,12 @@ constexpr HelpCard kHelpCards[] = {
      "instructions explain each mode.",
      Icon::Check},
     {"hb23_en.png", "Dig Out depth",
-     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click to change.",
+     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click the arrows "
+     "to change it.",
      Icon::Down},
     {"hb23_en_2.png", "Rising pace",
-     "How fast the floor of a Rising game climbs: it rises once every 10 minus pace pieces while "
-     "no row is cleared. Click to change.",
+     "How fast the floor of a Rising game climbs: once every 10 minus pace pieces while no "
+     "row is cleared. Click the arrows to change it.",
      Icon::Up},
     {"hb24_en.png", "Hold piece",
      "Keep a piece in reserve: click HOLD or press\nto put the falling piece aside.", Icon::Check},
