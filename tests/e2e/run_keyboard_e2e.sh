@@ -96,8 +96,9 @@ log "paused and left"
 
 # --- The keys page through the options page: Left bound to K ------------------------
 
-# Up lights Start; four more go round through fullscreen, quit and credits.
-keys Up Up Up Up Up Return
+# Up lights Start; five more go round through the peg board's marble,
+# fullscreen, quit and credits.
+keys Up Up Up Up Up Up Return
 sleep 0.5
 shot options
 [[ $(differing title options 0 0 800 600) -gt 100000 ]] || fail "the options page did not open"
