@@ -253,8 +253,9 @@ void tileSetDown(GameWorld& world) {
     storeTileSet(world, below);
 }
 
-// Left and Right on the steppers: the same steps as their buttons, and the
-// cycling values (which have one button) also backwards.
+// Steps either way: Left and Right on a stepper, and the arrows of the
+// steppers that step round. Those whose arrows are controls of their own
+// step as their arrows do.
 
 void stepVolume(GameWorld& world, int direction) {
     direction > 0 ? volumeUp(world) : volumeDown(world);
