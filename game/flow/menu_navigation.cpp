@@ -79,27 +79,31 @@ constexpr auto kHighscoreStops = std::to_array<Stop>({
     stopOn(title::kBackHit),
 });
 
-/// The options page, column by column as it reads: theme, ambient
-/// animations, sound and the window's fit on the left; game modes and their
-/// steppers in the middle; level code, next piece, time limit, animated
-/// tiles and tile set on the right; the playing panel below it; the way out
-/// last. A stepper with two buttons is lit on its "up" button, which Return
-/// presses; the effects switch is lit on itself, which Return flips.
+/// A stepper's stop on the options page: on its value, away from the left
+/// arrow, so that Return steps it as a press on its row does.
+constexpr Stop optionStepperOn(int row) {
+    return stepperOn(opt::valueBoxHit(opt::kRows[static_cast<std::size_t>(row)].hit));
+}
+
+/// The options page, column by column as it reads: the next game's modes,
+/// steppers, level code symbols, theme and tile set on the left; the play
+/// rows, then sound and screen on the right; the way out last. Return
+/// presses a stepper on, as a press on its row does.
 constexpr auto kOptionsStops = std::to_array<Stop>({
-    stepperOn(opt::kThemeUp.hoverHit),     stopOn(opt::kAmbient.hoverHit),
-    stepperOn(opt::kVolumeUp.hoverHit),    stepperOn(opt::kEffectsSwitch.hoverHit),
-    stopOn(opt::kStretch.hoverHit),        stopOn(opt::kGameModes[0].hoverHit),
-    stopOn(opt::kGameModes[1].hoverHit),   stopOn(opt::kGameModes[2].hoverHit),
-    stopOn(opt::kGameModes[3].hoverHit),   stopOn(opt::kGameModes[4].hoverHit),
-    stepperOn(opt::kRubbleDepth.hoverHit), stepperOn(opt::kRisePace.hoverHit),
-    stepperOn(opt::kLevelCodeCellHits[0]), stepperOn(opt::kLevelCodeCellHits[1]),
-    stepperOn(opt::kLevelCodeCellHits[2]), stepperOn(opt::kLevelCodeCellHits[3]),
-    stepperOn(opt::kLevelCodeCellHits[4]), stepperOn(opt::kLevelCodeCellHits[5]),
-    stopOn(opt::kShowNext.hoverHit),       stepperOn(opt::kTimeLimit.hoverHit),
-    stopOn(opt::kAnimatedTiles.hoverHit),  stepperOn(opt::kTileSetUp.hoverHit),
-    stepperOn(opt::kControls.hoverHit),    stopOn(opt::kSmoothFall.hoverHit),
-    stopOn(opt::kKeyRepeat.hoverHit),      stopOn(opt::kHold.hoverHit),
-    stopOn(opt::kKeysPage.hoverHit),       stopOn(opt::kLeavePage.hoverHit),
+    stopOn(opt::kGameModes[0].hoverHit),     stopOn(opt::kGameModes[1].hoverHit),
+    stopOn(opt::kGameModes[2].hoverHit),     stopOn(opt::kGameModes[3].hoverHit),
+    stopOn(opt::kGameModes[4].hoverHit),     optionStepperOn(opt::kRubbleDepthRow),
+    optionStepperOn(opt::kRisePaceRow),      optionStepperOn(opt::kTimeLimitRow),
+    stepperOn(opt::kLevelCodeCellHits[0]),   stepperOn(opt::kLevelCodeCellHits[1]),
+    stepperOn(opt::kLevelCodeCellHits[2]),   stepperOn(opt::kLevelCodeCellHits[3]),
+    stepperOn(opt::kLevelCodeCellHits[4]),   stepperOn(opt::kLevelCodeCellHits[5]),
+    optionStepperOn(opt::kThemeRow),         optionStepperOn(opt::kTileSetRow),
+    optionStepperOn(opt::kControlsRow),      stopOn(opt::kSmoothFall.hoverHit),
+    stopOn(opt::kKeyRepeat.hoverHit),        stopOn(opt::kHold.hoverHit),
+    stopOn(opt::kShowNext.hoverHit),         stopOn(opt::kAnimatedTiles.hoverHit),
+    stopOn(opt::kAmbient.hoverHit),          optionStepperOn(opt::kVolumeRow),
+    stepperOn(opt::kEffectsSwitch.hoverHit), stopOn(opt::kStretch.hoverHit),
+    stopOn(opt::kKeysPage.hoverHit),         stopOn(opt::kLeavePage.hoverHit),
 });
 
 /// The keys and handling page, column by column: the key rows and their

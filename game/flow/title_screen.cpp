@@ -10,7 +10,7 @@ namespace plorix {
 namespace {
 
 /// The options page's presses: its "leave" button, then its controls. The
-/// "Keys" control hands over to the keys page.
+/// "Keys and handling" control hands over to the keys page.
 OptionsPress optionsPageClick(GameWorld& world) {
     const OptionsPress left = leaveOptionsPageClick(world);
     if (left != OptionsPress::notHere) {

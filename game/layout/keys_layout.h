@@ -189,8 +189,8 @@ inline constexpr std::array<LayoutRect, kItemCount> kHitsInScreenOrder = hitsInS
 
 /// The lit "Defaults" control (both look alike).
 inline constexpr LayoutRect kDefaultsLitSource = rectAt({370, 0}, kDefaultsSize);
-/// The lit "Keys" control of the options page.
-inline constexpr LayoutRect kKeysControlLitSource{370, 50, 511, 91};
+/// The lit "Keys and handling" control of the options page.
+inline constexpr LayoutRect kKeysControlLitSource{370, 50, 538, 90};
 /// "Press a key…" while a row waits for a key, and the word shown for a
 /// while when the key pressed cannot be bound.
 inline constexpr LayoutRect kWaitingSource = rectAt({370, 100}, kNameCellSize);
@@ -208,21 +208,24 @@ inline constexpr int kUnitGapPx = 4;
 inline constexpr LayoutRect kMillisecondsSource = rectAt({370, 200}, {24, 24});
 inline constexpr LayoutRect kRowsPerSecondSource = rectAt({400, 200}, {48, 24});
 inline constexpr LayoutRect kInstantSource = rectAt({370, 230}, {kValueBoxSize.width, 24});
+/// The unit of the options page's music volume.
+inline constexpr LayoutRect kPercentSource = rectAt({452, 200}, {18, 24});
 
-/// Where the first digit of a `digitCount`-figure value goes in row
-/// `row`'s value box, its unit cell `unit` following after the gap: the
-/// two centred together.
+/// Where the first digit of a `digitCount`-figure value goes in the value
+/// box `box`, a unit `unitWidthPx` wide following after the gap (none for
+/// 0): the two centred together.
+[[nodiscard]] constexpr LayoutPoint valueDigitsIn(const LayoutRect& box, int digitCount,
+                                                  int unitWidthPx) {
+    const int unitPx = unitWidthPx > 0 ? kUnitGapPx + unitWidthPx : 0;
+    return centredIn(box, {digitCount * kDigitSize.width + unitPx, kDigitSize.height});
+}
+/// The same in row `row`'s value box, its unit cell `unit` following.
 [[nodiscard]] constexpr LayoutPoint valueDigitsAt(int row, int digitCount, const LayoutRect& unit) {
-    const LayoutRect box = valueBoxHit(row);
-    const int widthPx = digitCount * kDigitSize.width + kUnitGapPx + unit.width();
-    return {box.left + (box.width() + 1 - widthPx) / 2,
-            (box.top + box.bottom + 1) / 2 - kDigitSize.height / 2};
+    return valueDigitsIn(valueBoxHit(row), digitCount, unit.width());
 }
 /// Where a word that stands for the whole value goes: centred in the box.
 [[nodiscard]] constexpr LayoutPoint valueWordAt(int row, const LayoutRect& word) {
-    const LayoutRect box = valueBoxHit(row);
-    return {box.left + (box.width() + 1 - word.width()) / 2,
-            (box.top + box.bottom + 1) / 2 - word.height() / 2};
+    return centredIn(valueBoxHit(row), word.size());
 }
 
 /// A switch as it stands.

@@ -57,6 +57,13 @@ struct LayoutRect {
     return rectAt(at, source.size());
 }
 
+/// Where a picture of `size` goes so that it is centred in the hit
+/// rectangle `hit` (inclusive edges).
+[[nodiscard]] constexpr LayoutPoint centredIn(const LayoutRect& hit, LayoutSize size) {
+    return {hit.left + (hit.width() + 1 - size.width) / 2,
+            (hit.top + hit.bottom + 1) / 2 - size.height / 2};
+}
+
 /// The smallest picture size that holds every source rectangle in `rects`
 /// (each reaching from 0 to its exclusive right and bottom edges).
 template <typename Range> [[nodiscard]] constexpr LayoutSize extentOf(const Range& rects) {

@@ -1,172 +1,275 @@
 #pragma once
-// The options page: every control's pointer areas with its hover id and
-// help picture, and where the page draws hover images, value labels, marks
-// and previews over its picture ("interface_en.png"). Rectangles ending in
-// `Hit` are inclusive pointer areas; images come from the symbol sheet
-// (sheet_layout.h) unless a comment says otherwise.
+// The options page ("interface_en.png"): three panels of rows, the help
+// card's own place below them, and the way out. Every control's pointer
+// areas with its hover id and help picture, and where the page draws lit
+// images, values, switches and previews over its picture. Rectangles
+// ending in `Hit` are inclusive pointer areas; images come from the symbol
+// sheet (sheet_layout.h) and the keys sheet (keys_layout.h).
+//
+// Every choice sits on a row of one size: a caption at the left, and at
+// the right a switch (on or off), a stepper (a value between two arrows)
+// or the level code's symbols. The game modes, one of five, share a row of
+// their own.
 
+#include "game/layout/keys_layout.h"
 #include "game/layout/layout_rect.h"
 
 #include <array>
+#include <cstddef>
 
 namespace plorix::layout::options {
 
-/// One control of the page. Most controls have one area; the animated-tiles
-/// switch has two (its caption and its value). `hoverHit` differs from the
-/// click area for a few controls.
+// --- Panels and rows ---------------------------------------------------------
+
+/// The panels (inclusive): the next game's choices on the left, play and
+/// then sound and screen on the right. Each has its heading centred on its
+/// top edge, kHeadingBaselinePx below it.
+inline constexpr LayoutRect kNextGamePanelHit{10, 54, 396, 503};
+inline constexpr LayoutRect kPlayPanelHit{404, 54, 790, 343};
+inline constexpr LayoutRect kSoundPanelHit{404, 351, 790, 503};
+inline constexpr int kHeadingBaselinePx = 24;
+
+/// Rows in every panel share their size and pitch, so the columns line up.
+inline constexpr LayoutSize kRowSize{363, 30};
+inline constexpr int kRowPitchPx = 36;
+/// The top-left corner of each panel's first row; the next game's first
+/// row holds the game modes.
+inline constexpr LayoutPoint kNextGameRowsAt{22, 88};
+inline constexpr LayoutPoint kPlayRowsAt{416, 88};
+inline constexpr LayoutPoint kSoundRowsAt{416, 385};
+
+/// Row `n` of the panel whose first row is at `firstRow` (inclusive).
+[[nodiscard]] constexpr LayoutRect rowHit(LayoutPoint firstRow, int n) {
+    const int top = firstRow.y + kRowPitchPx * n;
+    return {firstRow.x, top, firstRow.x + kRowSize.width - 1, top + kRowSize.height - 1};
+}
+
+/// What sits at a row's right.
+enum class RowKind { onOff, stepper, levelCode };
+
+struct Row {
+    LayoutRect hit;
+    RowKind kind = RowKind::onOff;
+};
+
+/// The captioned rows, panel by panel from the top; the lit caption of
+/// row r is the symbol sheet's tiles::rowCaptionLitSource(r).
+enum RowIndex : int {
+    kRubbleDepthRow,
+    kRisePaceRow,
+    kTimeLimitRow,
+    kLevelCodeRow,
+    kThemeRow,
+    kTileSetRow,
+    kControlsRow,
+    kSmoothFallRow,
+    kKeyRepeatRow,
+    kHoldRow,
+    kShowNextRow,
+    kAnimatedTilesRow,
+    kAmbientRow,
+    kVolumeRow,
+    kEffectsRow,
+    kStretchRow,
+    kRowCount
+};
+inline constexpr int kNoRow = -1;
+
+inline constexpr std::array<Row, kRowCount> kRows{{
+    {rowHit(kNextGameRowsAt, 1), RowKind::stepper},
+    {rowHit(kNextGameRowsAt, 2), RowKind::stepper},
+    {rowHit(kNextGameRowsAt, 3), RowKind::stepper},
+    {rowHit(kNextGameRowsAt, 4), RowKind::levelCode},
+    {rowHit(kNextGameRowsAt, 5), RowKind::stepper},
+    {rowHit(kNextGameRowsAt, 6), RowKind::stepper},
+    {rowHit(kPlayRowsAt, 0), RowKind::stepper},
+    {rowHit(kPlayRowsAt, 1), RowKind::onOff},
+    {rowHit(kPlayRowsAt, 2), RowKind::onOff},
+    {rowHit(kPlayRowsAt, 3), RowKind::onOff},
+    {rowHit(kPlayRowsAt, 4), RowKind::onOff},
+    {rowHit(kPlayRowsAt, 5), RowKind::onOff},
+    {rowHit(kPlayRowsAt, 6), RowKind::onOff},
+    {rowHit(kSoundRowsAt, 0), RowKind::stepper},
+    {rowHit(kSoundRowsAt, 1), RowKind::onOff},
+    {rowHit(kSoundRowsAt, 2), RowKind::onOff},
+}};
+
+/// A row's caption is set in a cell of kCaptionCellSize whose top-left
+/// corner is captionAt(row), at kCaptionTextAt within the cell; the lit
+/// caption (the same words in gold) covers it there.
+inline constexpr LayoutSize kCaptionCellSize{160, 24};
+inline constexpr LayoutPoint kCaptionTextAt{2, 17};
+[[nodiscard]] constexpr LayoutPoint captionAt(const LayoutRect& row) {
+    return {row.left + 10, row.top + 3};
+}
+
+/// What sits at a row's right ends this far inside it.
+inline constexpr int kRowEndInsetPx = 8;
+
+/// A stepper: "up" at the row's right, the value box left of it, "down"
+/// left of the box.
+inline constexpr LayoutSize kStepButtonSize{24, 24};
+inline constexpr LayoutSize kValueBoxSize{132, 26};
+[[nodiscard]] constexpr LayoutRect stepUpHit(const LayoutRect& row) {
+    const int right = row.right - kRowEndInsetPx;
+    return {right - kStepButtonSize.width + 1, row.top + 3, right,
+            row.top + 3 + kStepButtonSize.height - 1};
+}
+[[nodiscard]] constexpr LayoutRect valueBoxHit(const LayoutRect& row) {
+    const int right = stepUpHit(row).left - 5;
+    return {right - kValueBoxSize.width + 1, row.top + 2, right,
+            row.top + 2 + kValueBoxSize.height - 1};
+}
+[[nodiscard]] constexpr LayoutRect stepDownHit(const LayoutRect& row) {
+    const int right = valueBoxHit(row).left - 5;
+    const LayoutRect up = stepUpHit(row);
+    return {right - kStepButtonSize.width + 1, up.top, right, up.bottom};
+}
+/// A word that stands for a whole value fills the box but for a rim.
+inline constexpr LayoutSize kValueWordSize{128, 24};
+[[nodiscard]] constexpr LayoutPoint valueWordAt(const LayoutRect& row) {
+    const LayoutRect box = valueBoxHit(row);
+    return {box.left + 2, box.top + 1};
+}
+
+/// A switch, the keys page's own, at the row's right as it stands.
+[[nodiscard]] constexpr LayoutPoint switchAt(const LayoutRect& row) {
+    return {row.right - kRowEndInsetPx - keys::kSwitchSize.width + 1, row.top + 2};
+}
+
+// --- Controls ----------------------------------------------------------------
+
+/// One control of the page: its hover id and help picture, where a press
+/// and the pointer take it, and the row it lights (kNoRow for the game
+/// modes and the way out).
 struct Control {
     int hoverId = 0;
     const char* helpPicture = ""; ///< shown at kHelpAt while hovered
     LayoutRect clickHit;
     LayoutRect hoverHit;
-    LayoutRect secondHit{}; ///< empty (all 0) unless the control has two areas
+    int row = kNoRow;
 };
 
-inline constexpr Control kLeavePage{16, "hexit_en.png", {750, 548, 794, 596}, {750, 548, 794, 596}};
-inline constexpr Control kAmbient{49, "hb30_en.png", {18, 240, 151, 320}, {18, 240, 151, 320}};
-/// Hold: the whole row, as far as its check box in the column of the
-/// switches' values above it.
-inline constexpr Control kHold{444, "hb24_en.png", {440, 519, 800, 546}, {440, 519, 800, 546}};
-inline constexpr Control kAnimatedTiles{
-    9, "hb9_en.png", {545, 242, 718, 259}, {545, 242, 718, 259}, {645, 265, 737, 309}};
-inline constexpr Control kTimeLimit{11, "hb11_en.png", {545, 178, 660, 235}, {545, 178, 660, 240}};
-inline constexpr Control kEffectsOff{71, "hb7_en.png", {103, 478, 146, 525}, {103, 478, 146, 525}};
-inline constexpr Control kEffectsOn{72, "hb7_en.png", {304, 478, 347, 525}, {304, 478, 347, 525}};
-/// The sound-effects switch between its "off" and "on" ends: a press flips it.
-inline constexpr Control kEffectsSwitch{
-    73, "hb7_en.png", {147, 478, 303, 525}, {147, 478, 303, 525}};
-inline constexpr Control kVolumeDown{81, "hb8_en.png", {103, 405, 146, 452}, {103, 405, 146, 452}};
-inline constexpr Control kVolumeUp{82, "hb8_en.png", {304, 405, 349, 452}, {304, 405, 347, 452}};
-inline constexpr Control kThemeDown{36, "hb21_en.png", {249, 28, 292, 75}, {249, 28, 292, 75}};
-inline constexpr Control kThemeUp{37, "hb21_en.png", {249, 97, 292, 144}, {249, 97, 292, 144}};
-inline constexpr std::array<Control, 5> kGameModes{{
-    {38, "hb22_en.png", {360, 88, 520, 105}, {360, 88, 520, 105}},
-    {39, "hb22_en.png", {360, 125, 520, 141}, {360, 125, 520, 141}},
-    {40, "hb22_en.png", {360, 162, 520, 178}, {360, 162, 520, 178}},
-    {41, "hb22_en.png", {360, 197, 520, 215}, {360, 197, 520, 215}},
-    {42, "hb22_en.png", {360, 234, 520, 251}, {360, 234, 520, 251}},
-}};
-/// The two steppers below the modes, each lit on its own.
-inline constexpr Control kRubbleDepth{
-    43, "hb23_en.png", {271, 196, 340, 217}, {271, 196, 340, 217}};
-inline constexpr Control kRisePace{44, "hb23_en_2.png", {271, 233, 340, 253}, {271, 233, 340, 253}};
-inline constexpr Control kSmoothFall{13, "hb13_en.png", {447, 451, 800, 468}, {447, 451, 800, 468}};
-inline constexpr Control kKeyRepeat{14, "hb14_en.png", {447, 487, 800, 505}, {447, 487, 800, 505}};
-inline constexpr Control kShowNext{15, "hb15_en.png", {545, 114, 660, 170}, {545, 114, 660, 175}};
-inline constexpr Control kTileSetUp{181, "hb16_en.png", {731, 48, 774, 95}, {731, 48, 774, 95}};
-inline constexpr Control kTileSetDown{
-    182, "hb16_en.png", {731, 212, 774, 259}, {731, 212, 774, 259}};
-inline constexpr Control kControls{6666, "hb6_en.png", {440, 413, 800, 441}, {440, 413, 800, 441}};
-/// Stretching the picture over the whole window (setting "StretchToWindow").
-inline constexpr Control kStretch{50, "hb31_en.png", {84, 550, 370, 592}, {84, 550, 370, 592}};
-/// The level code: six selector cells side by side (kLevelCodeCellHits).
-inline constexpr Control kLevelCode{19, "hpass_en.png", {577, 76, 697, 98}, {577, 76, 696, 98}};
-inline constexpr std::array<LayoutRect, 6> kLevelCodeCellHits{{{577, 76, 596, 98},
-                                                               {597, 76, 616, 98},
-                                                               {617, 76, 636, 98},
-                                                               {637, 76, 656, 98},
-                                                               {657, 76, 676, 98},
-                                                               {677, 76, 697, 98}}};
-
-/// Opens the key-binding page; its lit image is on the keys sheet
-/// (keys_layout.h), drawn at the area's top-left corner.
-inline constexpr Control kKeysPage{
-    4000, "hkeys_en.png", {560, 553, 700, 593}, {560, 553, 700, 593}};
-
-/// Every control, in the order the page tests them for hovering.
-inline constexpr std::array<Control, 28> kAllControls{
-    kLeavePage,    kAmbient,      kHold,          kAnimatedTiles, kTimeLimit,   kEffectsOff,
-    kEffectsOn,    kVolumeDown,   kVolumeUp,      kThemeDown,     kThemeUp,     kGameModes[0],
-    kGameModes[1], kGameModes[2], kGameModes[3],  kGameModes[4],  kRubbleDepth, kRisePace,
-    kSmoothFall,   kKeyRepeat,    kShowNext,      kTileSetUp,     kTileSetDown, kControls,
-    kLevelCode,    kKeysPage,     kEffectsSwitch, kStretch};
-
-/// The help picture (464 × 77) of the hovered control.
-inline constexpr LayoutRect kHelpSource{0, 0, 464, 77};
-inline constexpr LayoutPoint kHelpAt{174, 269};
-/// The help picture shown before any control was hovered.
-inline constexpr const char* kFirstHelpPicture = "hb10_en.png";
-
-// --- Where the page draws its images -----------------------------------------
-
-/// Sound effects: the lit words at the switch's ends, and the switch
-/// itself between them (as it stands, lit while hovered).
-inline constexpr LayoutPoint kEffectsOffLitAt{103, 478};
-inline constexpr LayoutPoint kEffectsOnLitAt{304, 478};
-inline constexpr LayoutPoint kEffectsSwitchAt{180, 487};
-/// Music volume: lit buttons; the knob at (volume + kVolumeKnobX0, kVolumeKnobY).
-inline constexpr LayoutPoint kVolumeDownLitAt{103, 405};
-inline constexpr LayoutPoint kVolumeUpLitAt{304, 405};
-inline constexpr int kVolumeKnobX0 = 168;
-inline constexpr int kVolumeKnobY = 413;
-
-/// Hover images and value labels (on/off, time, controls).
-inline constexpr LayoutPoint kSmoothFallHoverAt{440, 442};
-inline constexpr LayoutPoint kSmoothFallValueAt{714, 450};
-inline constexpr LayoutPoint kKeyRepeatHoverAt{440, 480};
-inline constexpr LayoutPoint kKeyRepeatValueAt{714, 486};
-inline constexpr LayoutPoint kShowNextHoverAt{540, 111};
-inline constexpr LayoutPoint kShowNextValueAt{576, 144};
-inline constexpr LayoutPoint kTimeLimitHoverAt{540, 173};
-inline constexpr LayoutPoint kTimeLimitValueAt{576, 207};
-inline constexpr LayoutPoint kAnimatedTilesHoverAt{540, 237};
-inline constexpr LayoutPoint kAnimatedTilesValueAt{655, 278};
-inline constexpr LayoutPoint kAmbientHoverAt{11, 235};
-inline constexpr LayoutPoint kAmbientValueAt{72, 291};
-inline constexpr LayoutPoint kStretchHoverAt{90, 560};
-inline constexpr LayoutPoint kStretchValueAt{290, 561};
-
-/// Tile set: lit arrows and the preview (column "STB" of the preview strip).
-inline constexpr LayoutPoint kTileSetUpLitAt{731, 49};
-inline constexpr LayoutPoint kTileSetDownLitAt{731, 213};
-inline constexpr LayoutPoint kTileSetPreviewAt{714, 117};
-
-/// Background theme: the preview (a cell of "scrtxt_en.png") and lit arrows.
-inline constexpr LayoutPoint kThemePreviewAt{16, 23};
-inline constexpr LayoutPoint kThemeDownLitAt{249, 28};
-inline constexpr LayoutPoint kThemeUpLitAt{249, 97};
-
-/// Game mode: check mark of the selected mode, name highlights of the
-/// hovered one.
-inline constexpr std::array<LayoutPoint, 5> kModeCheckAt{
-    {{488, 89}, {488, 125}, {488, 159}, {488, 194}, {488, 231}}};
-inline constexpr std::array<LayoutPoint, 5> kModeHoverAt{
-    {{353, 83}, {353, 118}, {353, 153}, {353, 188}, {353, 223}}};
-
-/// Stepper values, written with the bitmap font.
-inline constexpr LayoutPoint kRubbleDepthValueAt{300, 198};
-inline constexpr LayoutPoint kRisePaceValueAt{300, 235};
-
-/// Hold: check mark when on; hover image.
-inline constexpr LayoutPoint kHoldCheckAt{738, 520};
-inline constexpr LayoutPoint kHoldHoverAt{447, 522};
-
-/// Control scheme: hover image and the value label of each scheme.
-inline constexpr LayoutPoint kControlsHoverAt{448, 413};
-inline constexpr LayoutPoint kMouseLabelAt{678, 416};
-inline constexpr LayoutPoint kKeyboardLabelAt{675, 416};
-inline constexpr LayoutPoint kBothLabelAt{648, 416};
-
-/// Caption over the control settings.
-inline constexpr LayoutPoint kControlsCaptionAt{438, 369};
-
-/// Level code: hover image and the six selector symbols.
-inline constexpr LayoutPoint kLevelCodeHoverAt{540, 46};
-[[nodiscard]] constexpr LayoutPoint levelCodeSymbolAt(int selector) {
-    return {577 + 20 * selector, 76};
+/// A control that is the whole of row `row`.
+[[nodiscard]] constexpr Control rowControl(int hoverId, const char* helpPicture, int row) {
+    const LayoutRect hit = kRows[static_cast<std::size_t>(row)].hit;
+    return {hoverId, helpPicture, hit, hit, row};
 }
-/// What the code spells ("Level n" or "no such code"), on the caption's row
-/// and ending at kLevelCodeLabelRight: the label `widthPx` wide starts at
-/// levelCodeLabelAt(widthPx).
-inline constexpr int kLevelCodeLabelRight = 726;
-inline constexpr int kLevelCodeLabelTop = 49;
+/// The "down" arrow of a stepper whose two ends are controls of their own;
+/// the rest of the row is its "up" control, tested after it.
+[[nodiscard]] constexpr Control stepDownControl(int hoverId, const char* helpPicture, int row) {
+    const LayoutRect hit = stepDownHit(kRows[static_cast<std::size_t>(row)].hit);
+    return {hoverId, helpPicture, hit, hit, row};
+}
+
+/// The game modes: one segment of the first row each, side by side. Spans
+/// are inclusive offsets from the row's left edge.
+struct Span {
+    int left = 0;
+    int right = 0;
+};
+inline constexpr LayoutRect kModeRowHit = rowHit(kNextGameRowsAt, 0);
+inline constexpr std::array<Span, 5> kModeSpans{
+    {{0, 66}, {69, 155}, {158, 220}, {223, 296}, {299, 362}}};
+[[nodiscard]] constexpr LayoutRect modeHit(int mode) {
+    const Span span = kModeSpans[static_cast<std::size_t>(mode)];
+    return {kModeRowHit.left + span.left, kModeRowHit.top, kModeRowHit.left + span.right,
+            kModeRowHit.bottom};
+}
+[[nodiscard]] constexpr Control modeControl(int mode) {
+    return {38 + mode, "hb22_en.png", modeHit(mode), modeHit(mode)};
+}
+inline constexpr std::array<Control, 5> kGameModes{
+    {modeControl(0), modeControl(1), modeControl(2), modeControl(3), modeControl(4)}};
+
+/// The next game: two steppers that step round (the left arrow back, the
+/// rest of the row on), the time limit likewise, the level code, and the
+/// theme and tile set, whose arrows are controls of their own.
+inline constexpr Control kRubbleDepth = rowControl(43, "hb23_en.png", kRubbleDepthRow);
+inline constexpr Control kRisePace = rowControl(44, "hb23_en_2.png", kRisePaceRow);
+inline constexpr Control kTimeLimit = rowControl(11, "hb11_en.png", kTimeLimitRow);
+inline constexpr Control kLevelCode = rowControl(19, "hpass_en.png", kLevelCodeRow);
+inline constexpr Control kThemeDown = stepDownControl(36, "hb21_en.png", kThemeRow);
+inline constexpr Control kThemeUp = rowControl(37, "hb21_en.png", kThemeRow);
+inline constexpr Control kTileSetDown = stepDownControl(182, "hb16_en.png", kTileSetRow);
+inline constexpr Control kTileSetUp = rowControl(181, "hb16_en.png", kTileSetRow);
+
+/// Play.
+inline constexpr Control kControls = rowControl(6666, "hb6_en.png", kControlsRow);
+inline constexpr Control kSmoothFall = rowControl(13, "hb13_en.png", kSmoothFallRow);
+inline constexpr Control kKeyRepeat = rowControl(14, "hb14_en.png", kKeyRepeatRow);
+inline constexpr Control kHold = rowControl(444, "hb24_en.png", kHoldRow);
+inline constexpr Control kShowNext = rowControl(15, "hb15_en.png", kShowNextRow);
+inline constexpr Control kAnimatedTiles = rowControl(9, "hb9_en.png", kAnimatedTilesRow);
+inline constexpr Control kAmbient = rowControl(49, "hb30_en.png", kAmbientRow);
+
+/// Sound and screen. The sound effects' switch: a press flips it, Left and
+/// Right set it off and on. Stretching the picture over the whole window
+/// is the setting "StretchToWindow".
+inline constexpr Control kVolumeDown = stepDownControl(81, "hb8_en.png", kVolumeRow);
+inline constexpr Control kVolumeUp = rowControl(82, "hb8_en.png", kVolumeRow);
+inline constexpr Control kEffectsSwitch = rowControl(73, "hb7_en.png", kEffectsRow);
+inline constexpr Control kStretch = rowControl(50, "hb31_en.png", kStretchRow);
+
+/// The way out: the keys and handling page (its lit image is on the keys
+/// sheet, drawn at the area's top-left corner), and back to the main menu.
+inline constexpr Control kKeysPage{
+    4000, "hkeys_en.png", {490, 552, 657, 591}, {490, 552, 657, 591}};
+inline constexpr Control kLeavePage{16, "hexit_en.png", {750, 548, 794, 596}, {750, 548, 794, 596}};
+
+/// Every control, in the order the page tests them: a stepper's "down"
+/// arrow before the row it lies on.
+inline constexpr std::array<Control, 26> kAllControls{
+    kGameModes[0],  kGameModes[1], kGameModes[2], kGameModes[3], kGameModes[4],  kRubbleDepth,
+    kRisePace,      kTimeLimit,    kLevelCode,    kThemeDown,    kThemeUp,       kTileSetDown,
+    kTileSetUp,     kControls,     kSmoothFall,   kKeyRepeat,    kHold,          kShowNext,
+    kAnimatedTiles, kAmbient,      kVolumeDown,   kVolumeUp,     kEffectsSwitch, kStretch,
+    kKeysPage,      kLeavePage};
+
+// --- The level code ------------------------------------------------------------
+
+/// The six symbols lie in a slot at the row's right, one 20-pixel cell
+/// each; a cell takes presses over the row's whole height.
+inline constexpr int kCodeCellPx = 20;
+inline constexpr LayoutRect kLevelCodeSlot{
+    kRows[kLevelCodeRow].hit.right - kRowEndInsetPx - 127, kRows[kLevelCodeRow].hit.top + 1,
+    kRows[kLevelCodeRow].hit.right - kRowEndInsetPx, kRows[kLevelCodeRow].hit.top + 28};
+[[nodiscard]] constexpr LayoutRect levelCodeCellHit(int selector) {
+    const int left = kLevelCodeSlot.left + 4 + kCodeCellPx * selector;
+    return {left, kRows[kLevelCodeRow].hit.top, left + kCodeCellPx - 1,
+            kRows[kLevelCodeRow].hit.bottom};
+}
+inline constexpr std::array<LayoutRect, 6> kLevelCodeCellHits{
+    {levelCodeCellHit(0), levelCodeCellHit(1), levelCodeCellHit(2), levelCodeCellHit(3),
+     levelCodeCellHit(4), levelCodeCellHit(5)}};
+[[nodiscard]] constexpr LayoutPoint levelCodeSymbolAt(int selector) {
+    return {levelCodeCellHit(selector).left, kLevelCodeSlot.top + 2};
+}
+/// The mark under the symbol the keyboard steps (tiles::kCodeMarkSource).
+[[nodiscard]] constexpr LayoutPoint levelCodeMarkAt(int selector) {
+    return {levelCodeCellHit(selector).left + 3, kLevelCodeSlot.top + 24};
+}
+/// What the code spells ("Level n" or "no such code"), ending short of the
+/// slot: the label `widthPx` wide starts at levelCodeLabelAt(widthPx).
+inline constexpr int kLevelCodeLabelRight = kLevelCodeSlot.left - 8;
+inline constexpr int kLevelCodeLabelTop = kRows[kLevelCodeRow].hit.top + 4;
 [[nodiscard]] constexpr LayoutPoint levelCodeLabelAt(int widthPx) {
     return {kLevelCodeLabelRight - widthPx, kLevelCodeLabelTop};
 }
-/// The mark (the slider knob, 13 × 9) under the symbol the keyboard steps.
-[[nodiscard]] constexpr LayoutPoint levelCodeMarkAt(int selector) {
-    return {580 + 20 * selector, 99};
-}
+
+// --- Previews, help and the way out ----------------------------------------------
+
+/// Under the next game's rows: the background theme (a cell of
+/// "scrtxt_en.png") and the tile set (tiles::tileSetPreviewSource).
+inline constexpr LayoutPoint kThemePreviewAt{49, 341};
+inline constexpr LayoutPoint kTileSetPreviewAt{283, 380};
+
+/// The help picture (464 × 77) of the hovered control, in its own place
+/// below the panels; the page shows a hint there while none is hovered.
+inline constexpr LayoutRect kHelpSource{0, 0, 464, 77};
+inline constexpr LayoutPoint kHelpAt{10, 516};
+/// The help picture shown before any control was hovered.
+inline constexpr const char* kFirstHelpPicture = "hb10_en.png";
 
 /// Leave-page button: the lit back button of the main-menu highlights
 /// (one row shorter than title::kBackLitSource) drawn here.

@@ -158,33 +158,18 @@ namespace detail {
 [[nodiscard]] constexpr LayoutSize symbolSheetExtent() {
     using namespace tiles;
     LayoutSize e{};
-    for (const LayoutRect& r : {kEntryPanelSource,         kUpperArrowLitSource,
-                                kLowerArrowLitSource,      kTileSetUpLitSource,
-                                kTileSetDownLitSource,     kLeftButtonLitSource,
-                                kRightButtonLitSource,     kTutorialNextLitSource,
-                                kTutorialNextSource,       kTutorialSkipSource,
-                                kTutorialSkipLitSource,    kPagePreviousLitSource,
-                                kPagePreviousSource,       kPageNextLitSource,
-                                kPageNextSource,           kSmoothFallHoverSource,
-                                kKeyRepeatHoverSource,     kControlsHoverSource,
-                                kShowNextHoverSource,      kTimeLimitHoverSource,
-                                kAnimatedTilesHoverSource, kLevelCodeHoverSource,
-                                kAmbientHoverSource,       kHoldHoverSource,
-                                kCheckMarkSource,          kKnobSource,
-                                kControlsCaptionSource,    kOnLabelSource,
-                                kOffLabelSource,           kFiveMinutesLabelSource,
-                                kTenMinutesLabelSource,    kMouseLabelSource,
-                                kKeyboardLabelSource,      kBothLabelSource,
-                                kStretchHoverSource,       kSwitchOffSource,
-                                kSwitchOnSource,           kSwitchOffLitSource,
-                                kSwitchOnLitSource,        kSwitchOffWordLitSource,
-                                kSwitchOnWordLitSource,    kCodeLabelWordSource,
-                                kNoSuchCodeSource,         codeLabelDigitSource(9)}) {
+    for (const LayoutRect& r :
+         {kEntryPanelSource, kTutorialNextLitSource, kTutorialNextSource, kTutorialSkipSource,
+          kTutorialSkipLitSource, kPagePreviousLitSource, kPagePreviousSource, kPageNextLitSource,
+          kPageNextSource, kCodeLabelWordSource, kNoSuchCodeSource, codeLabelDigitSource(9),
+          kOptionRowLitSource, kStepDownLitSource, kStepUpLitSource, kCodeMarkSource}) {
         e = grow(e, r);
     }
-    for (const LayoutRect& r : kModeHoverSources) {
-        e = grow(e, r);
+    for (const ModeLook look : {ModeLook::chosen, ModeLook::lit, ModeLook::chosenLit}) {
+        e = grow(e, modeSegmentSource(look, 4));
     }
+    e = grow(e, rowCaptionLitSource(options::kRowCount - 1));
+    e = grow(e, optionWordSource(kOptionWordCount - 1));
     e = grow(e, glyphSource(kGlyphCount - 1));
     e = grow(e, digitSource(9));
     e = grow(e, tileSetPreviewSource(kTileSetPreviewOffsetsPx.back()));

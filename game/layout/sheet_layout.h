@@ -4,8 +4,10 @@
 // Every rectangle here is a source rectangle (exclusive right and bottom).
 
 #include "game/layout/layout_rect.h"
+#include "game/layout/options_layout.h"
 
 #include <array>
+#include <cstddef>
 
 namespace plorix::layout {
 
@@ -138,7 +140,8 @@ inline constexpr int kMiniStepPx = 8;
 
 /// The symbol sheet "tiles1_en.png": the name-entry panel, the glyph and
 /// digit strips of the highscores, buttons with their lit images, the
-/// options page's hover images and labels, and the level-code symbols.
+/// options page's previews, labels, lit rows, captions and value words,
+/// and the level-code symbols.
 namespace tiles {
 
 /// Name-entry panel, drawn at title::kEntryPanelAt.
@@ -161,18 +164,6 @@ inline constexpr LayoutRect kEntryCursorSource = glyphSource(kGlyphCount);
     return {kGlyphCellPx * digit, 434, kGlyphCellPx * digit + kGlyphCellPx, 447};
 }
 
-/// Arrow buttons, lit: the upper (up) and lower (down) button of a stepper
-/// column (tile set, background theme).
-inline constexpr LayoutRect kUpperArrowLitSource{0, 144, 45, 191};
-inline constexpr LayoutRect kLowerArrowLitSource{45, 144, 90, 191};
-/// The same cells as the tile-set buttons cut them (2 pixels narrower).
-inline constexpr LayoutRect kTileSetUpLitSource{0, 144, 43, 191};
-inline constexpr LayoutRect kTileSetDownLitSource{45, 144, 88, 191};
-
-/// Left and right buttons, lit (volume and sound effects; the right one is
-/// also the tutorial's lit "next" button).
-inline constexpr LayoutRect kLeftButtonLitSource{314, 141, 357, 188};
-inline constexpr LayoutRect kRightButtonLitSource{359, 141, 402, 188};
 /// Tutorial buttons: "next" (normal; lit is kTutorialNextLitSource) and
 /// "skip" (normal, lit).
 inline constexpr LayoutRect kTutorialNextLitSource{359, 141, 402, 187};
@@ -186,41 +177,6 @@ inline constexpr LayoutRect kPagePreviousSource{411, 221, 452, 265};
 inline constexpr LayoutRect kPageNextLitSource{454, 221, 495, 265};
 inline constexpr LayoutRect kPageNextSource{497, 221, 538, 265};
 
-/// Options page hover images. The fall-style caption is as wide as its
-/// neighbours' so that it is set in the same size.
-inline constexpr LayoutRect kSmoothFallHoverSource{400, 70, 510, 102};
-inline constexpr LayoutRect kKeyRepeatHoverSource{400, 108, 631, 137};
-inline constexpr LayoutRect kControlsHoverSource{408, 41, 515, 63};
-inline constexpr LayoutRect kShowNextHoverSource{635, 175, 751, 200};
-inline constexpr LayoutRect kTimeLimitHoverSource{635, 200, 714, 225};
-inline constexpr LayoutRect kAnimatedTilesHoverSource{612, 225, 799, 250};
-inline constexpr LayoutRect kLevelCodeHoverSource{635, 250, 757, 275};
-inline constexpr LayoutRect kAmbientHoverSource{650, 275, 799, 325};
-inline constexpr LayoutRect kHoldHoverSource{649, 329, 733, 347};
-inline constexpr LayoutRect kStretchHoverSource{380, 300, 560, 322};
-/// Game-mode name highlights, modes 0 to 4.
-inline constexpr std::array<LayoutRect, 5> kModeHoverSources{{{635, 0, 727, 35},
-                                                              {635, 35, 744, 70},
-                                                              {635, 70, 722, 105},
-                                                              {635, 105, 712, 140},
-                                                              {635, 140, 722, 175}}};
-
-/// The sound-effects switch: the whole switch as it stands on or off, plain
-/// or lit while the pointer is on it, and the lit words at its two ends.
-inline constexpr LayoutRect kSwitchOffSource{0, 452, 90, 482};
-inline constexpr LayoutRect kSwitchOnSource{92, 452, 182, 482};
-inline constexpr LayoutRect kSwitchOffLitSource{184, 452, 274, 482};
-inline constexpr LayoutRect kSwitchOnLitSource{276, 452, 366, 482};
-inline constexpr LayoutRect kSwitchOffWordLitSource{380, 452, 423, 499};
-inline constexpr LayoutRect kSwitchOnWordLitSource{425, 452, 468, 499};
-
-/// Check mark (selected mode, hold on) and slider knob.
-inline constexpr LayoutRect kCheckMarkSource{766, 0, 789, 23};
-inline constexpr LayoutRect kKnobSource{777, 46, 790, 55};
-
-/// Caption over the control settings of the options page.
-inline constexpr LayoutRect kControlsCaptionSource{0, 227, 353, 264};
-
 /// Tile-set preview: 74 × 74 pixels at column "STB" (0, 74, 148, 222, 296).
 inline constexpr int kTileSetPreviewPx = 74;
 inline constexpr std::array<int, 5> kTileSetPreviewOffsetsPx{0, 74, 148, 222, 296};
@@ -228,21 +184,12 @@ inline constexpr std::array<int, 5> kTileSetPreviewOffsetsPx{0, 74, 148, 222, 29
     return {previewOffsetPx, 286, previewOffsetPx + kTileSetPreviewPx, 360};
 }
 
-/// Value labels of the options page.
-inline constexpr LayoutRect kOnLabelSource{420, 558, 490, 579};
-inline constexpr LayoutRect kOffLabelSource{490, 558, 560, 579};
-inline constexpr LayoutRect kFiveMinutesLabelSource{70, 558, 140, 579};
-inline constexpr LayoutRect kTenMinutesLabelSource{140, 558, 210, 579};
-inline constexpr LayoutRect kMouseLabelSource{143, 579, 205, 597};
-inline constexpr LayoutRect kKeyboardLabelSource{70, 579, 139, 597};
-inline constexpr LayoutRect kBothLabelSource{218, 579, 348, 597};
-
 /// The options page's label of the level code: "Level " followed by
 /// digits on a fixed step (any level is the word and its digits), and
-/// "no such code".
-inline constexpr int kCodeLabelHeightPx = 20;
+/// "no such code", in the size of the page's captions.
+inline constexpr int kCodeLabelHeightPx = 22;
 inline constexpr int kCodeLabelWordPx = 40;
-inline constexpr int kCodeLabelDigitPx = 8;
+inline constexpr int kCodeLabelDigitPx = 11;
 inline constexpr LayoutRect kCodeLabelWordSource{0, 364, kCodeLabelWordPx,
                                                  364 + kCodeLabelHeightPx};
 [[nodiscard]] constexpr LayoutRect codeLabelDigitSource(int digit) {
@@ -253,7 +200,61 @@ inline constexpr LayoutRect kCodeLabelWordSource{0, 364, kCodeLabelWordPx,
 [[nodiscard]] constexpr int codeLabelWidthPx(int digitCount) {
     return kCodeLabelWordPx + kCodeLabelDigitPx * digitCount;
 }
-inline constexpr LayoutRect kNoSuchCodeSource{130, 364, 220, 364 + kCodeLabelHeightPx};
+inline constexpr LayoutRect kNoSuchCodeSource{160, 364, 250, 364 + kCodeLabelHeightPx};
+
+// --- The options page's rows, in a band below the other cells ------------------
+
+/// The lit row: a golden rim and a faint glow, clear inside, drawn over a
+/// row while it is lit; the row's lit caption and, on a stepper, its lit
+/// arrows go over it.
+inline constexpr LayoutRect kOptionRowLitSource = rectAt({0, 600}, options::kRowSize);
+inline constexpr LayoutRect kStepDownLitSource = rectAt({370, 603}, options::kStepButtonSize);
+inline constexpr LayoutRect kStepUpLitSource = rectAt({398, 603}, options::kStepButtonSize);
+/// The mark under the level-code symbol the keyboard steps.
+inline constexpr LayoutRect kCodeMarkSource{430, 613, 444, 616};
+
+/// The game-mode segments as the game draws them over the page's plain
+/// ones: chosen, lit, and chosen and lit. Each look is a copy of the
+/// page's mode row, so a segment's cell lies at its span along it.
+enum class ModeLook { chosen, lit, chosenLit };
+[[nodiscard]] constexpr LayoutPoint modeRowSourceAt(ModeLook look) {
+    switch (look) {
+    case ModeLook::chosen:
+        return {0, 634};
+    case ModeLook::lit:
+        return {400, 634};
+    case ModeLook::chosenLit:
+        break;
+    }
+    return {0, 668};
+}
+[[nodiscard]] constexpr LayoutRect modeSegmentSource(ModeLook look, int mode) {
+    const LayoutPoint at = modeRowSourceAt(look);
+    const options::Span span = options::kModeSpans[static_cast<std::size_t>(mode)];
+    return {at.x + span.left, at.y, at.x + span.right + 1, at.y + options::kRowSize.height};
+}
+
+/// The lit caption of options row `row` (options::kRows), four to a band.
+[[nodiscard]] constexpr LayoutRect rowCaptionLitSource(int row) {
+    return rectAt({164 * (row % 4), 702 + 26 * (row / 4)}, options::kCaptionCellSize);
+}
+
+/// The words that stand for a stepper's whole value, each filling the
+/// value box but for its rim, six to a band.
+enum OptionWord : int {
+    kNoLimitWord,
+    kFiveMinutesWord,
+    kTenMinutesWord,
+    kMouseWord,
+    kKeyboardWord,
+    kBothWord,
+    kFirstThemeWord,
+    kFirstTileSetWord = kFirstThemeWord + 5,
+    kOptionWordCount = kFirstTileSetWord + 5
+};
+[[nodiscard]] constexpr LayoutRect optionWordSource(int word) {
+    return rectAt({132 * (word % 6), 808 + 26 * (word / 6)}, options::kValueWordSize);
+}
 
 /// Level-code symbol v (0 to 5), 20 × 21.
 inline constexpr int kLevelSymbolCount = 6;

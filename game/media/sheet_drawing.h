@@ -17,18 +17,21 @@ inline constexpr WindowsLayer::D3DCOLOR kOpaqueWhite = 0xFFFFFFFF;
     return {r.left, r.top, r.right, r.bottom};
 }
 
-/// `source` of `sheet` unscaled at (xPx, yPx).
+/// `source` of `sheet` unscaled at (xPx, yPx), its colours modulated by
+/// `colour` (white: as drawn).
 inline void drawCell(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,
-                     const layout::LayoutRect& source, float xPx, float yPx) {
+                     const layout::LayoutRect& source, float xPx, float yPx,
+                     WindowsLayer::D3DCOLOR colour = kOpaqueWhite) {
     const WindowsLayer::RECT rect = toRect(source);
     const WindowsLayer::D3DXVECTOR2 at(xPx, yPx);
-    (void)sprite->Draw(sheet, &rect, nullptr, nullptr, 0.0F, &at, kOpaqueWhite);
+    (void)sprite->Draw(sheet, &rect, nullptr, nullptr, 0.0F, &at, colour);
 }
 
-/// `source` of `sheet` unscaled at `at`.
+/// `source` of `sheet` unscaled at `at`, modulated by `colour`.
 inline void drawCell(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTexture9* sheet,
-                     const layout::LayoutRect& source, layout::LayoutPoint at) {
-    drawCell(sprite, sheet, source, static_cast<float>(at.x), static_cast<float>(at.y));
+                     const layout::LayoutRect& source, layout::LayoutPoint at,
+                     WindowsLayer::D3DCOLOR colour = kOpaqueWhite) {
+    drawCell(sprite, sheet, source, static_cast<float>(at.x), static_cast<float>(at.y), colour);
 }
 
 /// `source` of `sheet` mirrored left to right, anchored at `at` (the

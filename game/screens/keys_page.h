@@ -1,10 +1,10 @@
 #pragma once
 // The keys and handling page of the title screen (`menuPage`
-// kMenuPageKeys), opened from the options page's "Keys" control. On the
-// left the eight actions with their keys: a press on a row waits for the
-// next key, which becomes the action's key at once (and is stored at
-// once); Escape cancels the wait, a key that cannot be bound leaves the
-// wait on and says so for a while. On the right the handling: three
+// kMenuPageKeys), opened from the options page's "Keys and handling"
+// control. On the left the eight actions with their keys: a press on a
+// row waits for the next key, which becomes the action's key at once (and
+// is stored at once); Escape cancels the wait, a key that cannot be bound
+// leaves the wait on and says so for a while. On the right the handling: three
 // steppers (auto-shift delay and rate, soft-drop speed) and two switches
 // (ghost piece, classic hold), each change used and stored at once. Each
 // side's "Defaults" restores its shipped values; the back button and

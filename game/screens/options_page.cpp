@@ -5,7 +5,6 @@
 #include "game/layout/options_layout.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
-#include "game/media/bitmap_font.h"
 #include "game/media/failure_report.h"
 #include "game/media/game_resources.h"
 #include "game/media/key_labels.h"
@@ -53,14 +52,9 @@ bool onOptionsPage(const GameState& state) {
     return state.screenMode == kScreenModeTitle && state.menuPage == kMenuPageOptions;
 }
 
-/// True when the pointer is on `area` or, for a control with two areas, on
-/// its second one.
-bool pointerOn(const GameState& state, const LayoutRect& area, const opt::Control& control) {
-    if (area.containsInclusive(state.mouseX, state.mouseY)) {
-        return true;
-    }
-    return control.secondHit != LayoutRect{} &&
-           control.secondHit.containsInclusive(state.mouseX, state.mouseY);
+/// True when the pointer is on `area` (inclusive).
+bool pointerOn(const GameState& state, const LayoutRect& area) {
+    return area.containsInclusive(state.mouseX, state.mouseY);
 }
 
 void playSwitchSound(const GameWorld& world) {
@@ -104,7 +98,7 @@ void writeSetting(const GameWorld& world, std::string_view key, std::int32_t val
 
 const opt::Control* controlUnderPointer(const GameState& state) {
     for (const opt::Control& control : opt::kAllControls) {
-        if (pointerOn(state, control.hoverHit, control)) {
+        if (pointerOn(state, control.hoverHit)) {
             return &control;
         }
     }
@@ -134,13 +128,6 @@ void flipHold(GameWorld& world) {
 
 void flipAnimatedTiles(GameWorld& world) {
     flip(world.state.animatedTilesOption);
-    playSwitchSound(world);
-}
-
-void stepTimeLimit(GameWorld& world) {
-    GameState& s = world.state;
-    s.timeLimit = nextInCycle(s.timeLimit, 0, kLastTimeLimit);
-    s.minutesLeft = minutesForTimeLimit(s.timeLimit);
     playSwitchSound(world);
 }
 
@@ -218,16 +205,6 @@ template <GameMode mode> void chooseGameMode(GameWorld& world) {
     world.state.gameMode = mode;
 }
 
-void stepRubbleDepth(GameWorld& world) {
-    std::int32_t& choice = world.state.rubbleDepthChoice;
-    choice = nextInCycle(choice, 1, kLastStepperChoice);
-}
-
-void stepRisePace(GameWorld& world) {
-    std::int32_t& choice = world.state.risePaceChoice;
-    choice = nextInCycle(choice, 1, kLastStepperChoice);
-}
-
 void flipFallStyle(GameWorld& world) {
     // The press that opened the page may lie on this switch.
     if (world.flow.optionsEntryGuard != 0) {
@@ -276,25 +253,9 @@ void tileSetDown(GameWorld& world) {
     storeTileSet(world, below);
 }
 
-void stepControls(GameWorld& world) {
-    std::int32_t& controls = world.state.controls;
-    controls = nextInCycle(controls, kControlsMouse, kControlsBoth);
-    writeSetting(world, settings_key::kControls, controls);
-    playSwitchSound(world);
-}
-
-void stepLevelCodeSelector(GameWorld& world) {
-    GameState& s = world.state;
-    for (std::size_t k = 0; k < opt::kLevelCodeCellHits.size(); ++k) {
-        if (opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
-            s.levelCode[k] = nextInCycle(s.levelCode[k], 0, kLastLevelSymbol);
-            return;
-        }
-    }
-}
-
-// Left and Right on the steppers: the same steps as their buttons, and the
-// cycling values (which have one button) also backwards.
+// Steps either way: Left and Right on a stepper, and the arrows of the
+// steppers that step round. Those whose arrows are controls of their own
+// step as their arrows do.
 
 void stepVolume(GameWorld& world, int direction) {
     direction > 0 ? volumeUp(world) : volumeDown(world);
@@ -346,31 +307,42 @@ void stepLevelCodeBy(GameWorld& world, int direction) {
     }
 }
 
+/// A press on a stepper that steps round: on its left arrow it steps back,
+/// anywhere else on its row on.
+template <const opt::Control& control, void (*stepBy)(GameWorld&, int)>
+void pressSteppingRound(GameWorld& world) {
+    const bool back = pointerOn(world.state, opt::stepDownHit(control.clickHit));
+    stepBy(world, back ? -1 : 1);
+}
+
+/// A press on the level code steps the symbol under it on.
+void pressLevelCode(GameWorld& world) {
+    stepLevelCodeBy(world, 1);
+}
+
 /// A stepper and what Left or Right does on it.
 struct StepperRow {
     const opt::Control* control;
     void (*step)(GameWorld&, int direction);
 };
 
-constexpr std::array<StepperRow, 14> kStepperRows{{
-    {&opt::kVolumeDown, stepVolume},
-    {&opt::kVolumeUp, stepVolume},
-    {&opt::kThemeDown, stepTheme},
-    {&opt::kThemeUp, stepTheme},
-    {&opt::kTileSetUp, stepTileSet},
-    {&opt::kTileSetDown, stepTileSet},
-    {&opt::kEffectsOff, stepEffects},
-    {&opt::kEffectsOn, stepEffects},
-    {&opt::kEffectsSwitch, stepEffects},
+constexpr std::array<StepperRow, 12> kStepperRows{{
     {&opt::kRubbleDepth, stepRubbleDepthBy},
     {&opt::kRisePace, stepRisePaceBy},
     {&opt::kTimeLimit, stepTimeLimitBy},
-    {&opt::kControls, stepControlsBy},
     {&opt::kLevelCode, stepLevelCodeBy},
+    {&opt::kThemeDown, stepTheme},
+    {&opt::kThemeUp, stepTheme},
+    {&opt::kTileSetDown, stepTileSet},
+    {&opt::kTileSetUp, stepTileSet},
+    {&opt::kControls, stepControlsBy},
+    {&opt::kVolumeDown, stepVolume},
+    {&opt::kVolumeUp, stepVolume},
+    {&opt::kEffectsSwitch, stepEffects},
 }};
 
-/// The "Keys" control: what the options page keeps until it is left is
-/// stored before the keys page opens.
+/// The "Keys and handling" control: what the options page keeps until it
+/// is left is stored before the keys page opens.
 void storeOptionsForKeysPage(GameWorld& world) {
     storeOptionsOnLeaving(world);
 }
@@ -381,49 +353,50 @@ struct ControlRow {
     void (*act)(GameWorld&);
 };
 
-/// The controls in the order a press is tested against them.
-constexpr std::array<ControlRow, 27> kControlRows{{
-    {&opt::kAmbient, flipAmbientAnimations},
-    {&opt::kHold, flipHold},
-    {&opt::kAnimatedTiles, flipAnimatedTiles},
-    {&opt::kTimeLimit, stepTimeLimit},
-    {&opt::kEffectsOff, switchEffectsOff},
-    {&opt::kEffectsOn, switchEffectsOn},
-    {&opt::kEffectsSwitch, flipEffects},
-    {&opt::kVolumeDown, volumeDown},
-    {&opt::kVolumeUp, volumeUp},
-    {&opt::kThemeDown, themeDown},
-    {&opt::kThemeUp, themeUp},
+/// The controls in the order a press is tested against them: a stepper's
+/// left arrow before the row it lies on.
+constexpr std::array<ControlRow, 25> kControlRows{{
     {&opt::kGameModes[0], chooseGameMode<0>},
     {&opt::kGameModes[1], chooseGameMode<1>},
     {&opt::kGameModes[2], chooseGameMode<2>},
     {&opt::kGameModes[3], chooseGameMode<3>},
     {&opt::kGameModes[4], chooseGameMode<4>},
-    {&opt::kRubbleDepth, stepRubbleDepth},
-    {&opt::kRisePace, stepRisePace},
+    {&opt::kRubbleDepth, pressSteppingRound<opt::kRubbleDepth, stepRubbleDepthBy>},
+    {&opt::kRisePace, pressSteppingRound<opt::kRisePace, stepRisePaceBy>},
+    {&opt::kTimeLimit, pressSteppingRound<opt::kTimeLimit, stepTimeLimitBy>},
+    {&opt::kLevelCode, pressLevelCode},
+    {&opt::kThemeDown, themeDown},
+    {&opt::kThemeUp, themeUp},
+    {&opt::kTileSetDown, tileSetDown},
+    {&opt::kTileSetUp, tileSetUp},
+    {&opt::kControls, pressSteppingRound<opt::kControls, stepControlsBy>},
     {&opt::kSmoothFall, flipFallStyle},
     {&opt::kKeyRepeat, flipKeyRepeat},
+    {&opt::kHold, flipHold},
     {&opt::kShowNext, flipShowNext},
-    {&opt::kTileSetUp, tileSetUp},
-    {&opt::kTileSetDown, tileSetDown},
-    {&opt::kControls, stepControls},
-    {&opt::kLevelCode, stepLevelCodeSelector},
-    {&opt::kKeysPage, storeOptionsForKeysPage},
+    {&opt::kAnimatedTiles, flipAnimatedTiles},
+    {&opt::kAmbient, flipAmbientAnimations},
+    {&opt::kVolumeDown, volumeDown},
+    {&opt::kVolumeUp, volumeUp},
+    {&opt::kEffectsSwitch, flipEffects},
     {&opt::kStretch, flipStretch},
+    {&opt::kKeysPage, storeOptionsForKeysPage},
 }};
 
 // --- Drawing -----------------------------------------------------------------
 
-/// `source` of `sheet` at `at` while `hover` is the hovered control's id.
-void drawIfHovered(const GameWorld& world, Sprite sprite, std::int32_t hover, Handle sheet,
-                   const LayoutRect& source, LayoutPoint at) {
-    if (world.flow.optionHover == hover) {
-        drawCell(sprite, sheet, source, at);
-    }
+const opt::Row& rowOf(int row) {
+    return opt::kRows[static_cast<std::size_t>(row)];
 }
 
-void drawOnOffLabel(Sprite sprite, Handle sheet, std::int32_t value, LayoutPoint at) {
-    drawCell(sprite, sheet, value != 0 ? tiles::kOnLabelSource : tiles::kOffLabelSource, at);
+/// The row the hovered control lights, or kNoRow.
+int litRow(const GameWorld& world) {
+    for (const opt::Control& control : opt::kAllControls) {
+        if (control.hoverId == world.flow.optionHover) {
+            return control.row;
+        }
+    }
+    return opt::kNoRow;
 }
 
 void drawHelp(const GameWorld& world, Sprite sprite) {
@@ -437,133 +410,148 @@ void drawHelp(const GameWorld& world, Sprite sprite) {
     }
 }
 
-void drawSoundControls(const GameWorld& world, Sprite sprite) {
+/// The lit row under everything the row shows: its rim, its caption in
+/// gold and, on a stepper, its arrows.
+void drawLitRow(const GameWorld& world, Sprite sprite) {
+    const int row = litRow(world);
+    if (row == opt::kNoRow) {
+        return;
+    }
     const Handle sheet = world.resources.textures.tilesPicture;
-    drawIfHovered(world, sprite, opt::kEffectsOff.hoverId, sheet, tiles::kSwitchOffWordLitSource,
-                  opt::kEffectsOffLitAt);
-    drawIfHovered(world, sprite, opt::kEffectsOn.hoverId, sheet, tiles::kSwitchOnWordLitSource,
-                  opt::kEffectsOnLitAt);
-    const bool on = world.state.playSound == 1;
-    const bool lit = world.flow.optionHover == opt::kEffectsSwitch.hoverId;
-    const LayoutRect& effectsSwitch =
-        on ? (lit ? tiles::kSwitchOnLitSource : tiles::kSwitchOnSource)
-           : (lit ? tiles::kSwitchOffLitSource : tiles::kSwitchOffSource);
-    drawCell(sprite, sheet, effectsSwitch, opt::kEffectsSwitchAt);
-
-    drawIfHovered(world, sprite, opt::kVolumeDown.hoverId, sheet, tiles::kLeftButtonLitSource,
-                  opt::kVolumeDownLitAt);
-    drawIfHovered(world, sprite, opt::kVolumeUp.hoverId, sheet, tiles::kRightButtonLitSource,
-                  opt::kVolumeUpLitAt);
-    drawCell(sprite, sheet, tiles::kKnobSource,
-             {world.flow.musicVolumePercent + opt::kVolumeKnobX0, opt::kVolumeKnobY});
+    const opt::Row& lit = rowOf(row);
+    drawCell(sprite, sheet, tiles::kOptionRowLitSource, lit.hit.topLeft());
+    drawCell(sprite, sheet, tiles::rowCaptionLitSource(row), opt::captionAt(lit.hit));
+    if (lit.kind == opt::RowKind::stepper) {
+        drawCell(sprite, sheet, tiles::kStepDownLitSource, opt::stepDownHit(lit.hit).topLeft());
+        drawCell(sprite, sheet, tiles::kStepUpLitSource, opt::stepUpHit(lit.hit).topLeft());
+    }
 }
+
+/// Each on/off choice and where it is shown.
+struct SwitchRow {
+    int row;
+    bool (*on)(const GameWorld&);
+};
+
+constexpr std::array<SwitchRow, 8> kSwitchRows{{
+    {opt::kSmoothFallRow, [](const GameWorld& w) { return w.state.fallMode != kFallModeRowByRow; }},
+    {opt::kKeyRepeatRow, [](const GameWorld& w) { return w.state.keyRepeat != 0; }},
+    {opt::kHoldRow, [](const GameWorld& w) { return w.state.holdOption != 0; }},
+    {opt::kShowNextRow, [](const GameWorld& w) { return w.state.showNextOption != 0; }},
+    {opt::kAnimatedTilesRow, [](const GameWorld& w) { return w.state.animatedTilesOption != 0; }},
+    {opt::kAmbientRow, [](const GameWorld& w) { return w.state.ambientAnimationsOption != 0; }},
+    {opt::kEffectsRow, [](const GameWorld& w) { return w.state.playSound == 1; }},
+    {opt::kStretchRow, [](const GameWorld& w) { return w.flow.stretchToWindow != 0; }},
+}};
 
 void drawSwitches(const GameWorld& world, Sprite sprite) {
-    const GameState& s = world.state;
-    const Handle sheet = world.resources.textures.tilesPicture;
-    drawIfHovered(world, sprite, opt::kSmoothFall.hoverId, sheet, tiles::kSmoothFallHoverSource,
-                  opt::kSmoothFallHoverAt);
-    drawOnOffLabel(sprite, sheet, s.fallMode, opt::kSmoothFallValueAt);
-
-    drawIfHovered(world, sprite, opt::kKeyRepeat.hoverId, sheet, tiles::kKeyRepeatHoverSource,
-                  opt::kKeyRepeatHoverAt);
-    drawOnOffLabel(sprite, sheet, s.keyRepeat, opt::kKeyRepeatValueAt);
-
-    drawIfHovered(world, sprite, opt::kShowNext.hoverId, sheet, tiles::kShowNextHoverSource,
-                  opt::kShowNextHoverAt);
-    drawOnOffLabel(sprite, sheet, s.showNextOption, opt::kShowNextValueAt);
-
-    drawIfHovered(world, sprite, opt::kTimeLimit.hoverId, sheet, tiles::kTimeLimitHoverSource,
-                  opt::kTimeLimitHoverAt);
-    const LayoutRect& timeLabel = s.timeLimit == 1   ? tiles::kFiveMinutesLabelSource
-                                  : s.timeLimit == 2 ? tiles::kTenMinutesLabelSource
-                                                     : tiles::kOffLabelSource;
-    drawCell(sprite, sheet, timeLabel, opt::kTimeLimitValueAt);
-
-    drawIfHovered(world, sprite, opt::kAnimatedTiles.hoverId, sheet,
-                  tiles::kAnimatedTilesHoverSource, opt::kAnimatedTilesHoverAt);
-    drawOnOffLabel(sprite, sheet, s.animatedTilesOption, opt::kAnimatedTilesValueAt);
-
-    drawIfHovered(world, sprite, opt::kAmbient.hoverId, sheet, tiles::kAmbientHoverSource,
-                  opt::kAmbientHoverAt);
-    drawOnOffLabel(sprite, sheet, s.ambientAnimationsOption, opt::kAmbientValueAt);
-
-    drawIfHovered(world, sprite, opt::kStretch.hoverId, sheet, tiles::kStretchHoverSource,
-                  opt::kStretchHoverAt);
-    drawOnOffLabel(sprite, sheet, world.flow.stretchToWindow, opt::kStretchValueAt);
+    const Handle sheet = world.resources.textures.keysSheet;
+    for (const SwitchRow& row : kSwitchRows) {
+        drawCell(sprite, sheet,
+                 row.on(world) ? layout::keys::kSwitchOnSource : layout::keys::kSwitchOffSource,
+                 opt::switchAt(rowOf(row.row).hit));
+    }
 }
 
-void drawTileSetAndTheme(const GameWorld& world, Sprite sprite) {
-    const Handle sheet = world.resources.textures.tilesPicture;
-    drawIfHovered(world, sprite, opt::kTileSetUp.hoverId, sheet, tiles::kTileSetUpLitSource,
-                  opt::kTileSetUpLitAt);
-    drawIfHovered(world, sprite, opt::kTileSetDown.hoverId, sheet, tiles::kTileSetDownLitSource,
-                  opt::kTileSetDownLitAt);
-    drawCell(sprite, sheet, tiles::tileSetPreviewSource(world.flow.tilePreviewOffset),
-             opt::kTileSetPreviewAt);
+/// A stepper's value: a number (with its unit after it, if any), or the
+/// word that stands for the whole value (none: the box stays empty). The
+/// lit row's value is drawn in gold.
+struct StepperValue {
+    int row;
+    int (*number)(const GameWorld&); ///< null: a word stands for the value
+    int (*word)(const GameWorld&);   ///< a tiles::OptionWord, or -1 for none
+    const LayoutRect* unit = nullptr;
+};
 
+/// The word of `value` in the run of `count` words starting at `first`.
+int wordInRun(std::int32_t value, int first, int count) {
+    return value >= 0 && value < count ? first + value : -1;
+}
+
+int tileSetWord(const GameWorld& world) {
+    const std::int32_t offset = world.flow.tilePreviewOffset;
+    if (offset % kTilePreviewStepPx != 0) {
+        return -1;
+    }
+    return wordInRun(offset / kTilePreviewStepPx, tiles::kFirstTileSetWord, kLastTileSet + 1);
+}
+
+constexpr std::array<StepperValue, 7> kStepperValues{{
+    {opt::kRubbleDepthRow, [](const GameWorld& w) { return w.state.rubbleDepthChoice; }, nullptr},
+    {opt::kRisePaceRow, [](const GameWorld& w) { return w.state.risePaceChoice; }, nullptr},
+    {opt::kVolumeRow, [](const GameWorld& w) { return w.flow.musicVolumePercent; }, nullptr,
+     &layout::keys::kPercentSource},
+    {opt::kTimeLimitRow, nullptr,
+     [](const GameWorld& w) { return wordInRun(w.state.timeLimit, tiles::kNoLimitWord, 3); }},
+    {opt::kControlsRow, nullptr,
+     [](const GameWorld& w) { return wordInRun(w.state.controls, tiles::kMouseWord, 3); }},
+    {opt::kThemeRow, nullptr,
+     [](const GameWorld& w) {
+         return wordInRun(w.state.backgroundTheme, tiles::kFirstThemeWord, kLastTheme + 1);
+     }},
+    {opt::kTileSetRow, nullptr, tileSetWord},
+}};
+
+/// A number's digits, and its unit after them, centred in `box`.
+void drawNumber(const GameWorld& world, Sprite sprite, const LayoutRect& box, int number,
+                const LayoutRect* unit, WindowsLayer::D3DCOLOR ink) {
+    namespace keys = layout::keys;
+    if (number < 0) {
+        return;
+    }
+    const Handle sheet = world.resources.textures.keysSheet;
+    const std::string digits = std::to_string(number);
+    LayoutPoint at = keys::valueDigitsIn(box, static_cast<int>(digits.size()),
+                                         unit != nullptr ? unit->width() : 0);
+    for (const char digit : digits) {
+        drawCell(sprite, sheet, keys::valueDigitSource(digit - '0'), at, ink);
+        at.x += keys::kDigitSize.width;
+    }
+    if (unit != nullptr) {
+        drawCell(sprite, sheet, *unit, {at.x + keys::kUnitGapPx, at.y}, ink);
+    }
+}
+
+void drawStepperValues(const GameWorld& world, Sprite sprite) {
+    const int lit = litRow(world);
+    for (const StepperValue& value : kStepperValues) {
+        const LayoutRect& row = rowOf(value.row).hit;
+        const WindowsLayer::D3DCOLOR ink = value.row == lit ? kLitValueInk : kOpaqueWhite;
+        if (value.number != nullptr) {
+            drawNumber(world, sprite, opt::valueBoxHit(row), value.number(world), value.unit, ink);
+        } else if (const int word = value.word(world); word >= 0) {
+            drawCell(sprite, world.resources.textures.tilesPicture, tiles::optionWordSource(word),
+                     opt::valueWordAt(row), ink);
+        }
+    }
+}
+
+/// The chosen mode's segment and the lit one's, over the page's plain row.
+void drawGameModes(const GameWorld& world, Sprite sprite) {
+    const Handle sheet = world.resources.textures.tilesPicture;
+    for (int mode = 0; mode < kGameModeCount; ++mode) {
+        const bool chosen = world.state.gameMode == mode;
+        const bool lit =
+            world.flow.optionHover == opt::kGameModes[static_cast<std::size_t>(mode)].hoverId;
+        if (!chosen && !lit) {
+            continue;
+        }
+        const tiles::ModeLook look = chosen && lit ? tiles::ModeLook::chosenLit
+                                     : chosen      ? tiles::ModeLook::chosen
+                                                   : tiles::ModeLook::lit;
+        drawCell(sprite, sheet, tiles::modeSegmentSource(look, mode), opt::modeHit(mode).topLeft());
+    }
+}
+
+void drawPreviews(const GameWorld& world, Sprite sprite) {
+    drawCell(sprite, world.resources.textures.tilesPicture,
+             tiles::tileSetPreviewSource(world.flow.tilePreviewOffset), opt::kTileSetPreviewAt);
     const std::int32_t theme = world.state.backgroundTheme;
     const auto& previews = layout::play::kThemePreviewSources;
     if (theme >= 0 && theme < static_cast<std::int32_t>(previews.size())) {
         drawCell(sprite, world.resources.textures.screenText2,
                  previews[static_cast<std::size_t>(theme)], opt::kThemePreviewAt);
     }
-    drawIfHovered(world, sprite, opt::kThemeDown.hoverId, sheet, tiles::kUpperArrowLitSource,
-                  opt::kThemeDownLitAt);
-    drawIfHovered(world, sprite, opt::kThemeUp.hoverId, sheet, tiles::kLowerArrowLitSource,
-                  opt::kThemeUpLitAt);
-}
-
-void drawGameModes(const GameWorld& world, Sprite sprite) {
-    const Handle sheet = world.resources.textures.tilesPicture;
-    const GameMode mode = world.state.gameMode;
-    if (mode >= 0 && mode < kGameModeCount) {
-        drawCell(sprite, sheet, tiles::kCheckMarkSource,
-                 opt::kModeCheckAt[static_cast<std::size_t>(mode)]);
-    }
-    for (std::size_t m = 0; m < opt::kGameModes.size(); ++m) {
-        drawIfHovered(world, sprite, opt::kGameModes[m].hoverId, sheet, tiles::kModeHoverSources[m],
-                      opt::kModeHoverAt[m]);
-    }
-}
-
-/// The steppers' values; the lit stepper's in gold.
-void drawStepperValues(const GameWorld& world, Sprite sprite) {
-    const Handle font = world.resources.textures.fontPicture;
-    const GameState& s = world.state;
-    const auto ink = [&world](const opt::Control& control) {
-        return world.flow.optionHover == control.hoverId ? kLitValueInk : kOpaqueWhite;
-    };
-    drawText(sprite, font, opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y,
-             std::to_string(s.rubbleDepthChoice), ink(opt::kRubbleDepth));
-    drawText(sprite, font, opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y,
-             std::to_string(s.risePaceChoice), ink(opt::kRisePace));
-}
-
-void drawHoldAndControls(const GameWorld& world, Sprite sprite) {
-    const Handle sheet = world.resources.textures.tilesPicture;
-    if (world.state.holdOption != 0) {
-        drawCell(sprite, sheet, tiles::kCheckMarkSource, opt::kHoldCheckAt);
-    }
-    drawIfHovered(world, sprite, opt::kHold.hoverId, sheet, tiles::kHoldHoverSource,
-                  opt::kHoldHoverAt);
-
-    drawIfHovered(world, sprite, opt::kControls.hoverId, sheet, tiles::kControlsHoverSource,
-                  opt::kControlsHoverAt);
-    switch (world.state.controls) {
-    case kControlsMouse:
-        drawCell(sprite, sheet, tiles::kMouseLabelSource, opt::kMouseLabelAt);
-        break;
-    case kControlsKeyboard:
-        drawCell(sprite, sheet, tiles::kKeyboardLabelSource, opt::kKeyboardLabelAt);
-        break;
-    case kControlsBoth:
-        drawCell(sprite, sheet, tiles::kBothLabelSource, opt::kBothLabelAt);
-        break;
-    default:
-        break;
-    }
-    drawCell(sprite, sheet, tiles::kControlsCaptionSource, opt::kControlsCaptionAt);
 }
 
 /// "Level n" or "no such code" beside the code, set from the sheet's cells.
@@ -588,8 +576,6 @@ void drawLevelCodeLabel(const GameWorld& world, Sprite sprite) {
 
 void drawLevelCode(const GameWorld& world, Sprite sprite) {
     const Handle sheet = world.resources.textures.tilesPicture;
-    drawIfHovered(world, sprite, opt::kLevelCode.hoverId, sheet, tiles::kLevelCodeHoverSource,
-                  opt::kLevelCodeHoverAt);
     const LevelCode& code = world.state.levelCode;
     const GameState& s = world.state;
     for (std::size_t k = 0; k < code.size(); ++k) {
@@ -597,12 +583,20 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
                  opt::levelCodeSymbolAt(static_cast<int>(k)));
         // The whole code lights as one control: the keyboard, which steps
         // one symbol at a time, marks which.
-        if (keyboardHasHighlight(world) &&
-            opt::kLevelCodeCellHits[k].containsInclusive(s.mouseX, s.mouseY)) {
-            drawCell(sprite, sheet, tiles::kKnobSource, opt::levelCodeMarkAt(static_cast<int>(k)));
+        if (keyboardHasHighlight(world) && pointerOn(s, opt::kLevelCodeCellHits[k])) {
+            drawCell(sprite, sheet, tiles::kCodeMarkSource,
+                     opt::levelCodeMarkAt(static_cast<int>(k)));
         }
     }
     drawLevelCodeLabel(world, sprite);
+}
+
+/// `source` of `sheet` at `at` while `hover` is the hovered control's id.
+void drawIfHovered(const GameWorld& world, Sprite sprite, std::int32_t hover, Handle sheet,
+                   const LayoutRect& source, LayoutPoint at) {
+    if (world.flow.optionHover == hover) {
+        drawCell(sprite, sheet, source, at);
+    }
 }
 
 } // namespace
@@ -660,7 +654,7 @@ void storeOptionsOnLeaving(const GameWorld& world) {
 
 OptionsPress leaveOptionsPageClick(GameWorld& world) {
     const GameState& s = world.state;
-    if (!onOptionsPage(s) || !pointerOn(s, opt::kLeavePage.clickHit, opt::kLeavePage)) {
+    if (!onOptionsPage(s) || !pointerOn(s, opt::kLeavePage.clickHit)) {
         return OptionsPress::notHere;
     }
     return leaveOptionsPage(world);
@@ -690,7 +684,7 @@ OptionsPress optionsControlsClick(GameWorld& world) {
         return OptionsPress::notHere;
     }
     for (const ControlRow& row : kControlRows) {
-        if (pointerOn(s, row.control->clickHit, *row.control)) {
+        if (pointerOn(s, row.control->clickHit)) {
             const PlayChoices before = playChoicesOf(s);
             row.act(world);
             storeChangedChoices(world, before);
@@ -707,7 +701,7 @@ OptionsPress stepOptionAtPointer(GameWorld& world, int direction) {
         return OptionsPress::notHere;
     }
     for (const StepperRow& row : kStepperRows) {
-        if (pointerOn(s, row.control->clickHit, *row.control)) {
+        if (pointerOn(s, row.control->clickHit)) {
             const PlayChoices before = playChoicesOf(s);
             row.step(world, direction);
             storeChangedChoices(world, before);
@@ -723,13 +717,12 @@ void drawOptionsPage(const GameWorld& world) {
         return;
     }
     drawHelp(world, sprite);
-    drawSoundControls(world, sprite);
+    drawLitRow(world, sprite);
     drawSwitches(world, sprite);
-    drawTileSetAndTheme(world, sprite);
-    drawGameModes(world, sprite);
     drawStepperValues(world, sprite);
-    drawHoldAndControls(world, sprite);
+    drawGameModes(world, sprite);
     drawLevelCode(world, sprite);
+    drawPreviews(world, sprite);
     drawIfHovered(world, sprite, opt::kKeysPage.hoverId, world.resources.textures.keysSheet,
                   layout::keys::kKeysControlLitSource, opt::kKeysPage.clickHit.topLeft());
     drawIfHovered(world, sprite, opt::kLeavePage.hoverId, world.resources.textures.menuHighlights,

@@ -67,8 +67,8 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// Every other control of the page, once per press: the first control under
 /// the pointer takes the press. While `world.flow.optionsEntryGuard` is
 /// set (the press that opened the page) the "SCO" switch does not react.
-/// The "Keys" control stores what the page keeps until it is left and
-/// answers keysPageAsked: the caller opens the keys page.
+/// The "Keys and handling" control stores what the page keeps until it is
+/// left and answers keysPageAsked: the caller opens the keys page.
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
 
 /// Left (`direction` -1) or Right (1) on the stepper under the pointer:
@@ -80,9 +80,10 @@ void storeOptionsOnLeaving(const GameWorld& world);
 
 /// Draws the options page over its picture through the game's sprite,
 /// inside the frame's sprite pass: the help of the hovered control, the
-/// hovered control's lit image, every value's mark, label or preview, the
-/// two stepper values in the bitmap font and the level code. Nothing
-/// without a sprite.
+/// lit row (its rim, its caption in gold, a stepper's arrows), every
+/// switch as it stands, every stepper's value (the lit one in gold), the
+/// chosen and the lit game mode, the level code and what it spells, and
+/// the previews of the theme and the tile set. Nothing without a sprite.
 void drawOptionsPage(const GameWorld& world);
 
 } // namespace plorix

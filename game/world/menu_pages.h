@@ -37,8 +37,8 @@ enum class OptionsPress {
     notHere,        ///< not the page, or no control under the press
     acted,          ///< a control took the press
     pictureMissing, ///< the page was left, but the title picture is missing
-    keysPageAsked   ///< the "Keys" control: the options are stored, the
-                    ///< keys page is to open
+    keysPageAsked   ///< the "Keys and handling" control: the options are
+                    ///< stored, the keys page is to open
 };
 
 } // namespace plorix

@@ -292,41 +292,26 @@ std::vector<Cells> drawnCells() {
     std::vector<Cells> all;
     {
         Cells c{pictures::kSymbolSheet, {}};
-        for (const LayoutRect& r : {tiles::kEntryPanelSource,
-                                    tiles::kUpperArrowLitSource,
-                                    tiles::kLowerArrowLitSource,
-                                    tiles::kLeftButtonLitSource,
-                                    tiles::kRightButtonLitSource,
-                                    tiles::kTutorialNextSource,
-                                    tiles::kTutorialSkipSource,
-                                    tiles::kTutorialSkipLitSource,
-                                    tiles::kPagePreviousLitSource,
-                                    tiles::kPagePreviousSource,
-                                    tiles::kPageNextLitSource,
-                                    tiles::kPageNextSource,
-                                    tiles::kSmoothFallHoverSource,
-                                    tiles::kKeyRepeatHoverSource,
-                                    tiles::kControlsHoverSource,
-                                    tiles::kShowNextHoverSource,
-                                    tiles::kTimeLimitHoverSource,
-                                    tiles::kAnimatedTilesHoverSource,
-                                    tiles::kLevelCodeHoverSource,
-                                    tiles::kAmbientHoverSource,
-                                    tiles::kHoldHoverSource,
-                                    tiles::kCheckMarkSource,
-                                    tiles::kKnobSource,
-                                    tiles::kControlsCaptionSource,
-                                    tiles::kOnLabelSource,
-                                    tiles::kOffLabelSource,
-                                    tiles::kFiveMinutesLabelSource,
-                                    tiles::kTenMinutesLabelSource,
-                                    tiles::kMouseLabelSource,
-                                    tiles::kKeyboardLabelSource,
-                                    tiles::kBothLabelSource}) {
+        for (const LayoutRect& r :
+             {tiles::kEntryPanelSource, tiles::kTutorialNextLitSource, tiles::kTutorialNextSource,
+              tiles::kTutorialSkipSource, tiles::kTutorialSkipLitSource,
+              tiles::kPagePreviousLitSource, tiles::kPagePreviousSource, tiles::kPageNextLitSource,
+              tiles::kPageNextSource, tiles::kOptionRowLitSource, tiles::kStepDownLitSource,
+              tiles::kStepUpLitSource, tiles::kCodeMarkSource}) {
             c.rects.push_back(r);
         }
-        c.rects.insert(c.rects.end(), tiles::kModeHoverSources.begin(),
-                       tiles::kModeHoverSources.end());
+        for (const tiles::ModeLook look :
+             {tiles::ModeLook::chosen, tiles::ModeLook::lit, tiles::ModeLook::chosenLit}) {
+            for (int mode = 0; mode < 5; ++mode) {
+                c.rects.push_back(tiles::modeSegmentSource(look, mode));
+            }
+        }
+        for (int row = 0; row < layout::options::kRowCount; ++row) {
+            c.rects.push_back(tiles::rowCaptionLitSource(row));
+        }
+        for (int word = 0; word < tiles::kOptionWordCount; ++word) {
+            c.rects.push_back(tiles::optionWordSource(word));
+        }
         for (int g = 0; g < 26; ++g) {
             c.rects.push_back(tiles::glyphSource(g));
         }
@@ -339,12 +324,8 @@ std::vector<Cells> drawnCells() {
         for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
             c.rects.push_back(tiles::levelSymbolSource(v));
         }
-        // The options page's stretch caption, effects switch and code label.
-        for (const LayoutRect& r :
-             {tiles::kStretchHoverSource, tiles::kSwitchOffSource, tiles::kSwitchOnSource,
-              tiles::kSwitchOffLitSource, tiles::kSwitchOnLitSource, tiles::kSwitchOffWordLitSource,
-              tiles::kSwitchOnWordLitSource, tiles::kCodeLabelWordSource,
-              tiles::kNoSuchCodeSource}) {
+        // The options page's code label.
+        for (const LayoutRect& r : {tiles::kCodeLabelWordSource, tiles::kNoSuchCodeSource}) {
             c.rects.push_back(r);
         }
         for (int d = 0; d < 10; ++d) {
@@ -518,44 +499,73 @@ TEST_F(GeneratedPicturesTest, ThemesAndStagesLookDifferent) {
     }
 }
 
+/// How many pixels of `area` in `p` are of the kind `wanted` tells.
+template <typename Wanted> int pixelsIn(const Picture& p, const LayoutRect& area, Wanted wanted) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            n += wanted(p.at(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool whiteInk(const std::uint8_t* c) {
+    return c[0] + c[1] + c[2] > 600 && c[3] == 255;
+}
+
+bool goldInk(const std::uint8_t* c) {
+    return c[0] > 200 && c[1] > 140 && c[2] < 150 && c[3] > 200;
+}
+
+// The page paints each row's caption exactly where the game draws the lit
+// caption while the row is lit, and the lit caption, in gold, covers every
+// white pixel of it; each game mode's name lies under the cells of its
+// segment, which are solid.
 TEST_F(GeneratedPicturesTest, OptionsCaptionsLieWhereTheirLitImagesAreDrawn) {
-    // The page paints each control's caption exactly where the game draws
-    // the lit caption when the control is hovered.
     namespace o = layout::options;
-    const std::pair<LayoutRect, layout::LayoutPoint> hovers[] = {
-        {tiles::kSmoothFallHoverSource, o::kSmoothFallHoverAt},
-        {tiles::kKeyRepeatHoverSource, o::kKeyRepeatHoverAt},
-        {tiles::kShowNextHoverSource, o::kShowNextHoverAt},
-        {tiles::kTimeLimitHoverSource, o::kTimeLimitHoverAt},
-        {tiles::kAnimatedTilesHoverSource, o::kAnimatedTilesHoverAt},
-        {tiles::kAmbientHoverSource, o::kAmbientHoverAt},
-        {tiles::kHoldHoverSource, o::kHoldHoverAt},
-        {tiles::kStretchHoverSource, o::kStretchHoverAt},
-        {tiles::kControlsHoverSource, o::kControlsHoverAt},
-        {tiles::kLevelCodeHoverSource, o::kLevelCodeHoverAt},
-        {tiles::kModeHoverSources[0], o::kModeHoverAt[0]},
-        {tiles::kModeHoverSources[4], o::kModeHoverAt[4]},
-    };
     const Picture& sheet = picture(pictures::kSymbolSheet);
     const Picture& page = picture(pictures::kOptionsPage);
     ASSERT_TRUE(sheet.valid() && page.valid());
-    const auto brightIn = [](const Picture& p, const LayoutRect& r) {
-        int bright = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                const std::uint8_t* c = p.at(x, y);
-                bright += (c[0] + c[1] + c[2] > 600 && c[3] == 255) ? 1 : 0;
+    for (int row = 0; row < o::kRowCount; ++row) {
+        SCOPED_TRACE(::testing::Message() << "row " << row);
+        const LayoutRect lit = tiles::rowCaptionLitSource(row);
+        const LayoutRect onPage =
+            layout::placed(lit, o::captionAt(o::kRows[static_cast<std::size_t>(row)].hit));
+        EXPECT_GT(pixelsIn(page, onPage, whiteInk), 40) << "no caption under the lit one";
+        EXPECT_GT(pixelsIn(sheet, lit, goldInk), 40) << "the lit caption is not gold";
+        int uncovered = 0;
+        for (int y = 0; y < lit.height(); ++y) {
+            for (int x = 0; x < lit.width(); ++x) {
+                uncovered += whiteInk(page.at(onPage.left + x, onPage.top + y)) &&
+                                     sheet.alpha(lit.left + x, lit.top + y) < 200
+                                 ? 1
+                                 : 0;
             }
         }
-        return bright;
-    };
-    for (const auto& [source, at] : hovers) {
-        const LayoutRect placed = layout::placed(source, at);
-        EXPECT_GT(brightIn(page, placed), 40)
-            << "no caption under the lit image at " << at.x << ", " << at.y;
-        // The lit image is solid where the caption's letters are.
-        EXPECT_EQ(sheet.alpha(source.left + source.width() / 2, source.top + source.height() / 2),
-                  255);
+        EXPECT_EQ(uncovered, 0) << "white letters show beside the lit caption";
+    }
+    for (int mode = 0; mode < 5; ++mode) {
+        const LayoutRect hit = o::modeHit(mode);
+        EXPECT_GT(pixelsIn(page, {hit.left, hit.top, hit.right + 1, hit.bottom + 1}, whiteInk), 40)
+            << "no name under mode " << mode;
+        for (const tiles::ModeLook look :
+             {tiles::ModeLook::chosen, tiles::ModeLook::lit, tiles::ModeLook::chosenLit}) {
+            const LayoutRect cell = tiles::modeSegmentSource(look, mode);
+            EXPECT_EQ(sheet.alpha(cell.left + cell.width() / 2, cell.top + cell.height() / 2), 255)
+                << "mode " << mode;
+        }
+    }
+    // The lit row is a rim, clear where the caption and the value show;
+    // the lit arrows are solid.
+    const LayoutRect rim = tiles::kOptionRowLitSource;
+    EXPECT_LT(sheet.alpha(rim.left + rim.width() / 2, rim.top + rim.height() / 2), 64);
+    EXPECT_GT(sheet.alpha(rim.left + 1, rim.top + rim.height() / 2), 200);
+    for (const LayoutRect& arrow : {tiles::kStepDownLitSource, tiles::kStepUpLitSource}) {
+        EXPECT_EQ(sheet.alpha(arrow.left + arrow.width() / 2, arrow.top + arrow.height() / 2), 255);
+    }
+    for (int word = 0; word < tiles::kOptionWordCount; ++word) {
+        EXPECT_GT(pixelsIn(sheet, tiles::optionWordSource(word), whiteInk), 15) << "word " << word;
     }
 }
 
@@ -579,8 +589,10 @@ TEST_F(GeneratedPicturesTest, TheOptionsHintLiesUnderTheHelpCard) {
     const LayoutRect help = layout::placed(o::kHelpSource, o::kHelpAt);
     EXPECT_GT(lettersIn({help.left + 16, help.top + 16, help.right - 16, help.bottom - 16}), 40)
         << "the hint shows in the card's place";
-    EXPECT_EQ(lettersIn({help.left - 20, help.bottom, help.right + 20, help.bottom + 24}), 0)
-        << "letters under the card";
+    EXPECT_EQ(lettersIn({help.left, help.top - 12, help.right, help.top}), 0)
+        << "letters above the card";
+    EXPECT_EQ(lettersIn({help.right, help.top, help.right + 12, help.bottom}), 0)
+        << "letters beside the card";
     // The card is solid where the hint's letters lie.
     for (const int x : {40, 232, 420}) {
         EXPECT_EQ(card.alpha(x, 38), 255) << x;

@@ -42,13 +42,13 @@ pointer_to 20 590
 sleep 0.5
 shot options
 [[ $(differing title options 0 0 800 600) -gt 100000 ]] || fail "the options page did not open"
-click_at 440 170 # game mode 2
-click_at 600 200 # time limit: five minutes
+click_at 211 102 # game mode 2
+click_at 282 210 # the time limit's value: five minutes
 pointer_to 20 590
 sleep 0.5
 shot options-set
-[[ $(differing options options-set 480 85 520 255) -gt 50 ]] || fail "the game mode mark did not move"
-[[ $(differing options options-set 570 200 660 232) -gt 50 ]] || fail "the time limit did not change"
+[[ $(differing options options-set 22 88 385 118) -gt 50 ]] || fail "the chosen game mode did not move"
+[[ $(differing options options-set 217 198 349 224) -gt 50 ]] || fail "the time limit did not change"
 click_at 772 572 # leave the page
 menu_is_back after-options "leaving the options page"
 log "options set: game mode 2, five minutes"

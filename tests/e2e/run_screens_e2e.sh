@@ -65,15 +65,15 @@ log "a ${win_w}x${win_h} window: bars ${fit_x} px wide, Options opened through t
 clicks=(2 4 4 0 3 5)
 for k in 0 1 2 3 4 5; do
   for ((n = 0; n < clicks[k]; n++)); do
-    click_at $((586 + 20 * k)) 87
+    click_at $((263 + 20 * k)) 246
   done
 done
 pointer_to 20 590
 sleep 0.5
 shot options-code
-[[ $(differing wide-options options-code 577 76 697 98) -gt 100 ]] ||
+[[ $(differing wide-options options-code 253 235 373 256) -gt 100 ]] ||
   fail "the level code symbols did not change"
-[[ $(differing wide-options options-code 640 49 727 68) -gt 15 ]] ||
+[[ $(differing wide-options options-code 151 236 242 258) -gt 15 ]] ||
   fail "the label beside the code still names the first level"
 click_at 772 572
 sleep 0.5

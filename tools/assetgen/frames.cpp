@@ -543,7 +543,7 @@ void drawThemePreview(cairo_t* cr, int theme, double w, double h) {
     cairo_fill(cr);
     TextStyle t;
     t.weight = Weight::Bold;
-    t.sizePx = 14;
+    t.sizePx = 15;
     t.colour = look.plateInk;
     drawTextInBox(cr, look.themeName, 0, h - 22, w, 22, Align::Centre, t);
     cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);

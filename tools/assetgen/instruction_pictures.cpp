@@ -256,10 +256,11 @@ void pageKeyboard(cairo_t* cr) {
          x + 84, y + 20, 470, 14);
     TextStyle note = bodyStyle(14);
     note.colour = ui::kTextDim;
-    drawParagraph(cr,
-                  "Choose your own keys on the options page (Keys). The menus work with the "
-                  "arrows, Return and Escape too; F11 switches to fullscreen and back.",
-                  x, y + 60, 560, 19, Align::Left, note);
+    drawParagraph(
+        cr,
+        "Choose your own keys on the options page (Keys and handling). The menus work with the "
+        "arrows, Return and Escape too; F11 switches to fullscreen and back.",
+        x, y + 60, 560, 19, Align::Left, note);
 }
 
 void pageHold(cairo_t* cr) {
@@ -552,8 +553,9 @@ void pageOptions(cairo_t* cr) {
                  "tiles, and the picture stretched to the window or kept in its shape."},
         {"Help while playing", "Show the next piece, hold a piece, a time limit of 5 or 10 "
                                "minutes, and the level code to start higher up."},
-        {"Control", "Mouse, keyboard or both; your own keys on the Keys page; smooth or "
-                    "row-by-row falling; held keys that repeat or not."},
+        {"Control",
+         "Mouse, keyboard or both; your own keys on the Keys and handling page; smooth or "
+         "row-by-row falling; held keys that repeat or not."},
         {"Sound", "Sound effects on or off and the music volume. Music itself is switched in "
                   "the main menu."},
     };

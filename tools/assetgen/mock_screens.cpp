@@ -277,81 +277,144 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
+/// What the game draws over the options page for one state of it.
+struct OptionsShown {
+    int litRow = layout::options::kNoRow;
+    int mode = 0;
+    int litMode = -1;
+    /// The switches of kRows' on/off rows, top to bottom.
+    std::array<bool, 8> switches{};
+    int rubbleDepth = 1;
+    int risePace = 1;
+    int volumePercent = 80;
+    int timeWord = layout::tiles::kNoLimitWord;
+    int controlsWord = layout::tiles::kBothWord;
+    int theme = 0;
+    int tileSet = 0;
+    std::array<int, 6> code{0, 1, 2, 3, 4, 5};
+    int codeLevel = 1; ///< the level the code spells (a single digit), 0 for none
+    const char* help = nullptr;
+};
+
+/// Digits (and the volume's unit) centred in a row's value box.
+void optionNumber(Screen& s, int row, int value, bool percent) {
+    namespace k = layout::keys;
     namespace o = layout::options;
+    const std::string sheet(pictures::kKeysSheet);
+    const std::string digits = std::to_string(value);
+    layout::LayoutPoint at =
+        k::valueDigitsIn(o::valueBoxHit(o::kRows[static_cast<std::size_t>(row)].hit),
+                         static_cast<int>(digits.size()), percent ? k::kPercentSource.width() : 0);
+    for (const char digit : digits) {
+        s.draw(sheet, k::valueDigitSource(digit - '0'), at);
+        at.x += k::kDigitSize.width;
+    }
+    if (percent) {
+        s.draw(sheet, k::kPercentSource, {at.x + k::kUnitGapPx, at.y});
+    }
+}
+
+void optionsShown(Screen& s, const OptionsShown& shown) {
+    namespace o = layout::options;
+    namespace t = layout::tiles;
+    const auto rowHit = [](int row) { return o::kRows[static_cast<std::size_t>(row)].hit; };
+    if (shown.help != nullptr) {
+        s.draw(shown.help, o::kHelpSource, o::kHelpAt);
+    }
+    if (shown.litRow != o::kNoRow) {
+        const LayoutRect row = rowHit(shown.litRow);
+        s.draw(kTiles, t::kOptionRowLitSource, row.topLeft());
+        s.draw(kTiles, t::rowCaptionLitSource(shown.litRow), o::captionAt(row));
+        if (o::kRows[static_cast<std::size_t>(shown.litRow)].kind == o::RowKind::stepper) {
+            s.draw(kTiles, t::kStepDownLitSource, o::stepDownHit(row).topLeft());
+            s.draw(kTiles, t::kStepUpLitSource, o::stepUpHit(row).topLeft());
+        }
+    }
+    constexpr std::array<int, 8> kSwitchRows{
+        o::kSmoothFallRow,    o::kKeyRepeatRow, o::kHoldRow,    o::kShowNextRow,
+        o::kAnimatedTilesRow, o::kAmbientRow,   o::kEffectsRow, o::kStretchRow};
+    for (std::size_t i = 0; i < kSwitchRows.size(); ++i) {
+        s.draw(pictures::kKeysSheet,
+               shown.switches[i] ? layout::keys::kSwitchOnSource : layout::keys::kSwitchOffSource,
+               o::switchAt(rowHit(kSwitchRows[i])));
+    }
+    optionNumber(s, o::kRubbleDepthRow, shown.rubbleDepth, false);
+    optionNumber(s, o::kRisePaceRow, shown.risePace, false);
+    optionNumber(s, o::kVolumeRow, shown.volumePercent, true);
+    for (const auto& [row, word] :
+         {std::pair{o::kTimeLimitRow, shown.timeWord},
+          std::pair{o::kControlsRow, shown.controlsWord},
+          std::pair{o::kThemeRow, t::kFirstThemeWord + shown.theme},
+          std::pair{o::kTileSetRow, t::kFirstTileSetWord + shown.tileSet}}) {
+        s.draw(kTiles, t::optionWordSource(word), o::valueWordAt(rowHit(row)));
+    }
+    for (int mode = 0; mode < 5; ++mode) {
+        const bool chosen = mode == shown.mode;
+        const bool lit = mode == shown.litMode;
+        if (chosen || lit) {
+            const t::ModeLook look = chosen && lit ? t::ModeLook::chosenLit
+                                     : chosen      ? t::ModeLook::chosen
+                                                   : t::ModeLook::lit;
+            s.draw(kTiles, t::modeSegmentSource(look, mode), o::modeHit(mode).topLeft());
+        }
+    }
+    for (int k = 0; k < 6; ++k) {
+        s.draw(kTiles, t::levelSymbolSource(shown.code[static_cast<std::size_t>(k)]),
+               o::levelCodeSymbolAt(k));
+    }
+    if (shown.codeLevel == 0) {
+        s.draw(kTiles, t::kNoSuchCodeSource, o::levelCodeLabelAt(t::kNoSuchCodeSource.width()));
+    } else {
+        const layout::LayoutPoint label = o::levelCodeLabelAt(t::codeLabelWidthPx(1));
+        s.draw(kTiles, t::kCodeLabelWordSource, label);
+        s.draw(kTiles, t::codeLabelDigitSource(shown.codeLevel),
+               {label.x + t::kCodeLabelWordPx, label.y});
+    }
+    s.draw(kTiles,
+           t::tileSetPreviewSource(
+               t::kTileSetPreviewOffsetsPx[static_cast<std::size_t>(shown.tileSet)]),
+           o::kTileSetPreviewAt);
+    s.draw(kScr, layout::play::kThemePreviewSources[static_cast<std::size_t>(shown.theme)],
+           o::kThemePreviewAt);
+}
+
+/// The options page pointing at a game mode: its card shown, the chosen
+/// mode and the lit one apart, the start values of the level code.
+Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
     namespace t = layout::tiles;
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
-    s.draw("hb22_en.png", o::kHelpSource, o::kHelpAt);
-    s.draw(kTiles, t::kSwitchOnSource, o::kEffectsSwitchAt);
-    s.draw(kTiles, t::kKnobSource, {80 + o::kVolumeKnobX0, o::kVolumeKnobY});
-    s.draw(kTiles, t::kRightButtonLitSource, o::kVolumeUpLitAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kSmoothFallValueAt);
-    s.draw(kTiles, t::kOffLabelSource, o::kKeyRepeatValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kShowNextValueAt);
-    s.draw(kTiles, t::kFiveMinutesLabelSource, o::kTimeLimitValueAt);
-    s.draw(kTiles, t::kOffLabelSource, o::kAnimatedTilesValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kAmbientValueAt);
-    s.draw(kTiles, t::kOffLabelSource, o::kStretchValueAt);
-    s.draw(kTiles, t::tileSetPreviewSource(296), o::kTileSetPreviewAt);
-    s.draw(kScr, layout::play::kThemePreviewSources[1], o::kThemePreviewAt);
-    s.draw(kTiles, t::kUpperArrowLitSource, o::kThemeDownLitAt);
-    s.draw(kTiles, t::kCheckMarkSource, o::kModeCheckAt[0]);
-    s.draw(kTiles, t::kModeHoverSources[2], o::kModeHoverAt[2]);
-    for (const auto& [at, digit] :
-         {std::pair{o::kRubbleDepthValueAt, '1'}, std::pair{o::kRisePaceValueAt, '3'}}) {
-        s.draw(pictures::kBitmapFont, *layout::font::glyphBox(digit), at);
-    }
-    s.draw(kTiles, t::kCheckMarkSource, o::kHoldCheckAt);
-    s.draw(kTiles, t::kHoldHoverSource, o::kHoldHoverAt);
-    s.draw(kTiles, t::kBothLabelSource, o::kBothLabelAt);
-    s.draw(kTiles, t::kControlsCaptionSource, o::kControlsCaptionAt);
-    s.draw(kTiles, t::kLevelCodeHoverSource, o::kLevelCodeHoverAt);
-    for (int k = 0; k < 6; ++k) {
-        s.draw(kTiles, t::levelSymbolSource(k), o::levelCodeSymbolAt(k));
-    }
-    // The start values: a game from them begins at level 1.
-    const layout::LayoutPoint label = o::levelCodeLabelAt(t::codeLabelWidthPx(1));
-    s.draw(kTiles, t::kCodeLabelWordSource, label);
-    s.draw(kTiles, t::codeLabelDigitSource(1), {label.x + t::kCodeLabelWordPx, label.y});
-    s.draw(pictures::kMenuHighlights, layout::title::kBackLitSource, o::kLeaveLitAt);
+    OptionsShown shown;
+    shown.help = "hb22_en.png";
+    shown.litMode = 2;
+    shown.switches = {true, false, true, true, false, true, true, false};
+    shown.risePace = 3;
+    shown.timeWord = t::kFiveMinutesWord;
+    shown.theme = 1;
+    shown.tileSet = 4;
+    optionsShown(s, shown);
     return s.take();
 }
 
 /// The options page with nothing pointed at (the hint in the help card's
-/// place), a code that spells nothing, the effects switch off and lit, the
-/// window stretched.
+/// place), a code that spells nothing, the effects off, the window
+/// stretched, the music volume lit as the keyboard lights it.
 Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
     namespace o = layout::options;
     namespace t = layout::tiles;
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
-    s.draw(kTiles, t::kSwitchOffLitSource, o::kEffectsSwitchAt);
-    s.draw(kTiles, t::kKnobSource, {50 + o::kVolumeKnobX0, o::kVolumeKnobY});
-    s.draw(kTiles, t::kOnLabelSource, o::kSmoothFallValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kKeyRepeatValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kShowNextValueAt);
-    s.draw(kTiles, t::kOffLabelSource, o::kTimeLimitValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kAnimatedTilesValueAt);
-    s.draw(kTiles, t::kOffLabelSource, o::kAmbientValueAt);
-    s.draw(kTiles, t::kOnLabelSource, o::kStretchValueAt);
-    s.draw(kTiles, t::kStretchHoverSource, o::kStretchHoverAt);
-    s.draw(kTiles, t::tileSetPreviewSource(0), o::kTileSetPreviewAt);
-    s.draw(kScr, layout::play::kThemePreviewSources[0], o::kThemePreviewAt);
-    s.draw(kTiles, t::kCheckMarkSource, o::kModeCheckAt[3]);
-    for (const auto& [at, digit] :
-         {std::pair{o::kRubbleDepthValueAt, '2'}, std::pair{o::kRisePaceValueAt, '5'}}) {
-        s.draw(pictures::kBitmapFont, *layout::font::glyphBox(digit), at);
-    }
-    s.draw(kTiles, t::kCheckMarkSource, o::kHoldCheckAt);
-    s.draw(kTiles, t::kMouseLabelSource, o::kMouseLabelAt);
-    s.draw(kTiles, t::kControlsCaptionSource, o::kControlsCaptionAt);
-    constexpr std::array<int, 6> kNearMiss{3, 1, 4, 1, 5, 3};
-    for (int k = 0; k < 6; ++k) {
-        s.draw(kTiles, t::levelSymbolSource(kNearMiss[static_cast<std::size_t>(k)]),
-               o::levelCodeSymbolAt(k));
-    }
-    s.draw(kTiles, t::kNoSuchCodeSource, o::levelCodeLabelAt(t::kNoSuchCodeSource.width()));
+    OptionsShown shown;
+    shown.litRow = o::kVolumeRow;
+    shown.mode = 3;
+    shown.switches = {true, true, true, true, true, false, false, true};
+    shown.rubbleDepth = 2;
+    shown.risePace = 5;
+    shown.volumePercent = 50;
+    shown.controlsWord = t::kMouseWord;
+    shown.code = {3, 1, 4, 1, 5, 3};
+    shown.codeLevel = 0;
+    optionsShown(s, shown);
     return s.take();
 }
 
@@ -360,10 +423,12 @@ Canvas optionsHoldScreen(const std::map<std::string, Canvas>& pics) {
     namespace o = layout::options;
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
-    s.draw(o::kHold.helpPicture, o::kHelpSource, o::kHelpAt);
+    OptionsShown shown;
+    shown.litRow = o::kHoldRow;
+    shown.help = o::kHold.helpPicture;
+    shown.switches = {true, true, true, true, false, true, true, false};
+    optionsShown(s, shown);
     shippedKeys(s, layout::key_labels::kHoldHelpSlots, o::kHelpAt);
-    s.draw(kTiles, layout::tiles::kCheckMarkSource, o::kHoldCheckAt);
-    s.draw(kTiles, layout::tiles::kHoldHoverSource, o::kHoldHoverAt);
     return s.take();
 }
 

@@ -1,9 +1,11 @@
 // The options page "interface_en.png" with every control painted at its
 // pointer area, and the help cards shown while a control is hovered.
 
+#include "game/layout/game_texts.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
@@ -31,12 +33,9 @@ using layout::LayoutRect;
 
 void label(cairo_t* cr, std::string_view text, double x, double baseline, Align align,
            double size = 14, Rgb colour = ui::kText) {
-    TextStyle t;
-    t.weight = Weight::Bold;
+    TextStyle t = optionsText(colour);
     t.sizePx = size;
-    t.colour = colour;
     t.shadowAlpha = 0.55;
-    t.shadowOffsetPx = 1;
     drawText(cr, text, x, baseline, align, t);
 }
 
@@ -52,226 +51,109 @@ void sectionPanel(cairo_t* cr, double x, double y, double w, double h) {
     panel(cr, x, y, w, h, ps);
 }
 
-/// A stepper box: the game writes the value at its left; the cycle arrow
-/// shows that a click steps it.
-void stepperBox(cairo_t* cr, const LayoutRect& hit) {
-    insetWell(cr, hit.left, hit.top - 1, hit.right - hit.left + 1, hit.bottom - hit.top + 3, 6,
-              hex(0x07061A));
-    const double cx = hit.right - 12;
-    const double cy = (hit.top + hit.bottom + 1) / 2.0;
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 6, -kPi * 0.3, kPi * 1.35);
-    setColour(cr, ui::kGold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    polygon(cr, {cx + 6.5, cy - 7.5, cx + 7.5, cy - 1.0, cx + 1.5, cy - 3.5});
-    cairo_fill(cr);
-}
-
-/// A closed path through the corners of a shape whose sides are all
-/// upright or level, each corner (inner ones too) rounded by `radius`.
-void roundedOutline(cairo_t* cr, const std::vector<std::pair<double, double>>& corners,
-                    double radius) {
-    const std::size_t n = corners.size();
-    cairo_new_sub_path(cr);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto [px, py] = corners[(i + n - 1) % n];
-        const auto [cx, cy] = corners[i];
-        const auto [nx, ny] = corners[(i + 1) % n];
-        const double inLength = std::hypot(cx - px, cy - py);
-        const double outLength = std::hypot(nx - cx, ny - cy);
-        const double r = std::min({radius, inLength / 2, outLength / 2});
-        const double ix = (cx - px) / inLength;
-        const double iy = (cy - py) / inLength;
-        const double ox = (nx - cx) / outLength;
-        const double oy = (ny - cy) / outLength;
-        const double sx = cx - ix * r;
-        const double sy = cy - iy * r;
-        const double ex = cx + ox * r;
-        const double ey = cy + oy * r;
-        const double k = 0.5523 * r; // a quarter circle as a Bézier curve
-        cairo_line_to(cr, sx, sy);
-        cairo_curve_to(cr, sx + ix * k, sy + iy * k, ex - ox * k, ey - oy * k, ex, ey);
-    }
-    cairo_close_path(cr);
-}
-
-/// A section panel of any right-angled outline (an L around the help card),
-/// in the look of sectionPanel.
-void shapedSectionPanel(cairo_t* cr, const std::vector<std::pair<double, double>>& corners) {
-    constexpr double kRadiusPx = 14;
-    constexpr double kShadowAlpha = 0.3;
-    constexpr int kShadowSteps = 6;
-    double top = corners.front().second;
-    double bottom = top;
-    for (const auto& corner : corners) {
-        top = std::min(top, corner.second);
-        bottom = std::max(bottom, corner.second);
-    }
-    isolated(cr, [&] {
-        for (int i = kShadowSteps; i >= 1; --i) {
-            cairo_push_group(cr);
-            cairo_translate(cr, 0, kShadowSteps * 0.4);
-            roundedOutline(cr, corners, kRadiusPx);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 2.0 * i);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, kShadowAlpha / kShadowSteps);
-        }
-    });
-    isolated(cr, [&] {
-        roundedOutline(cr, corners, kRadiusPx);
-        fillVertical(cr, top, bottom, hex(0x221C5E), hex(0x110D36), 0.72, true);
-        cairo_clip(cr);
-        const Pattern gloss =
-            Pattern::linear(0, top, 0, top + 36, {{0, kWhite, 0.10}, {1, kWhite, 0.0}});
-        gloss.use(cr);
-        cairo_paint(cr);
-        // The rim's inner half: the stroke is clipped to the panel.
-        roundedOutline(cr, corners, kRadiusPx);
-        const Pattern rim = Pattern::linear(0, top, 0, bottom,
-                                            {{0, lighter(ui::kRim, 0.35), 0.55},
-                                             {0.5, ui::kRim, 0.55 * 0.6},
-                                             {1, darker(ui::kRim, 0.2), 0.55}});
-        rim.use(cr);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-    });
-}
-
-void sliderTrack(cairo_t* cr, double x0, double x1, double y) {
-    roundedRect(cr, x0, y - 3.5, x1 - x0, 7, 3.5);
-    fillVertical(cr, y - 3.5, y + 3.5, hex(0x05041A), hex(0x2A2466), 1.0, true);
+/// An options row's bar as the page shows it, under its caption and
+/// controls.
+void optionRowBar(cairo_t* cr, const LayoutRect& hit) {
+    roundedRect(cr, hit.left + 0.5, hit.top + 0.5, hit.width(), hit.height(), 9);
+    fillVertical(cr, hit.top, hit.bottom + 1, hex(0x2A2270), hex(0x15113F), 0.9, true);
     setColour(cr, ui::kRim, 0.6);
-    cairo_set_line_width(cr, 1);
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }
 
-/// The "Keys" control of the options page, plain on the page or lit on
-/// the keys sheet.
+/// A value box or a slot, sunk into a row; the game draws into it.
+void rowWell(cairo_t* cr, const LayoutRect& hit) {
+    insetWell(cr, hit.left, hit.top, hit.width() + 1, hit.height() + 1, 7, hex(0x07061A));
+}
+
+/// One captioned row, plain: its bar, its caption, and what sits at its
+/// right but the values and switches the game draws.
+void optionRow(cairo_t* cr, const options::Row& row, std::string_view caption) {
+    optionRowBar(cr, row.hit);
+    rowCaption(cr, options::captionAt(row.hit), caption, false);
+    switch (row.kind) {
+    case options::RowKind::stepper:
+        stepButton(cr, options::stepDownHit(row.hit).topLeft(), true, false);
+        rowWell(cr, options::valueBoxHit(row.hit));
+        stepButton(cr, options::stepUpHit(row.hit).topLeft(), false, false);
+        break;
+    case options::RowKind::levelCode:
+        rowWell(cr, options::kLevelCodeSlot);
+        break;
+    case options::RowKind::onOff:
+        break;
+    }
+}
+
+/// A panel with its heading centred on its top.
+void headedPanel(cairo_t* cr, const LayoutRect& hit, std::string_view heading) {
+    sectionPanel(cr, hit.left, hit.top, hit.width() + 1, hit.height() + 1);
+    label(cr, heading, (hit.left + hit.right + 1) / 2.0, hit.top + options::kHeadingBaselinePx,
+          Align::Centre, kOptionsTextPx, ui::kGold);
+}
+
+/// The "Keys and handling" control of the options page, plain on the page
+/// or lit on the keys sheet.
 void keysControl(cairo_t* cr, bool lit) {
     const LayoutRect hit = options::kKeysPage.clickHit;
     const LayoutPoint at = lit ? keys::kKeysControlLitSource.topLeft() : hit.topLeft();
-    menuButton(cr, at.x, at.y, hit.right - hit.left + 1, hit.bottom - hit.top + 1, "Keys", lit);
+    menuButton(cr, at.x, at.y, hit.width() + 1, hit.height() + 1, "Keys and handling", lit,
+               kOptionsTextPx);
+}
+
+/// The help card's place, where the hint shows until a control is pointed
+/// at; the card covers it whole.
+void helpPlace(cairo_t* cr) {
+    const LayoutRect help = layout::placed(options::kHelpSource, options::kHelpAt);
+    insetWell(cr, help.left + 2, help.top + 2, help.width() - 4, help.height() - 4, 13,
+              hex(0x0B0930), 0.55);
+    TextStyle hint = optionsText(ui::kTextDim);
+    hint.weight = Weight::Medium;
+    drawText(cr, "Point at a control to see what it does.", (help.left + help.right) / 2.0,
+             help.top + help.height() / 2.0 + 5, Align::Centre, hint);
+}
+
+/// Frames round the previews of the theme and the tile set.
+void previewFrames(cairo_t* cr) {
+    const LayoutRect theme =
+        layout::placed(layout::play::kThemePreviewSources[0], options::kThemePreviewAt);
+    insetWell(cr, theme.left - 4, theme.top - 4, theme.width() + 8, theme.height() + 8, 8,
+              hex(0x05041A));
+    const LayoutRect tileSet =
+        layout::placed(layout::tiles::tileSetPreviewSource(0), options::kTileSetPreviewAt);
+    insetWell(cr, tileSet.left - 4, tileSet.top - 4, tileSet.width() + 8, tileSet.height() + 8, 10,
+              hex(0x05041A));
+}
+
+void backWay(cairo_t* cr) {
+    backButton(cr, options::kLeaveLitAt.x, options::kLeaveLitAt.y, false);
+    drawText(cr, "Back", options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
+             optionsText(ui::kTextDim));
 }
 
 Canvas optionsPage() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     pageBackground(cr, 800, 600, 2);
-    // The upper panels stop short of the help card's place and reach down
-    // beside it, so the card never lies over a panel's border.
-    const LayoutRect help = layout::placed(options::kHelpSource, options::kHelpAt);
-    const double aboveHelp = help.top - 7;
-    shapedSectionPanel(cr, {{6, 6},
-                            {340, 6},
-                            {340, aboveHelp},
-                            {help.left - 6, aboveHelp},
-                            {help.left - 6, 336},
-                            {6, 336}});
-    sectionPanel(cr, 344, 56, 186, aboveHelp - 56);
-    shapedSectionPanel(cr, {{534, 36},
-                            {794, 36},
-                            {794, 336},
-                            {help.right + 6, 336},
-                            {help.right + 6, aboveHelp},
-                            {534, aboveHelp}});
-    sectionPanel(cr, 84, 370, 286, 172);
-    sectionPanel(cr, 430, 362, 366, 184);
-    const LayoutRect stretch = options::kStretch.clickHit;
-    sectionPanel(cr, stretch.left, stretch.top, stretch.width(), stretch.height());
-
-    // The help card's place, where the hint shows until a control is
-    // pointed at; the card covers it whole.
-    insetWell(cr, help.left + 2, help.top + 2, help.width() - 4, help.height() - 4, 13,
-              hex(0x0B0930), 0.55);
-    TextStyle hint;
-    hint.sizePx = 15;
-    hint.colour = ui::kTextDim;
-    hint.shadowAlpha = 0.6;
-    drawText(cr, "Point at a control to see what it does.", (help.left + help.right) / 2.0,
-             help.top + help.height() / 2.0 + 5, Align::Centre, hint);
-
     DisplayStyle title;
     title.sizePx = 34;
     title.top = hex(0xFFF6C8);
     title.bottom = ui::kGoldDeep;
     title.outline = hex(0x26104A);
     title.outlineWidthPx = 4;
-    drawDisplayText(cr, "Options", 437, 44, Align::Centre, title);
+    drawDisplayText(cr, "Options", 400, 42, Align::Centre, title);
 
-    // Background theme: preview frame (the game draws the preview) and arrows.
-    insetWell(cr, 12, 19, 212, 161, 8, hex(0x05041A));
-    iconButton(cr, options::kThemeDownLitAt.x, options::kThemeDownLitAt.y, 43, 47, Icon::Up, false);
-    iconButton(cr, options::kThemeUpLitAt.x, options::kThemeUpLitAt.y, 43, 47, Icon::Down, false);
-    label(cr, "Theme", 270.5, 91, Align::Centre, 13, ui::kGold);
-
-    // Dig Out depth and Rising pace steppers.
-    label(cr, "Dig Out depth", 264, 212, Align::Right, 14);
-    stepperBox(cr, options::kRubbleDepth.clickHit);
-    label(cr, "Rising pace", 264, 248, Align::Right, 14);
-    stepperBox(cr, options::kRisePace.clickHit);
-
-    // Game modes.
-    label(cr, "Game mode", 362, 78, Align::Left, 14, ui::kGold);
-    for (std::size_t m = 0; m < options::kModeCheckAt.size(); ++m) {
-        checkBox(cr, options::kModeCheckAt[m].x, options::kModeCheckAt[m].y, 23, false);
+    headedPanel(cr, options::kNextGamePanelHit, "Next game");
+    headedPanel(cr, options::kPlayPanelHit, "Play");
+    headedPanel(cr, options::kSoundPanelHit, "Sound and screen");
+    modeSegments(cr, options::kModeRowHit.topLeft(), nullptr);
+    for (std::size_t r = 0; r < options::kRows.size(); ++r) {
+        optionRow(cr, options::kRows[r], kRowCaptions[r]);
     }
-
-    // Captions of the controls (lit versions on the symbol sheet).
-    for (const CaptionSpot& spot : kCaptionSpots) {
-        drawCaptionSpot(cr, spot, spot.at, false);
-    }
-
-    // Level code: a slot under the six symbols.
-    insetWell(cr, 573, 73, 128, 28, 6, hex(0x05041A));
-
-    // Tile set: arrows around the preview.
-    iconButton(cr, options::kTileSetUpLitAt.x, options::kTileSetUpLitAt.y, 43, 47, Icon::Up, false);
-    iconButton(cr, options::kTileSetDownLitAt.x, options::kTileSetDownLitAt.y, 43, 47, Icon::Down,
-               false);
-    label(cr, "Tile set", 752, 110, Align::Centre, 12.5, ui::kGold);
-
-    // Music volume and sound effects.
-    label(cr, "Music volume", 226, 396, Align::Centre, 15, ui::kGold);
-    iconButton(cr, options::kVolumeDownLitAt.x, options::kVolumeDownLitAt.y, 43, 46, Icon::Left,
-               false);
-    iconButton(cr, options::kVolumeUpLitAt.x, options::kVolumeUpLitAt.y, 43, 46, Icon::Right,
-               false);
-    sliderTrack(cr, options::kVolumeKnobX0 - 2, options::kVolumeKnobX0 + 115,
-                options::kVolumeKnobY + 4.5);
-    TextStyle tick;
-    tick.sizePx = 10.5;
-    tick.colour = ui::kTextDim;
-    drawText(cr, "0", options::kVolumeKnobX0 + 6, 440, Align::Centre, tick);
-    drawText(cr, "50", options::kVolumeKnobX0 + 56, 440, Align::Centre, tick);
-    drawText(cr, "100", options::kVolumeKnobX0 + 106, 440, Align::Centre, tick);
-
-    // Sound effects: a switch (the game draws it as it stands) between
-    // its two ends, each of which sets it.
-    label(cr, "Sound effects", 226, 470, Align::Centre, 15, ui::kGold);
-    const LayoutRect off = options::kEffectsOff.clickHit;
-    const LayoutRect on = options::kEffectsOn.clickHit;
-    switchEndWord(cr, off.left, off.top, off.width(), off.height(), "Off", false);
-    switchEndWord(cr, on.left, on.top, on.width(), on.height(), "On", false);
-
-    // Play controls: the hold check box and the leave button.
-    checkBox(cr, options::kHoldCheckAt.x, options::kHoldCheckAt.y, 23, false);
-    backButton(cr, options::kLeaveLitAt.x, options::kLeaveLitAt.y, false);
-    TextStyle back;
-    back.weight = Weight::Bold;
-    back.sizePx = 13;
-    back.colour = ui::kTextDim;
-    back.shadowAlpha = 0.6;
-    drawText(cr, "Back", options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
-             back);
-
-    // The way to the key-binding page, beside the back button.
+    previewFrames(cr);
+    helpPlace(cr);
     keysControl(cr, false);
-
+    backWay(cr);
     return canvas;
 }
 
@@ -384,12 +266,8 @@ Canvas keysPage() {
 /// A word centred in a cell whose top-left corner is `at`.
 void cellText(cairo_t* cr, const LayoutRect& cell, std::string_view text, Rgb colour,
               Align align = Align::Centre, double sizePx = 16) {
-    TextStyle t;
-    t.weight = Weight::Bold;
+    TextStyle t = optionsText(colour);
     t.sizePx = sizePx;
-    t.colour = colour;
-    t.shadowAlpha = 0.6;
-    t.shadowOffsetPx = 1;
     drawTextInBox(cr, text, cell.left, cell.top, cell.width(), cell.height(), align, t);
 }
 
@@ -430,9 +308,10 @@ Canvas keysSheet() {
     cellText(cr, keys::kMillisecondsSource, "ms", ui::kTextDim, Align::Left, 14);
     cellText(cr, keys::kRowsPerSecondSource, "rows/s", ui::kTextDim, Align::Left, 14);
     cellText(cr, keys::kInstantSource, "Instant", ui::kText, Align::Centre, 15);
+    cellText(cr, keys::kPercentSource, "%", ui::kText, Align::Left, kOptionsTextPx);
     for (const auto& [cell, on] :
          {std::pair{keys::kSwitchOffSource, false}, std::pair{keys::kSwitchOnSource, true}}) {
-        effectsSwitch(cr, cell.left, cell.top, cell.width(), cell.height(), on, false);
+        onOffSwitch(cr, cell.left, cell.top, cell.width(), cell.height(), on);
     }
     for (std::size_t i = 0; i < keys::kGameKeys.size(); ++i) {
         cellText(cr, keys::keyNameSource(static_cast<int>(i)), keys::kGameKeys[i].name, ui::kText);
@@ -452,9 +331,7 @@ constexpr HelpCard kHelpCards[] = {
      "Choose what steers the pieces: the mouse, the keyboard, or both. The pause, close and "
      "hold buttons always answer the mouse.",
      Icon::Right},
-    {"hb7_en.png", "Sound effects",
-     "Switch clicks, landings and voices on or off: click the switch, or the word at either "
-     "end.",
+    {"hb7_en.png", "Sound effects", "Switch the clicks, landings and voices on or off.",
      Icon::Right},
     {"hb8_en.png", "Music volume",
      "Turn the music down or up in steps of 5. Music itself is switched on and off in the main "
@@ -490,11 +367,12 @@ constexpr HelpCard kHelpCards[] = {
      "instructions explain each mode.",
      Icon::Check},
     {"hb23_en.png", "Dig Out depth",
-     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click to change.",
+     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click the arrows "
+     "to change it.",
      Icon::Down},
     {"hb23_en_2.png", "Rising pace",
-     "How fast the floor of a Rising game climbs: it rises once every 10 minus pace pieces while "
-     "no row is cleared. Click to change.",
+     "How fast the floor of a Rising game climbs: once every 10 minus pace pieces while no "
+     "row is cleared. Click the arrows to change it.",
      Icon::Up},
     {"hb24_en.png", "Hold piece",
      "Keep a piece in reserve: click HOLD or press\nto put the falling piece aside.", Icon::Check},
@@ -558,61 +436,103 @@ Canvas helpCard(const HelpCard& card) {
 
 } // namespace
 
-void drawCaptionSpot(cairo_t* cr, const CaptionSpot& spot, LayoutPoint origin, bool lit) {
-    const LayoutRect& cell = spot.litSource;
-    const int skip = spot.pillLeftX > 0 ? std::max(0, spot.pillLeftX - spot.at.x) : 0;
-    const double height =
-        spot.pillHeightPx > 0 ? std::min(spot.pillHeightPx, cell.height()) : cell.height();
-    double width = cell.width() - skip;
-    if (spot.pillFitsText && spot.text.find('\n') == std::string_view::npos) {
-        useFont(cr, Weight::Bold, spot.sizePx);
-        cairo_text_extents_t e;
-        const std::string text(spot.text);
-        cairo_text_extents(cr, text.c_str(), &e);
-        width = std::min(width, std::ceil(e.x_advance) + 16);
-    }
-    optionCaption(cr, origin.x + skip, origin.y + (cell.height() - height) / 2.0, width, height,
-                  spot.text, lit, spot.sizePx);
+TextStyle optionsText(Rgb colour) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = kOptionsTextPx;
+    t.colour = colour;
+    t.shadowAlpha = 0.6;
+    t.shadowOffsetPx = 1;
+    return t;
 }
 
-void switchEndWord(cairo_t* cr, double x, double y, double w, double h, std::string_view word,
-                   bool lit) {
-    isolated(cr, [&] {
-        const double pillH = 26;
-        const double top = y + (h - pillH) / 2;
-        if (lit) {
-            roundedRect(cr, x + 1, top, w - 2, pillH, pillH / 2);
-            fillVertical(cr, top, top + pillH, hex(0xFFE27A), hex(0xF2A12C), 1.0, true);
-            setColour(cr, hex(0xFFF6CF));
-            cairo_set_line_width(cr, 1.5);
+void rowCaption(cairo_t* cr, LayoutPoint cell, std::string_view text, bool lit) {
+    const double x = cell.x + options::kCaptionTextAt.x;
+    const double baseline = cell.y + options::kCaptionTextAt.y;
+    label(cr, text, x, baseline, Align::Left, kOptionsTextPx, lit ? ui::kGold : ui::kText);
+    if (lit) {
+        isolated(cr, [&] {
+            useFont(cr, Weight::Bold, kOptionsTextPx);
+            const std::string line(text);
+            cairo_move_to(cr, x, baseline);
+            cairo_text_path(cr, line.c_str());
+            setColour(cr, ui::kGold);
+            cairo_set_line_width(cr, 0.8);
             cairo_stroke(cr);
-        }
-        TextStyle t;
-        t.weight = Weight::Bold;
-        t.sizePx = 15;
-        t.colour = lit ? hex(0x3A1600) : ui::kText;
-        t.shadowAlpha = lit ? 0.0 : 0.55;
-        t.shadowOffsetPx = 1;
-        drawTextInBox(cr, word, x, top, w, pillH, Align::Centre, t);
+        });
+    }
+}
+
+void stepButton(cairo_t* cr, LayoutPoint at, bool left, bool lit) {
+    iconButton(cr, at.x, at.y, options::kStepButtonSize.width, options::kStepButtonSize.height,
+               left ? Icon::Left : Icon::Right, lit);
+}
+
+void litRowRim(cairo_t* cr, LayoutPoint at) {
+    const double w = options::kRowSize.width;
+    const double h = options::kRowSize.height;
+    isolated(cr, [&] {
+        roundedRect(cr, at.x + 1.25, at.y + 1.25, w - 2.5, h - 2.5, 9);
+        const Pattern wash =
+            Pattern::linear(0, at.y, 0, at.y + h, {{0, ui::kGold, 0.16}, {1, ui::kGold, 0.06}});
+        wash.use(cr);
+        cairo_fill_preserve(cr);
+        setColour(cr, ui::kGold);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
     });
 }
 
-void effectsSwitch(cairo_t* cr, double x, double y, double w, double h, bool on, bool lit) {
+namespace {
+
+/// One game-mode segment, plain or in `look`, filling `cell`.
+void modeSegment(cairo_t* cr, const LayoutRect& cell, std::string_view name,
+                 const layout::tiles::ModeLook* look) {
+    using layout::tiles::ModeLook;
+    const bool chosen = look != nullptr && *look != ModeLook::lit;
+    const bool lit = look != nullptr && *look != ModeLook::chosen;
+    const double top = cell.top;
+    const double bottom = cell.bottom;
+    roundedRect(cr, cell.left + 1.25, top + 1.25, cell.width() - 2.5, cell.height() - 2.5, 9);
+    if (chosen) {
+        fillVertical(cr, top, bottom, hex(0x46E08A), hex(0x1E8C4C), 1.0, true);
+    } else if (lit) {
+        fillVertical(cr, top, bottom, hex(0x5A46C8), hex(0x2B2170), 1.0, true);
+    } else {
+        fillVertical(cr, top, bottom, hex(0x2A2270), hex(0x15113F), 0.9, true);
+    }
+    setColour(cr, lit ? ui::kGold : (chosen ? hex(0xB8FFD6) : ui::kRim), lit ? 1.0 : 0.6);
+    cairo_set_line_width(cr, lit ? 2.5 : 1.2);
+    cairo_stroke(cr);
+    TextStyle t = optionsText(chosen ? hex(0x0B3D1E) : (lit ? ui::kGold : ui::kText));
+    t.shadowAlpha = chosen ? 0.0 : t.shadowAlpha;
+    drawTextInBox(cr, name, cell.left, top, cell.width(), cell.height(), Align::Centre, t);
+}
+
+} // namespace
+
+void modeSegments(cairo_t* cr, LayoutPoint at, const layout::tiles::ModeLook* look) {
+    for (std::size_t m = 0; m < options::kModeSpans.size(); ++m) {
+        const options::Span span = options::kModeSpans[m];
+        const LayoutRect cell{at.x + span.left, at.y, at.x + span.right + 1,
+                              at.y + options::kRowSize.height};
+        isolated(cr, [&] { modeSegment(cr, cell, layout::texts::kModeNames[m], look); });
+    }
+}
+
+void onOffSwitch(cairo_t* cr, double x, double y, double w, double h, bool on) {
     isolated(cr, [&] {
         const double tx = x + 3;
         const double ty = y + 3;
         const double tw = w - 6;
         const double th = h - 6;
-        if (lit) {
-            softGlow(cr, tx, ty, tw, th, th / 2, ui::kGold, 0.7, 2.5);
-        }
         roundedRect(cr, tx, ty, tw, th, th / 2);
         if (on) {
             fillVertical(cr, ty, ty + th, hex(0x1E8C4C), hex(0x46E08A), 1.0, true);
         } else {
             fillVertical(cr, ty, ty + th, hex(0x0C0A2A), hex(0x2A2466), 1.0, true);
         }
-        setColour(cr, lit ? hex(0xFFF6CF) : (on ? hex(0xB8FFD6) : ui::kRim), lit ? 1.0 : 0.85);
+        setColour(cr, on ? hex(0xB8FFD6) : ui::kRim, 0.85);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         // The word on the free side, the knob on the side it stands at.
@@ -628,7 +548,7 @@ void effectsSwitch(cairo_t* cr, double x, double y, double w, double h, bool on,
         setColour(cr, kBlack, 0.35);
         cairo_fill(cr);
         circle(cr, knobX, ty + th / 2, knobR);
-        fillVertical(cr, ty, ty + th, kWhite, lit ? hex(0xFFD77A) : hex(0xCFCBEA), 1.0, true);
+        fillVertical(cr, ty, ty + th, kWhite, hex(0xCFCBEA), 1.0, true);
         setColour(cr, hex(0x3A3470));
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);

@@ -189,6 +189,8 @@ void glyph(cairo_t* cr, const LayoutRect& cell, const std::string& text) {
     });
 }
 
+/// A tile set's preview: four of its tiles in a frame (the stepper above
+/// names the set).
 void tileSetPreview(cairo_t* cr, int index) {
     const LayoutRect cell = tiles::tileSetPreviewSource(
         tiles::kTileSetPreviewOffsetsPx[static_cast<std::size_t>(index)]);
@@ -202,30 +204,21 @@ void tileSetPreview(cairo_t* cr, int index) {
         const char kinds[4] = {'A', 'D', 'F', 'C'};
         for (int i = 0; i < 4; ++i) {
             isolated(cr, [&] {
-                cairo_translate(cr, 14 + (i % 2) * 22, 6 + (i / 2) * 22);
-                drawTile(cr, style, kinds[i], 22, -1);
+                cairo_translate(cr, 9 + (i % 2) * 28, 9 + (i / 2) * 28);
+                drawTile(cr, style, kinds[i], 28, -1);
             });
         }
-        TextStyle t;
-        t.weight = Weight::Bold;
-        t.sizePx = 11;
-        t.colour = ui::kGold;
-        drawText(cr, kTileStyleNames[static_cast<std::size_t>(index)], 37, 68, Align::Centre, t);
     });
 }
 
 /// The cells of the level code's label: "Level " with digits after it in
-/// mint, "no such code" in coral, each set to end at its cell's right edge.
+/// mint, "no such code" in coral, each set to end at its cell's right edge,
+/// on the baseline of the options rows' captions.
 void levelCodeLabelCells(cairo_t* cr) {
-    TextStyle t;
-    t.weight = Weight::Bold;
-    t.sizePx = 13.5;
-    t.colour = ui::kMint;
-    t.shadowAlpha = 0.7;
-    t.shadowOffsetPx = 1;
-    const double baseline = tiles::kCodeLabelHeightPx - 5;
+    TextStyle t = optionsText(ui::kMint);
+    const double baseline = tiles::kCodeLabelHeightPx - 6;
     at(cr, tiles::kCodeLabelWordSource,
-       [&] { drawText(cr, "Level", tiles::kCodeLabelWordPx - 3, baseline, Align::Right, t); });
+       [&] { drawText(cr, "Level", tiles::kCodeLabelWordPx - 4, baseline, Align::Right, t); });
     for (int d = 0; d < 10; ++d) {
         at(cr, tiles::codeLabelDigitSource(d), [&] {
             drawText(cr, std::string(1, static_cast<char>('0' + d)), tiles::kCodeLabelDigitPx / 2.0,
@@ -239,15 +232,47 @@ void levelCodeLabelCells(cairo_t* cr) {
     });
 }
 
+/// The options page's band: the lit row and arrows, the code's mark, the
+/// game modes in their three looks, the lit captions and the value words.
+void optionsBand(cairo_t* cr) {
+    litRowRim(cr, tiles::kOptionRowLitSource.topLeft());
+    stepButton(cr, tiles::kStepDownLitSource.topLeft(), true, true);
+    stepButton(cr, tiles::kStepUpLitSource.topLeft(), false, true);
+    at(cr, tiles::kCodeMarkSource, [&] {
+        cairo_rectangle(cr, 0, 0, tiles::kCodeMarkSource.width(), tiles::kCodeMarkSource.height());
+        setColour(cr, ui::kGold);
+        cairo_fill(cr);
+    });
+    for (const tiles::ModeLook look :
+         {tiles::ModeLook::chosen, tiles::ModeLook::lit, tiles::ModeLook::chosenLit}) {
+        modeSegments(cr, tiles::modeRowSourceAt(look), &look);
+    }
+    for (int row = 0; row < layout::options::kRowCount; ++row) {
+        rowCaption(cr, tiles::rowCaptionLitSource(row).topLeft(),
+                   kRowCaptions[static_cast<std::size_t>(row)], true);
+    }
+    const TextStyle t = optionsText(ui::kText);
+    const auto word = [&](int index, std::string_view text) {
+        const LayoutRect cell = tiles::optionWordSource(index);
+        drawTextInBox(cr, text, cell.left, cell.top, cell.width(), cell.height(), Align::Centre, t);
+    };
+    for (int w = 0; w < tiles::kFirstThemeWord; ++w) {
+        word(w, kValueWords[static_cast<std::size_t>(w)]);
+    }
+    for (int theme = 0; theme < 5; ++theme) {
+        word(tiles::kFirstThemeWord + theme, themeLook(theme, 0).themeName);
+    }
+    for (int set = 0; set < 5; ++set) {
+        word(tiles::kFirstTileSetWord + set, kTileStyleNames[static_cast<std::size_t>(set)]);
+    }
+}
+
 Canvas symbolSheet() {
-    Canvas canvas(800, 600);
+    Canvas canvas(800, layout::pictures::kSymbolSheetSize.height);
     cairo_t* cr = canvas.cr();
     at(cr, tiles::kEntryPanelSource, [&] { entryPanel(cr); });
 
-    // Buttons with their lit images.
-    iconButton(cr, 0, 144, 43, 47, Icon::Up, true);
-    iconButton(cr, 45, 144, 43, 47, Icon::Down, true);
-    iconButton(cr, 314, 141, 43, 46, Icon::Left, true);
+    // Buttons with their lit images: the tutorial's and the instructions'.
     iconButton(cr, 359, 141, 43, 46, Icon::Right, true);
     iconButton(cr, 403, 141, 43, 46, Icon::Right, false);
     iconButton(cr, 449, 141, 43, 46, Icon::Skip, false);
@@ -257,46 +282,8 @@ Canvas symbolSheet() {
     iconButton(cr, 454, 221, 41, 44, Icon::Right, true);
     iconButton(cr, 497, 221, 41, 44, Icon::Right, false);
 
-    for (const CaptionSpot& spot : kCaptionSpots) {
-        drawCaptionSpot(cr, spot, spot.litSource.topLeft(), true);
-    }
-    const auto switchCell = [&](const LayoutRect& r, bool on, bool lit) {
-        effectsSwitch(cr, r.left, r.top, r.width(), r.height(), on, lit);
-    };
-    switchCell(tiles::kSwitchOffSource, false, false);
-    switchCell(tiles::kSwitchOnSource, true, false);
-    switchCell(tiles::kSwitchOffLitSource, false, true);
-    switchCell(tiles::kSwitchOnLitSource, true, true);
-    const auto endWord = [&](const LayoutRect& r, std::string_view word) {
-        switchEndWord(cr, r.left, r.top, r.width(), r.height(), word, true);
-    };
-    endWord(tiles::kSwitchOffWordLitSource, "Off");
-    endWord(tiles::kSwitchOnWordLitSource, "On");
     levelCodeLabelCells(cr);
-    checkBox(cr, tiles::kCheckMarkSource.left, tiles::kCheckMarkSource.top, 23, true);
-    at(cr, tiles::kKnobSource, [&] {
-        roundedRect(cr, 0.5, 0.5, 12, 8, 4);
-        fillVertical(cr, 0, 9, kWhite, hex(0xF2B23A), 1.0, true);
-        setColour(cr, hex(0x6A3A00));
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    });
-    at(cr, tiles::kControlsCaptionSource, [&] {
-        PanelStyle ps;
-        ps.top = hex(0x3A2F96);
-        ps.bottom = hex(0x1B1558);
-        ps.rim = ui::kGold;
-        ps.alpha = 0.95;
-        ps.radiusPx = 12;
-        ps.shadowAlpha = 0.0;
-        panel(cr, 1, 1, 351, 35, ps);
-        TextStyle t;
-        t.weight = Weight::Bold;
-        t.sizePx = 18;
-        t.colour = ui::kGold;
-        t.shadowAlpha = 0.6;
-        drawTextInBox(cr, "Playing the game", 10, 1, 333, 35, Align::Centre, t);
-    });
+    optionsBand(cr);
     for (int i = 0; i < 5; ++i) {
         tileSetPreview(cr, i);
     }
@@ -317,17 +304,6 @@ Canvas symbolSheet() {
     for (int d = 0; d < 10; ++d) {
         glyph(cr, tiles::digitSource(d), std::string(1, static_cast<char>('0' + d)));
     }
-    // Value labels.
-    const auto chip = [&](const LayoutRect& r, std::string_view text, Rgb colour) {
-        valueChip(cr, r.left, r.top, r.width(), r.height(), text, colour);
-    };
-    chip(tiles::kOnLabelSource, "ON", hex(0x2BC46A));
-    chip(tiles::kOffLabelSource, "OFF", hex(0x6A6590));
-    chip(tiles::kFiveMinutesLabelSource, "5 MIN", hex(0xF2A12C));
-    chip(tiles::kTenMinutesLabelSource, "10 MIN", hex(0xE8682A));
-    chip(tiles::kMouseLabelSource, "Mouse", hex(0x4DA3FF));
-    chip(tiles::kKeyboardLabelSource, "Keyboard", hex(0x4DA3FF));
-    chip(tiles::kBothLabelSource, "Mouse + Keyboard", hex(0x4DA3FF));
     for (int v = 0; v < tiles::kLevelSymbolCount; ++v) {
         const LayoutRect r = tiles::levelSymbolSource(v);
         levelSymbol(cr, r.left, r.top, v);

@@ -87,7 +87,7 @@ void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
 }
 
 void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
-                bool lit) {
+                bool lit, double labelPx) {
     const double bx = x + 4;
     const double by = y + 5;
     const double bw = w - 8;
@@ -117,7 +117,7 @@ void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string
         cairo_stroke(cr);
         TextStyle t;
         t.weight = Weight::Bold;
-        t.sizePx = 20;
+        t.sizePx = labelPx;
         t.colour = lit ? hex(0x3A1600) : ui::kText;
         t.shadowAlpha = lit ? 0.0 : 0.6;
         drawTextInBox(cr, label, bx + 14, by, bw - 28, bh, Align::Centre, t);
@@ -271,78 +271,6 @@ void roundButton(cairo_t* cr, double cx, double cy, double radius, Icon icon, bo
 
 void backButton(cairo_t* cr, double x, double y, bool lit) {
     roundButton(cr, x + 22, y + 24, 19, Icon::Close, lit);
-}
-
-void checkBox(cairo_t* cr, double x, double y, double size, bool checked) {
-    isolated(cr, [&] {
-        roundedRect(cr, x + 1.5, y + 1.5, size - 3, size - 3, 5);
-        if (checked) {
-            fillVertical(cr, y, y + size, hex(0x7CFFB2), hex(0x1FAA5C), 1.0, true);
-            setColour(cr, hex(0xD8FFE8));
-        } else {
-            fillVertical(cr, y, y + size, hex(0x0C0A2A), hex(0x241E5E), 1.0, true);
-            setColour(cr, ui::kRim, 0.85);
-        }
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        if (checked) {
-            checkPath(cr, x + size / 2, y + size / 2 + 0.5, size * 0.62);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_set_line_width(cr, size * 0.14);
-            setColour(cr, hex(0x0B3D1E));
-            cairo_stroke(cr);
-        }
-    });
-}
-
-void optionCaption(cairo_t* cr, double x, double y, double w, double h, std::string_view text,
-                   bool lit, double sizePx) {
-    isolated(cr, [&] {
-        if (lit) {
-            roundedRect(cr, x + 1, y + 1, w - 2, h - 2, std::min(10.0, h / 2 - 1));
-            fillVertical(cr, y, y + h, hex(0xFFE27A), hex(0xF2A12C), 1.0, true);
-            setColour(cr, hex(0xFFF6CF));
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        }
-        TextStyle t;
-        t.weight = Weight::Bold;
-        t.sizePx = sizePx;
-        t.colour = lit ? hex(0x3A1600) : ui::kText;
-        t.shadowAlpha = lit ? 0.0 : 0.55;
-        t.shadowOffsetPx = 1;
-        const std::string s(text);
-        const std::size_t br = s.find('\n');
-        if (br == std::string::npos) {
-            drawTextInBox(cr, s, x + 5, y, w - 10, h, Align::Left, t);
-        } else {
-            drawTextInBox(cr, s.substr(0, br), x + 5, y + 2, w - 10, h / 2 - 2, Align::Left, t);
-            drawTextInBox(cr, s.substr(br + 1), x + 5, y + h / 2, w - 10, h / 2 - 2, Align::Left,
-                          t);
-        }
-    });
-}
-
-void valueChip(cairo_t* cr, double x, double y, double w, double h, std::string_view text,
-               Rgb colour) {
-    isolated(cr, [&] {
-        roundedRect(cr, x + 1, y + 1, w - 2, h - 2, (h - 2) / 2);
-        fillVertical(cr, y, y + h, lighter(colour, 0.25), darker(colour, 0.25), 1.0, true);
-        setColour(cr, darker(colour, 0.55));
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        roundedRect(cr, x + 4, y + 2.5, w - 8, h * 0.38, h * 0.2);
-        setColour(cr, kWhite, 0.3);
-        cairo_fill(cr);
-        TextStyle t;
-        t.weight = Weight::Bold;
-        t.sizePx = h * 0.62;
-        t.colour = luma(colour) > 0.6 ? hex(0x1A1030) : kWhite;
-        t.shadowAlpha = luma(colour) > 0.6 ? 0.0 : 0.5;
-        t.shadowOffsetPx = 1;
-        drawTextInBox(cr, text, x + 4, y, w - 8, h, Align::Centre, t);
-    });
 }
 
 void keyCap(cairo_t* cr, double x, double y, double w, double h, std::string_view label,

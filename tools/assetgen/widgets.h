@@ -1,7 +1,7 @@
 #pragma once
 // The user-interface look shared by the title, the pages and the options:
-// page backgrounds, menu buttons, icon buttons, check boxes, value chips,
-// captions, and the little pictures of keys and the mouse.
+// page backgrounds, menu buttons, icon buttons, and the little pictures of
+// keys and the mouse.
 
 #include "tools/assetgen/colour.h"
 #include "tools/assetgen/text.h"
@@ -40,9 +40,10 @@ void uiPanel(cairo_t* cr, double x, double y, double w, double h, double radius 
 void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
                std::string_view subtitle);
 
-/// A main-menu button filling a 176 × 55 slot at (x, y).
+/// A main-menu button filling a 176 × 55 slot at (x, y), its label
+/// `labelPx` high (shrunk to fit).
 void menuButton(cairo_t* cr, double x, double y, double w, double h, std::string_view label,
-                bool lit);
+                bool lit, double labelPx = 20.0);
 
 enum class Icon { Up, Down, Left, Right, Close, Skip, Fullscreen, Pause, Undo, Check };
 
@@ -54,17 +55,6 @@ void roundButton(cairo_t* cr, double cx, double cy, double radius, Icon icon, bo
 /// The back (and quit) button: a round button for the 44 × 49 cell whose
 /// top-left corner is (x, y); symmetric, so it may be drawn mirrored.
 void backButton(cairo_t* cr, double x, double y, bool lit);
-
-/// An empty check box or one with a check mark, `size` square at (x, y).
-void checkBox(cairo_t* cr, double x, double y, double size, bool checked);
-
-/// A caption of an options control in the box; lit: a golden glowing pill.
-void optionCaption(cairo_t* cr, double x, double y, double w, double h, std::string_view text,
-                   bool lit, double sizePx = 15.0);
-
-/// A small coloured pill with a word in it (on, off, 5 min ...).
-void valueChip(cairo_t* cr, double x, double y, double w, double h, std::string_view text,
-               Rgb colour);
 
 /// A key cap with a label; `wide` keys are drawn as given. The label is
 /// `labelPx` high, or sized by the cap's height when that is 0.

@@ -277,8 +277,11 @@ TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
 
         clickAt(*app, 400, 505); // Options
         ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
-        clickAt(*app, 120, 430); // volume down, twice
-        clickAt(*app, 120, 430);
+        const layout::LayoutRect volumeDown = layout::options::kVolumeDown.clickHit;
+        for (int i = 0; i < 2; ++i) {
+            clickAt(*app, (volumeDown.left + volumeDown.right) / 2,
+                    (volumeDown.top + volumeDown.bottom) / 2);
+        }
         ASSERT_EQ(world->flow.musicVolumePercent, volume - 10);
 
         if (ending == Ending::escape) {
@@ -1121,16 +1124,18 @@ TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(s.menuPage, kMenuPageOptions);
 
-    // Theme, ambient animations, then the music volume: Left lowers it.
-    const std::int32_t volume = world->flow.musicVolumePercent;
-    typeTimes(*app, SDL_SCANCODE_DOWN, 2);
-    typeKey(*app, SDL_SCANCODE_LEFT);
-    EXPECT_EQ(world->flow.musicVolumePercent, volume - 5);
-    // Next the effects switch and the window's stretch, then the first game
-    // mode: Space chooses the second one.
-    typeTimes(*app, SDL_SCANCODE_DOWN, 4);
+    // The first game mode is lit on arrival: Space on the next one chooses it.
+    EXPECT_EQ(world->flow.optionHover, layout::options::kGameModes[0].hoverId);
+    typeKey(*app, SDL_SCANCODE_DOWN);
     typeKey(*app, SDL_SCANCODE_SPACE);
     EXPECT_EQ(s.gameMode, 1);
+    // Back round past the first mode, the way out, the window's stretch and
+    // the effects switch to the music volume: Left lowers it.
+    const std::int32_t volume = world->flow.musicVolumePercent;
+    typeTimes(*app, SDL_SCANCODE_UP, 6);
+    EXPECT_EQ(world->flow.optionHover, layout::options::kVolumeUp.hoverId);
+    typeKey(*app, SDL_SCANCODE_LEFT);
+    EXPECT_EQ(world->flow.musicVolumePercent, volume - 5);
 
     typeKey(*app, SDL_SCANCODE_ESCAPE);
     ASSERT_EQ(s.menuPage, kMenuPageMain) << "Escape leaves the page";
@@ -1198,8 +1203,9 @@ TEST_F(KeyboardMenusTest, TheKeyboardStretchesThePictureAndTheNextStartKeepsIt) 
     typeTimes(*app, SDL_SCANCODE_UP, 6); // Start, then up round to Options
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
-    // The theme is lit on arrival; then ambient, volume, effects, stretch.
-    typeTimes(*app, SDL_SCANCODE_DOWN, 4);
+    // The first game mode is lit on arrival; back round past Back and the
+    // keys page lies the stretch.
+    typeTimes(*app, SDL_SCANCODE_UP, 3);
     ASSERT_EQ(world->flow.optionHover, opt::kStretch.hoverId);
 
     typeKey(*app, SDL_SCANCODE_RETURN);

@@ -5,12 +5,14 @@
 #include "engine/audio/music_player.h"
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/options_layout.h"
+#include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/media/sheet_drawing.h"
 #include "game/play/level_codes.h"
 #include "game/play/new_game.h"
 #include "game/saved/key_bindings.h"
 #include "game/saved/play_choices.h"
+#include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/options_page.h"
 #include "tests/game/support/title_screen_fixture.h"
@@ -40,6 +42,33 @@ constexpr LayoutPoint inside(const LayoutRect& hit) {
     return {(hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2};
 }
 
+/// The row a control lights.
+const LayoutRect& rowOf(const opt::Control& control) {
+    return opt::kRows.at(static_cast<std::size_t>(control.row)).hit;
+}
+
+/// Where a press takes `control` as a whole: a stepper that is its whole
+/// row on its value (its left arrow steps back), any other control in its
+/// middle.
+LayoutPoint onControl(const opt::Control& control) {
+    const bool stepperRow =
+        control.row != opt::kNoRow &&
+        opt::kRows.at(static_cast<std::size_t>(control.row)).kind == opt::RowKind::stepper &&
+        control.clickHit == rowOf(control);
+    return inside(stepperRow ? opt::valueBoxHit(control.clickHit) : control.clickHit);
+}
+
+/// Somewhere on a row's switch.
+LayoutPoint onSwitch(const opt::Control& control) {
+    const LayoutPoint at = opt::switchAt(rowOf(control));
+    return {at.x + 10, at.y + 10};
+}
+
+/// The pixels of a hit rectangle (inclusive edges) as an area to read.
+constexpr LayoutRect areaOf(const LayoutRect& hit) {
+    return {hit.left, hit.top, hit.right + 1, hit.bottom + 1};
+}
+
 class OptionsPageTest : public TitleScreenTest {
 protected:
     void SetUp() override {
@@ -56,7 +85,9 @@ protected:
     void endFrame() { ASSERT_TRUE(gameFrame(world_, FrameInput{}, 0.0)); }
 
     void press(LayoutPoint at) { click(at.x, at.y); }
-    void press(const opt::Control& control) { press(inside(control.clickHit)); }
+    void press(const opt::Control& control) { press(onControl(control)); }
+    void pointAt(LayoutPoint at) { TitleScreenTest::pointAt(at.x, at.y); }
+    using TitleScreenTest::pointAt;
 
     [[nodiscard]] std::string settingsFileText() const {
         std::ifstream in(world_.store.fullPath(kSettingsFileName), std::ios::binary);
@@ -252,29 +283,39 @@ TEST_F(OptionsPageTest, GameModeButtonsEachChooseTheirMode) {
 }
 
 TEST_F(OptionsPageTest, LevelCodeCellsStepTheirOwnSelector) {
+    const auto& cells = opt::kLevelCodeCellHits;
+    const int y = inside(rowOf(opt::kLevelCode)).y;
     struct Case {
         int x;
         std::size_t selector;
     };
-    const Case cases[] = {{577, 0}, {596, 0}, {597, 1}, {636, 2}, {637, 3}, {676, 4}, {697, 5}};
+    // Each cell from its first column to its last.
+    const Case cases[] = {{cells[0].left, 0},  {cells[0].right, 0}, {cells[1].left, 1},
+                          {cells[2].right, 2}, {cells[3].left, 3},  {cells[4].right, 4},
+                          {cells[5].right, 5}};
     for (const Case& c : cases) {
         state().levelCode = LevelCode{0, 1, 2, 3, 4, 5};
         LevelCode expected = state().levelCode;
         expected[c.selector] = c.selector == 5 ? 0 : expected[c.selector] + 1;
-        press({c.x, 87});
+        press({c.x, y});
         EXPECT_EQ(state().levelCode, expected) << "x " << c.x;
     }
-    // A selector steps 0 → 5 and back to 0.
+    // A selector steps 0 → 5 and back to 0, from anywhere up its row.
     state().levelCode = LevelCode{0, 0, 0, 0, 0, 0};
     for (std::int32_t value : {1, 2, 3, 4, 5, 0}) {
-        press({687, 80});
+        press({inside(cells[5]).x, rowOf(opt::kLevelCode).top});
         ASSERT_EQ(state().levelCode[5], value);
     }
-    // The last column takes presses but does not light the control.
-    pointAt(697, 80);
-    EXPECT_EQ(world_.flow.optionHover, 0);
-    pointAt(696, 80);
+    // The whole row lights, but only the symbols take a step.
+    const LayoutPoint caption{rowOf(opt::kLevelCode).left + 20, y};
+    pointAt(caption);
     EXPECT_EQ(world_.flow.optionHover, opt::kLevelCode.hoverId);
+    press(caption);
+    EXPECT_EQ(state().levelCode, (LevelCode{0, 0, 0, 0, 0, 0}));
+    pointAt(cells[5].right + 1, y);
+    EXPECT_EQ(world_.flow.optionHover, opt::kLevelCode.hoverId);
+    press({cells[5].right + 1, y});
+    EXPECT_EQ(state().levelCode, (LevelCode{0, 0, 0, 0, 0, 0})) << "right of the last symbol";
 }
 
 // What the page shows beside the code, in the players' count of levels (the
@@ -321,12 +362,15 @@ TEST_F(OptionsPageTest, TheLevelLabelFollowsEachSymbolAtOnce) {
 
     state().levelCode = nearMiss;
     ASSERT_EQ(drawnPage(label), noCode);
+    // Each step with the row lit, each look with the pointer gone again.
     press(inside(opt::kLevelCodeCellHits[5]));
     ASSERT_EQ(state().levelCode, target);
+    pointAt(kNowhere);
     EXPECT_EQ(drawnPage(label), levelTwo) << "a click that completes the code";
 
-    pointAt(inside(opt::kLevelCodeCellHits[5]).x, inside(opt::kLevelCodeCellHits[5]).y);
+    pointAt(inside(opt::kLevelCodeCellHits[5]));
     ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
+    pointAt(kNowhere);
     EXPECT_EQ(drawnPage(label), noCode) << "Left on the symbol";
 }
 
@@ -362,20 +406,40 @@ TEST_F(OptionsPageTest, SwitchesFlipAndStepperControlsCycle) {
         std::int32_t GameState::*field;
         std::vector<std::int32_t> values; ///< from the first, one per press
     };
+    const LayoutRect animated = rowOf(opt::kAnimatedTiles);
     const Case cases[] = {
-        {"ambient", inside(opt::kAmbient.clickHit), &GameState::ambientAnimationsOption, {1, 0, 1}},
-        {"hold", inside(opt::kHold.clickHit), &GameState::holdOption, {1, 0, 1}},
-        {"animated tiles", {550, 250}, &GameState::animatedTilesOption, {0, 1, 0}},
-        {"animated tiles value", {700, 300}, &GameState::animatedTilesOption, {0, 1, 0}},
-        {"show next", inside(opt::kShowNext.clickHit), &GameState::showNextOption, {1, 0, 1}},
-        {"key repeat", inside(opt::kKeyRepeat.clickHit), &GameState::keyRepeat, {1, 0, 1}},
-        {"controls", inside(opt::kControls.clickHit), &GameState::controls, {0, 1, 2, 0}},
-        {"effects switch", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, {1, 0, 1}},
-        // The hold row reaches its check box, in the column of the values.
-        {"hold box",
-         {opt::kHoldCheckAt.x + 11, opt::kHoldCheckAt.y + 11},
-         &GameState::holdOption,
-         {1, 0, 1}},
+        {"ambient", onControl(opt::kAmbient), &GameState::ambientAnimationsOption, {1, 0, 1}},
+        {"hold", onControl(opt::kHold), &GameState::holdOption, {1, 0, 1}},
+        {"hold switch", onSwitch(opt::kHold), &GameState::holdOption, {1, 0, 1}},
+        {"animated tiles caption",
+         {animated.left + 20, inside(animated).y},
+         &GameState::animatedTilesOption,
+         {0, 1, 0}},
+        {"animated tiles switch",
+         onSwitch(opt::kAnimatedTiles),
+         &GameState::animatedTilesOption,
+         {0, 1, 0}},
+        {"show next", onControl(opt::kShowNext), &GameState::showNextOption, {1, 0, 1}},
+        {"key repeat", onControl(opt::kKeyRepeat), &GameState::keyRepeat, {1, 0, 1}},
+        {"effects switch", onSwitch(opt::kEffectsSwitch), &GameState::playSound, {1, 0, 1}},
+        // A stepper that steps round: on along its row, back on its left arrow.
+        {"controls", onControl(opt::kControls), &GameState::controls, {0, 1, 2, 0}},
+        {"controls' right arrow",
+         inside(opt::stepUpHit(rowOf(opt::kControls))),
+         &GameState::controls,
+         {0, 1, 2, 0}},
+        {"controls' left arrow",
+         inside(opt::stepDownHit(rowOf(opt::kControls))),
+         &GameState::controls,
+         {0, 2, 1, 0}},
+        {"rubble depth's left arrow",
+         inside(opt::stepDownHit(rowOf(opt::kRubbleDepth))),
+         &GameState::rubbleDepthChoice,
+         {1, 5, 4, 3}},
+        {"time limit's left arrow",
+         inside(opt::stepDownHit(rowOf(opt::kTimeLimit))),
+         &GameState::timeLimit,
+         {0, 2, 1, 0}},
     };
     for (const Case& c : cases) {
         state().*c.field = c.values.front();
@@ -386,13 +450,14 @@ TEST_F(OptionsPageTest, SwitchesFlipAndStepperControlsCycle) {
     }
     // The animated-tiles switch reacts only on the options page.
     press(opt::kLeavePage);
-    const std::int32_t animated = state().animatedTilesOption;
-    press({550, 250});
-    EXPECT_EQ(state().animatedTilesOption, animated);
+    const std::int32_t animatedTiles = state().animatedTilesOption;
+    press(opt::kAnimatedTiles);
+    EXPECT_EQ(state().animatedTilesOption, animatedTiles);
 }
 
-// Left and Right on a stepper: both ways round for the values with one
-// button, as the two buttons for those with two; nothing off the steppers.
+// Left and Right on a stepper: both ways round for the values that step
+// round, as the two arrows for those whose arrows are controls of their
+// own; nothing off the steppers.
 TEST_F(OptionsPageTest, LeftAndRightStepEachStepperBothWays) {
     struct Case {
         const char* name;
@@ -403,23 +468,22 @@ TEST_F(OptionsPageTest, LeftAndRightStepEachStepperBothWays) {
         std::int32_t afterRight; ///< from `from`
     };
     const Case cases[] = {
-        {"rubble depth", inside(opt::kRubbleDepth.clickHit), &GameState::rubbleDepthChoice, 1, 5,
-         2},
-        {"rise pace", inside(opt::kRisePace.clickHit), &GameState::risePaceChoice, 5, 4, 1},
-        {"time limit", inside(opt::kTimeLimit.clickHit), &GameState::timeLimit, 0, 2, 1},
-        {"controls", inside(opt::kControls.clickHit), &GameState::controls, 0, 2, 1},
-        {"theme (down button)", inside(opt::kThemeDown.clickHit), &GameState::backgroundTheme, 2, 1,
-         3},
-        {"theme at its end", inside(opt::kThemeUp.clickHit), &GameState::backgroundTheme, 0, 0, 1},
-        {"effects", inside(opt::kEffectsOn.clickHit), &GameState::playSound, 1, 0, 1},
-        {"effects switch", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, 1, 0, 1},
-        {"effects switch off", inside(opt::kEffectsSwitch.clickHit), &GameState::playSound, 0, 0,
-         1},
+        {"rubble depth", onControl(opt::kRubbleDepth), &GameState::rubbleDepthChoice, 1, 5, 2},
+        {"rise pace", onControl(opt::kRisePace), &GameState::risePaceChoice, 5, 4, 1},
+        {"time limit", onControl(opt::kTimeLimit), &GameState::timeLimit, 0, 2, 1},
+        {"controls", onControl(opt::kControls), &GameState::controls, 0, 2, 1},
+        {"controls' left arrow", inside(opt::stepDownHit(rowOf(opt::kControls))),
+         &GameState::controls, 0, 2, 1},
+        {"theme (down button)", onControl(opt::kThemeDown), &GameState::backgroundTheme, 2, 1, 3},
+        {"theme at its end", onControl(opt::kThemeUp), &GameState::backgroundTheme, 0, 0, 1},
+        {"effects row", onControl(opt::kEffectsSwitch), &GameState::playSound, 1, 0, 1},
+        {"effects switch", onSwitch(opt::kEffectsSwitch), &GameState::playSound, 1, 0, 1},
+        {"effects switch off", onSwitch(opt::kEffectsSwitch), &GameState::playSound, 0, 0, 1},
     };
     for (const Case& c : cases) {
         for (const int direction : {-1, 1}) {
             state().*c.field = c.from;
-            pointAt(c.at.x, c.at.y);
+            pointAt(c.at);
             EXPECT_EQ(stepOptionAtPointer(world_, direction), OptionsPress::acted) << c.name;
             EXPECT_EQ(state().*c.field, direction < 0 ? c.afterLeft : c.afterRight)
                 << c.name << (direction < 0 ? " Left" : " Right");
@@ -429,36 +493,45 @@ TEST_F(OptionsPageTest, LeftAndRightStepEachStepperBothWays) {
     EXPECT_EQ(state().minutesLeft, minutesForTimeLimit(1));
 
     state().levelCode = LevelCode{0, 1, 2, 3, 4, 5};
-    pointAt(inside(opt::kLevelCodeCellHits[0]).x, inside(opt::kLevelCodeCellHits[0]).y);
+    pointAt(inside(opt::kLevelCodeCellHits[0]));
     ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
-    pointAt(inside(opt::kLevelCodeCellHits[5]).x, inside(opt::kLevelCodeCellHits[5]).y);
+    pointAt(inside(opt::kLevelCodeCellHits[5]));
     ASSERT_EQ(stepOptionAtPointer(world_, 1), OptionsPress::acted);
     EXPECT_EQ(state().levelCode, (LevelCode{5, 1, 2, 3, 4, 0}));
 
     const std::int32_t volume = world_.flow.musicVolumePercent;
-    pointAt(inside(opt::kVolumeUp.clickHit).x, inside(opt::kVolumeUp.clickHit).y);
+    pointAt(onControl(opt::kVolumeUp));
     ASSERT_EQ(stepOptionAtPointer(world_, -1), OptionsPress::acted);
     EXPECT_EQ(world_.flow.musicVolumePercent, volume - kVolumeStepPercent);
 
     const std::int32_t showNext = state().showNextOption;
-    pointAt(inside(opt::kShowNext.clickHit).x, inside(opt::kShowNext.clickHit).y);
+    pointAt(onControl(opt::kShowNext));
     EXPECT_EQ(stepOptionAtPointer(world_, 1), OptionsPress::notHere) << "a switch";
     EXPECT_EQ(state().showNextOption, showNext);
 }
 
-TEST_F(OptionsPageTest, EffectsButtonsSwitchAndStoreAtOnce) {
+// The sound effects are written at once however they are set: a press
+// flips them, Left and Right switch them off and on (and write them even
+// when they stay).
+TEST_F(OptionsPageTest, TheEffectsSwitchIsStoredAtOnceHoweverItIsSet) {
     struct Case {
-        const opt::Control* button;
+        const char* how;
+        int direction; ///< 0: a press
         std::int32_t from;
         std::int32_t to;
     };
-    const Case cases[] = {{&opt::kEffectsOff, 1, 0},
-                          {&opt::kEffectsOff, 0, 0},
-                          {&opt::kEffectsOn, 0, 1},
-                          {&opt::kEffectsOn, 1, 1}};
+    const Case cases[] = {{"press", 0, 1, 0}, {"press", 0, 0, 1}, {"Left", -1, 1, 0},
+                          {"Left", -1, 0, 0}, {"Right", 1, 0, 1}, {"Right", 1, 1, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.how << " from " << c.from);
+        ASSERT_TRUE(writeSettingInt(world_.store, settings_key::kPlaySound, c.to == 0 ? 1 : 0));
         state().playSound = c.from;
-        press(*c.button);
+        if (c.direction == 0) {
+            press(opt::kEffectsSwitch);
+        } else {
+            pointAt(onSwitch(opt::kEffectsSwitch));
+            ASSERT_EQ(stepOptionAtPointer(world_, c.direction), OptionsPress::acted);
+        }
         EXPECT_EQ(state().playSound, c.to);
         EXPECT_EQ(setting(settings_key::kPlaySound), c.to);
     }
@@ -503,7 +576,7 @@ TEST_F(OptionsPageTest, SettingsFileHoldsExactlyWhatIsWrittenAtOnceAndKeepsItOnL
     press(opt::kControls);
     press(opt::kTileSetUp);
     state().playSound = 1;
-    press(opt::kEffectsOff);
+    press(opt::kEffectsSwitch);
     const StartupSettings atOnce = readStartupSettings(world_.store);
     EXPECT_EQ(atOnce.fallStyle, fallStyle == 0 ? 1 : 0);
     EXPECT_EQ(atOnce.keyRepeat, keyRepeat == 0 ? 1 : 0);
@@ -534,46 +607,145 @@ TEST_F(OptionsPageTest, PointerLightsEachControlAndLoadsItsHelp) {
         std::int32_t hover;
         const char* help;
     };
+    const auto captionOf = [](const opt::Control& control) {
+        const LayoutPoint caption = opt::captionAt(rowOf(control));
+        return LayoutPoint{caption.x + 10, caption.y + 10};
+    };
+    const auto arrowOf = [](const opt::Control& control) {
+        return inside(opt::stepDownHit(rowOf(control)));
+    };
     const Case cases[] = {
         {{772, 572}, 16, "hexit_en.png"},
-        {{80, 280}, 49, "hb30_en.png"},
-        {{550, 530}, 444, "hb24_en.png"},
-        {{700, 300}, 9, "hb9_en.png"},
-        {{600, 240}, 11, "hb11_en.png"},
-        {{120, 500}, 71, "hb7_en.png"},
-        {{320, 500}, 72, "hb7_en.png"},
-        {{225, 500}, 73, "hb7_en.png"},
-        {{200, 570}, 50, "hb31_en.png"},
-        {{120, 420}, 81, "hb8_en.png"},
-        {{347, 420}, 82, "hb8_en.png"},
-        {{260, 50}, 36, "hb21_en.png"},
-        {{260, 120}, 37, "hb21_en.png"},
-        {{400, 240}, 42, "hb22_en.png"},
-        {{600, 460}, 13, "hb13_en.png"},
-        {{600, 495}, 14, "hb14_en.png"},
-        {{600, 175}, 15, "hb15_en.png"},
-        {{750, 60}, 181, "hb16_en.png"},
-        {{750, 230}, 182, "hb16_en.png"},
-        {{600, 430}, 6666, "hb6_en.png"},
-        {{600, 90}, 19, "hpass_en.png"},
+        {inside(opt::kKeysPage.hoverHit), 4000, "hkeys_en.png"},
+        {captionOf(opt::kAmbient), 49, "hb30_en.png"},
+        {onSwitch(opt::kHold), 444, "hb24_en.png"},
+        {captionOf(opt::kAnimatedTiles), 9, "hb9_en.png"},
+        {onControl(opt::kTimeLimit), 11, "hb11_en.png"},
+        {arrowOf(opt::kTimeLimit), 11, "hb11_en.png"},
+        {onSwitch(opt::kEffectsSwitch), 73, "hb7_en.png"},
+        {captionOf(opt::kStretch), 50, "hb31_en.png"},
+        // The volume's and the theme's left arrows are controls of their
+        // own; the rest of each row is the other end.
+        {arrowOf(opt::kVolumeDown), 81, "hb8_en.png"},
+        {captionOf(opt::kVolumeUp), 82, "hb8_en.png"},
+        {inside(opt::stepUpHit(rowOf(opt::kVolumeUp))), 82, "hb8_en.png"},
+        {arrowOf(opt::kThemeDown), 36, "hb21_en.png"},
+        {onControl(opt::kThemeUp), 37, "hb21_en.png"},
+        {inside(opt::modeHit(4)), 42, "hb22_en.png"},
+        {{opt::modeHit(0).left, opt::modeHit(0).top}, 38, "hb22_en.png"},
+        {captionOf(opt::kSmoothFall), 13, "hb13_en.png"},
+        {onSwitch(opt::kKeyRepeat), 14, "hb14_en.png"},
+        {onSwitch(opt::kShowNext), 15, "hb15_en.png"},
+        {onControl(opt::kTileSetUp), 181, "hb16_en.png"},
+        {arrowOf(opt::kTileSetDown), 182, "hb16_en.png"},
+        {onControl(opt::kControls), 6666, "hb6_en.png"},
+        {inside(opt::kLevelCodeCellHits[2]), 19, "hpass_en.png"},
         // Rubble depth and rise pace: each lights and shows its own help,
         // even when the pointer jumps straight from one to the other.
-        {{300, 200}, 43, "hb23_en.png"},
-        {{300, 240}, 44, "hb23_en_2.png"},
+        {onControl(opt::kRubbleDepth), 43, "hb23_en.png"},
+        {onControl(opt::kRisePace), 44, "hb23_en_2.png"},
     };
     for (const Case& c : cases) {
-        pointAt(c.at.x, c.at.y);
+        pointAt(c.at);
         EXPECT_EQ(world_.flow.optionHover, c.hover) << "at " << c.at.x << "," << c.at.y;
         EXPECT_EQ(pictureIn(world_.resources.textures.helpPicture), c.help)
             << "at " << c.at.x << "," << c.at.y;
     }
-    // The volume-up button takes presses one column further than it lights.
-    pointAt(349, 420);
+    // Between two rows, and between two mode segments, nothing lights.
+    const LayoutRect depth = rowOf(opt::kRubbleDepth);
+    pointAt(inside(depth).x, depth.top - 1);
     EXPECT_EQ(world_.flow.optionHover, 0);
-    pointAt(kNowhere.x, kNowhere.y);
+    pointAt(opt::modeHit(1).left - 1, inside(opt::modeHit(1)).y);
+    EXPECT_EQ(world_.flow.optionHover, 0);
+    pointAt(kNowhere);
     EXPECT_EQ(world_.flow.optionHover, 0);
     EXPECT_EQ(pictureIn(world_.resources.textures.helpPicture), "hb23_en_2.png")
         << "the last help stays loaded";
+}
+
+/// True when `inner` lies wholly inside `outer` (both inclusive).
+constexpr bool within(const LayoutRect& inner, const LayoutRect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+constexpr bool overlap(const LayoutRect& a, const LayoutRect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+/// The inclusive screen area of a cell drawn at `at`.
+constexpr LayoutRect hitOf(const LayoutRect& source, LayoutPoint at) {
+    return {at.x, at.y, at.x + source.width() - 1, at.y + source.height() - 1};
+}
+
+// A tidy page: every choice inside its panel with all it shows, the help
+// card, the way out and the panels clear of one another, all on the screen.
+TEST(OptionsLayout, EveryControlLiesInItsPanelAndTheHelpCardInItsOwnPlace) {
+    const LayoutRect panels[] = {opt::kNextGamePanelHit, opt::kPlayPanelHit, opt::kSoundPanelHit};
+    const LayoutRect screen{0, 0, 799, 599};
+    const auto panelsHolding = [&](const LayoutRect& r) {
+        int n = 0;
+        for (const LayoutRect& panel : panels) {
+            n += within(r, panel) ? 1 : 0;
+        }
+        return n;
+    };
+    for (const opt::Row& row : opt::kRows) {
+        std::vector<LayoutRect> parts{
+            row.hit, hitOf(tiles::rowCaptionLitSource(0), opt::captionAt(row.hit))};
+        if (row.kind == opt::RowKind::stepper) {
+            parts.insert(parts.end(), {opt::stepDownHit(row.hit), opt::valueBoxHit(row.hit),
+                                       opt::stepUpHit(row.hit)});
+        } else if (row.kind == opt::RowKind::onOff) {
+            parts.push_back(hitOf(layout::keys::kSwitchOnSource, opt::switchAt(row.hit)));
+        } else {
+            parts.push_back(opt::kLevelCodeSlot);
+        }
+        for (const LayoutRect& part : parts) {
+            EXPECT_TRUE(within(part, row.hit)) << "row at " << row.hit.top << ": a part sticks out";
+        }
+        EXPECT_EQ(panelsHolding(row.hit), 1) << "row at " << row.hit.left << "," << row.hit.top;
+        for (const opt::Row& other : opt::kRows) {
+            EXPECT_TRUE(&row == &other || !overlap(row.hit, other.hit)) << row.hit.top;
+        }
+    }
+    for (int mode = 0; mode < 5; ++mode) {
+        EXPECT_TRUE(within(opt::modeHit(mode), opt::kModeRowHit)) << mode;
+        EXPECT_EQ(panelsHolding(opt::modeHit(mode)), 1) << mode;
+    }
+    for (const LayoutRect& cell : opt::kLevelCodeCellHits) {
+        EXPECT_TRUE(
+            within(hitOf(tiles::levelSymbolSource(0), {cell.left, opt::kLevelCodeSlot.top + 2}),
+                   opt::kLevelCodeSlot));
+    }
+    const LayoutRect previews[] = {
+        hitOf(layout::play::kThemePreviewSources[0], opt::kThemePreviewAt),
+        hitOf(tiles::tileSetPreviewSource(0), opt::kTileSetPreviewAt)};
+    for (const LayoutRect& preview : previews) {
+        EXPECT_TRUE(within(preview, opt::kNextGamePanelHit));
+        for (const opt::Row& row : opt::kRows) {
+            EXPECT_FALSE(overlap(preview, row.hit));
+        }
+    }
+    // The help card and the way out lie on the screen, off every panel and
+    // off each other.
+    const LayoutRect outside[] = {hitOf(opt::kHelpSource, opt::kHelpAt), opt::kKeysPage.clickHit,
+                                  opt::kLeavePage.clickHit};
+    for (const LayoutRect& r : outside) {
+        EXPECT_TRUE(within(r, screen)) << r.left << "," << r.top;
+        for (const LayoutRect& panel : panels) {
+            EXPECT_FALSE(overlap(r, panel)) << r.left << "," << r.top;
+        }
+        for (const LayoutRect& other : outside) {
+            EXPECT_TRUE(&r == &other || !overlap(r, other)) << r.left << "," << r.top;
+        }
+    }
+    for (const LayoutRect& a : panels) {
+        EXPECT_TRUE(within(a, screen));
+        for (const LayoutRect& b : panels) {
+            EXPECT_TRUE(&a == &b || !overlap(a, b)) << a.left << "," << a.top;
+        }
+    }
 }
 
 TEST(GermanHelpPicture, DropsTheLanguageMark) {
@@ -582,52 +754,26 @@ TEST(GermanHelpPicture, DropsTheLanguageMark) {
     EXPECT_EQ(germanHelpPicture("hexit_en.png"), "hexit.png");
 }
 
+// Every control lights where it lies (its whole row, its mode segment, its
+// button) and nowhere else, and its help shows in the help card's place.
 TEST_F(OptionsPageTest, HoveredControlIsDrawnLitInItsOwnPlaceOnly) {
-    struct Case {
-        const char* name;
-        std::int32_t hover;
-        LayoutRect area;
+    const auto litArea = [](const opt::Control& control) {
+        return areaOf(control.row != opt::kNoRow ? rowOf(control) : control.hoverHit);
     };
-    const Case cases[] = {
-        {"effects off", 71, placed(tiles::kSwitchOffWordLitSource, opt::kEffectsOffLitAt)},
-        {"effects on", 72, placed(tiles::kSwitchOnWordLitSource, opt::kEffectsOnLitAt)},
-        {"effects switch", 73, placed(tiles::kSwitchOnSource, opt::kEffectsSwitchAt)},
-        {"stretch", 50, placed(tiles::kStretchHoverSource, opt::kStretchHoverAt)},
-        {"volume up", 82, placed(tiles::kRightButtonLitSource, opt::kVolumeUpLitAt)},
-        {"fall style", 13, placed(tiles::kSmoothFallHoverSource, opt::kSmoothFallHoverAt)},
-        {"key repeat", 14, placed(tiles::kKeyRepeatHoverSource, opt::kKeyRepeatHoverAt)},
-        {"show next", 15, placed(tiles::kShowNextHoverSource, opt::kShowNextHoverAt)},
-        {"time limit", 11, placed(tiles::kTimeLimitHoverSource, opt::kTimeLimitHoverAt)},
-        {"ambient", 49, placed(tiles::kAmbientHoverSource, opt::kAmbientHoverAt)},
-        {"tile set down", 182, placed(tiles::kTileSetDownLitSource, opt::kTileSetDownLitAt)},
-        {"theme up", 37, placed(tiles::kLowerArrowLitSource, opt::kThemeUpLitAt)},
-        {"mode 1", 39, placed(tiles::kModeHoverSources[1], opt::kModeHoverAt[1])},
-        {"hold", 444, placed(tiles::kHoldHoverSource, opt::kHoldHoverAt)},
-        {"controls", 6666, placed(tiles::kControlsHoverSource, opt::kControlsHoverAt)},
-        {"level code", 19, placed(tiles::kLevelCodeHoverSource, opt::kLevelCodeHoverAt)},
-        {"leave", 16, placed(opt::kLeaveLitSource, opt::kLeaveLitAt)},
-        {"rubble depth",
-         43,
-         {opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y, opt::kRubbleDepthValueAt.x + 12,
-          opt::kRubbleDepthValueAt.y + 18}},
-        {"rise pace",
-         44,
-         {opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y, opt::kRisePaceValueAt.x + 12,
-          opt::kRisePaceValueAt.y + 18}},
-    };
-    const LayoutRect help = placed(opt::kHelpSource, opt::kHelpAt);
+    const LayoutRect help = layout::placed(opt::kHelpSource, opt::kHelpAt);
     world_.flow.optionHover = 0;
     const std::vector<Uint32> noHelp = drawnPage(help);
-    for (const Case& c : cases) {
+    for (const opt::Control& control : opt::kAllControls) {
+        SCOPED_TRACE(::testing::Message() << "hover " << control.hoverId);
+        const opt::Control& other =
+            control.hoverId == opt::kLeavePage.hoverId ? opt::kGameModes[1] : opt::kLeavePage;
         world_.flow.optionHover = 0;
-        const std::vector<Uint32> plain = drawnPage(c.area);
-        const std::vector<Uint32> otherPlain = drawnPage(cases[0].area);
-        world_.flow.optionHover = c.hover;
-        EXPECT_NE(drawnPage(c.area), plain) << c.name;
-        if (c.hover != cases[0].hover) {
-            EXPECT_EQ(drawnPage(cases[0].area), otherPlain) << c.name;
-        }
-        EXPECT_NE(drawnPage(help), noHelp) << c.name << ": the help shows";
+        const std::vector<Uint32> plain = drawnPage(litArea(control));
+        const std::vector<Uint32> otherPlain = drawnPage(litArea(other));
+        world_.flow.optionHover = control.hoverId;
+        EXPECT_NE(drawnPage(litArea(control)), plain);
+        EXPECT_EQ(drawnPage(litArea(other)), otherPlain);
+        EXPECT_NE(drawnPage(help), noHelp) << "the help shows";
     }
 }
 
@@ -663,11 +809,8 @@ TEST_F(OptionsPageTest, TheHoldCardNamesTheHoldKeyBoundNow) {
 
 // The two steppers below the modes light apart: each its own value.
 TEST_F(OptionsPageTest, EachStepperLightsItsOwnValue) {
-    const auto valueArea = [](LayoutPoint at) {
-        return LayoutRect{at.x, at.y, at.x + 12, at.y + 18};
-    };
-    const LayoutRect rubble = valueArea(opt::kRubbleDepthValueAt);
-    const LayoutRect rise = valueArea(opt::kRisePaceValueAt);
+    const LayoutRect rubble = areaOf(opt::valueBoxHit(rowOf(opt::kRubbleDepth)));
+    const LayoutRect rise = areaOf(opt::valueBoxHit(rowOf(opt::kRisePace)));
     world_.flow.optionHover = 0;
     const std::vector<Uint32> plainRubble = drawnPage(rubble);
     const std::vector<Uint32> plainRise = drawnPage(rise);
@@ -685,39 +828,55 @@ TEST_F(OptionsPageTest, ValuesAreDrawnFromTheState) {
         LayoutRect area;
         std::function<void(GameWorld&)> change;
     };
+    const auto box = [](const opt::Control& control) {
+        return areaOf(opt::valueBoxHit(rowOf(control)));
+    };
+    const auto switchOf = [](const opt::Control& control) {
+        return layout::placed(layout::keys::kSwitchOnSource, opt::switchAt(rowOf(control)));
+    };
+    const auto flipped = [](std::int32_t value) { return value == 0 ? 1 : 0; };
     const Case cases[] = {
-        {"volume knob",
-         {opt::kVolumeKnobX0, opt::kVolumeKnobY, opt::kVolumeKnobX0 + 114, opt::kVolumeKnobY + 9},
-         [](GameWorld& w) { w.flow.musicVolumePercent = 40; }},
-        {"effects switch", placed(tiles::kSwitchOnSource, opt::kEffectsSwitchAt),
-         [](GameWorld& w) { w.state.playSound = w.state.playSound == 1 ? 0 : 1; }},
-        {"stretch label", placed(tiles::kOnLabelSource, opt::kStretchValueAt),
-         [](GameWorld& w) { w.flow.stretchToWindow = w.flow.stretchToWindow == 0 ? 1 : 0; }},
-        {"rubble depth digit",
-         {opt::kRubbleDepthValueAt.x, opt::kRubbleDepthValueAt.y, opt::kRubbleDepthValueAt.x + 12,
-          opt::kRubbleDepthValueAt.y + 18},
+        {"volume", box(opt::kVolumeUp), [](GameWorld& w) { w.flow.musicVolumePercent = 40; }},
+        {"rubble depth", box(opt::kRubbleDepth),
          [](GameWorld& w) { w.state.rubbleDepthChoice = 5; }},
-        {"rise pace digit",
-         {opt::kRisePaceValueAt.x, opt::kRisePaceValueAt.y, opt::kRisePaceValueAt.x + 12,
-          opt::kRisePaceValueAt.y + 18},
-         [](GameWorld& w) { w.state.risePaceChoice = 4; }},
-        {"mode check", placed(tiles::kCheckMarkSource, opt::kModeCheckAt[2]),
-         [](GameWorld& w) { w.state.gameMode = 2; }},
-        {"hold check", placed(tiles::kCheckMarkSource, opt::kHoldCheckAt),
-         [](GameWorld& w) { w.state.holdOption = 0; }},
-        {"fall style label", placed(tiles::kOnLabelSource, opt::kSmoothFallValueAt),
-         [](GameWorld& w) { w.state.fallMode = w.state.fallMode == 0 ? 1 : 0; }},
-        {"time label", placed(tiles::kOnLabelSource, opt::kTimeLimitValueAt),
-         [](GameWorld& w) { w.state.timeLimit = 2; }},
-        {"controls label",
-         {opt::kBothLabelAt.x, opt::kBothLabelAt.y, 780, 434},
+        {"rise pace", box(opt::kRisePace), [](GameWorld& w) { w.state.risePaceChoice = 4; }},
+        {"time limit", box(opt::kTimeLimit), [](GameWorld& w) { w.state.timeLimit = 2; }},
+        {"controls", box(opt::kControls),
          [](GameWorld& w) { w.state.controls = (w.state.controls + 1) % 3; }},
-        {"tile-set preview", placed(tiles::tileSetPreviewSource(0), opt::kTileSetPreviewAt),
+        {"theme name", box(opt::kThemeUp),
+         [](GameWorld& w) { w.state.backgroundTheme = w.state.backgroundTheme == 4 ? 0 : 4; }},
+        {"tile set name", box(opt::kTileSetUp),
          [](GameWorld& w) { w.flow.tilePreviewOffset = w.flow.tilePreviewOffset == 0 ? 74 : 0; }},
-        {"theme preview", {16, 23, 220, 176}, [](GameWorld& w) { w.state.backgroundTheme = 4; }},
-        {"level code", {577, 76, 697, 97}, [](GameWorld& w) { w.state.levelCode[2] = 5; }},
+        {"effects switch", switchOf(opt::kEffectsSwitch),
+         [](GameWorld& w) { w.state.playSound = w.state.playSound == 1 ? 0 : 1; }},
+        {"stretch switch", switchOf(opt::kStretch),
+         [&](GameWorld& w) { w.flow.stretchToWindow = flipped(w.flow.stretchToWindow); }},
+        {"fall style switch", switchOf(opt::kSmoothFall),
+         [&](GameWorld& w) { w.state.fallMode = flipped(w.state.fallMode); }},
+        {"key repeat switch", switchOf(opt::kKeyRepeat),
+         [&](GameWorld& w) { w.state.keyRepeat = flipped(w.state.keyRepeat); }},
+        {"hold switch", switchOf(opt::kHold),
+         [&](GameWorld& w) { w.state.holdOption = flipped(w.state.holdOption); }},
+        {"next piece switch", switchOf(opt::kShowNext),
+         [&](GameWorld& w) { w.state.showNextOption = flipped(w.state.showNextOption); }},
+        {"animated tiles switch", switchOf(opt::kAnimatedTiles),
+         [&](GameWorld& w) { w.state.animatedTilesOption = flipped(w.state.animatedTilesOption); }},
+        {"ambient switch", switchOf(opt::kAmbient),
+         [&](GameWorld& w) {
+             w.state.ambientAnimationsOption = flipped(w.state.ambientAnimationsOption);
+         }},
+        {"chosen mode", areaOf(opt::modeHit(2)), [](GameWorld& w) { w.state.gameMode = 2; }},
+        {"mode no longer chosen", areaOf(opt::modeHit(0)),
+         [](GameWorld& w) { w.state.gameMode = 3; }},
+        {"tile-set preview", layout::placed(tiles::tileSetPreviewSource(0), opt::kTileSetPreviewAt),
+         [](GameWorld& w) { w.flow.tilePreviewOffset = w.flow.tilePreviewOffset == 0 ? 74 : 0; }},
+        {"theme preview",
+         layout::placed(layout::play::kThemePreviewSources[0], opt::kThemePreviewAt),
+         [](GameWorld& w) { w.state.backgroundTheme = w.state.backgroundTheme == 4 ? 0 : 4; }},
+        {"level code", areaOf(opt::kLevelCodeSlot), [](GameWorld& w) { w.state.levelCode[2] = 5; }},
     };
     for (const Case& c : cases) {
+        state().gameMode = 0;
         const std::vector<Uint32> before = drawnPage(c.area);
         c.change(world_);
         EXPECT_NE(drawnPage(c.area), before) << c.name;
