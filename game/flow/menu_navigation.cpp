@@ -454,6 +454,10 @@ void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint3
     followScreenChange(world, page);
     const Presses presses = takePresses(focus, keys, nowMs);
     const GameState& s = world.state;
+    if (s.screenMode == kScreenModeGame && s.gameOverCard != 0 && s.newHighscore != 0) {
+        nameEntryKeys(world, presses);
+        return;
+    }
     if (s.screenMode == kScreenModeGame) {
         tutorialKeys(world, presses);
         return;

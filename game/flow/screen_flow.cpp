@@ -2,6 +2,7 @@
 
 #include "engine/app/input_events.h"
 #include "game/flow/action_log.h"
+#include "game/flow/game_end.h"
 #include "game/flow/menu_navigation.h"
 #include "game/flow/title_screen.h"
 #include "game/input/input_mapping.h"
@@ -215,7 +216,7 @@ void drawStep(GameWorld& world, double elapsedSeconds, std::uint32_t nowMs) {
 void pauseKeyStep(GameWorld& world) {
     GameState& s = world.state;
     if (!s.playKeys.pressed.test(playActionIndex(PlayAction::pause)) ||
-        s.screenMode != kScreenModeGame) {
+        s.screenMode != kScreenModeGame || s.gameOver != 0) {
         return;
     }
     if (s.paused == 0) {
@@ -292,21 +293,24 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
         // A page goes back as its back button does; the main menu quits.
         return leavePageForTitle(world) ? EscapeResult::none : EscapeResult::endProgram;
     }
+    const bool returnDown = isKeyDown(input.keys, VoZerada::ZuKeyCode::Return);
+    if (s.gameOver != 0) {
+        // The ended game's card: its "Menu".
+        return endCardBack(world, returnDown) ? EscapeResult::none : EscapeResult::endProgram;
+    }
     if (escapeDown && tutorialShowing(s) && s.paused == 0) {
         // Escape on a card skips the tutorial, as its skip button does.
         skipTutorial(world);
         return EscapeResult::none;
     }
-    leaveGame(world);
-    if (!loadTitlePicture(world.resources)) {
+    if (!leaveRunningGame(world, returnDown)) {
         return EscapeResult::endProgram;
     }
-    showMainMenu(s);
-    return EscapeResult::leftGame;
+    return gameRunning(s) ? EscapeResult::none : EscapeResult::leftGame;
 }
 
 /// Step 17: the pulse of the pause and game-over pictures, and the count
-/// that ends a lost game.
+/// of the game-over banner's moment before the card.
 void pulseStep(GameWorld& world) {
     GameState& s = world.state;
     if ((s.paused != 1 && s.gameOver != 1) || s.pulseStepReady != 0) {
@@ -327,11 +331,8 @@ void pulseStep(GameWorld& world) {
         flow.pulseFalling = 0;
         ++flow.pulseAlpha;
     }
-    if (s.gameOver == 1 && s.screenMode == kScreenModeGame) {
+    if (s.gameOver == 1 && s.screenMode == kScreenModeGame && s.gameOverCard == 0) {
         ++s.gameOverCounter;
-        if (s.gameOverCounter == kGameOverPulseSteps && !returnToTitle(world)) {
-            flow.runningFlag = 0;
-        }
     }
 }
 
@@ -351,8 +352,7 @@ bool startGame(GameWorld& world, const StartServices& services) {
     readSettingsAtStart(world, services);
     world.highscores = loadAllHighscores(world.store);
     world.services = services;
-    world.playServices =
-        std::make_unique<GamePlayServices>(world.state, world.resources, world.highscores);
+    world.playServices = std::make_unique<GamePlayServices>(world.state, world.resources);
     world.playServices->setClockTicks(
         [&world](GameState& state) { stepAnimationTick(world.playScreen, state); },
         [&world](GameState& state) { stepFramesTick(world.playScreen, state); });
@@ -483,12 +483,19 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         world.flow.runningFlag = 0;
         return false;
     }
-    if (s.screenMode == kScreenModeGame && world.hooks.extraSequences) {
+    // The letters typed for a name on the ended game's card spell nothing.
+    if (s.screenMode == kScreenModeGame && s.gameOver == 0 && world.hooks.extraSequences) {
         world.hooks.extraSequences(s, input.keys);
     }
     pulseStep(world);
-    (void)highscoreReturnStep(world.highscores, world.nameEntry, world.store, s,
-                              isKeyDown(input.keys, VoZerada::ZuKeyCode::Return));
+    const bool returnDown = isKeyDown(input.keys, VoZerada::ZuKeyCode::Return);
+    if (!endCardStep(world, returnDown)) {
+        world.flow.runningFlag = 0;
+        return false;
+    }
+    if (s.screenMode == kScreenModeTitle) {
+        (void)highscoreReturnStep(world.highscores, world.nameEntry, world.store, s, returnDown);
+    }
     expireKeyCode(s);
     mapKeys(s, input.keys, input.padKeys);
     spendPressOnScreenChange(world, screenBefore, leftHeld);

@@ -25,9 +25,6 @@ inline constexpr std::uint32_t kTitleFramePeriodMs = 50;
 inline constexpr std::uint32_t kTitleBlinkPeriodMs = 100;
 inline constexpr std::uint32_t kPausedStepPeriodMs = 250;
 
-/// Pulse steps of the game-over sequence before the title returns.
-inline constexpr std::int32_t kGameOverPulseSteps = 100;
-
 /// What one frame reads from the application; the pointers are not owned
 /// and may be null (every key and button up).
 struct FrameInput {

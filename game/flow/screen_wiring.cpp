@@ -1,6 +1,7 @@
 #include "game/flow/screen_wiring.h"
 
 #include "game/flow/title_screen.h"
+#include "game/screens/end_card.h"
 #include "game/screens/extra_sequences.h"
 #include "game/screens/peg_board_screen.h"
 #include "game/screens/play_screen.h"
@@ -16,7 +17,9 @@ void drawScreen(GameWorld& world, double elapsedSeconds) {
         drawTitleScreen(world);
         break;
     case kScreenModeGame:
-        drawPlayScreen(world, elapsedSeconds);
+        drawPlayScreenUnderPointer(world, elapsedSeconds);
+        drawEndCard(world);
+        drawPlayScreenPointer(world);
         break;
     case kScreenModePegBoard:
         drawPegBoard(world);

@@ -148,7 +148,8 @@ void samplePlayButtons(GameState& state, bool leftDown) {
 
     if (!leftDown) {
         state.pauseButtonLatch = 0;
-    } else if (inGame && state.pauseButtonLatch == 0 && pointerIn(state, layout_play::kPauseHit)) {
+    } else if (inGame && state.gameOver == 0 && state.pauseButtonLatch == 0 &&
+               pointerIn(state, layout_play::kPauseHit)) {
         state.paused = state.paused == 0 ? 1 : 0;
         state.pauseButtonLatch = 1;
     }
@@ -273,7 +274,8 @@ void mapPlayKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* pad
 }
 
 void mapKeys(GameState& state, const ZuKeyState* keys, const ZuKeyState* padKeys) {
-    if (gameRunning(state)) {
+    // The ended game's card takes keys as the menus do.
+    if (gameRunning(state) && state.gameOverCard == 0) {
         state.keyLatch = 0;
         noteKeysHeldInGame(state, keys, padKeys);
         return;

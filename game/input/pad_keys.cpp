@@ -60,6 +60,9 @@ PadPlayKeys padPlayKeysOf(const GameState& s) {
 }
 
 PadContext padContextOf(const GameState& s) {
+    if (gameRunning(s) && s.gameOverCard != 0) {
+        return s.newHighscore != 0 ? PadContext::NameEntry : PadContext::Menu;
+    }
     if (gameRunning(s)) {
         // A paused game hides the card, and Start must unpause it.
         return s.paused == 0 && tutorialShowing(s) ? PadContext::Tutorial : PadContext::Play;
@@ -90,6 +93,7 @@ void addPadKeys(const ZuPadState& pad, PadContext context, const PadPlayKeys& pl
         press(keys, ZuKeyCode::Right, pad.isDirectionHeld(ZuPadDirection::Right));
         press(keys, ZuKeyCode::Backspace, pad.isDirectionHeld(ZuPadDirection::Left));
         press(keys, ZuKeyCode::Return, pad.isDown(ZuPadButton::A));
+        press(keys, ZuKeyCode::Escape, pad.isDown(ZuPadButton::B));
         break;
     case PadContext::MainMenu:
         pressArrows(pad, keys);

@@ -21,7 +21,8 @@ enum class PadContext {
     /// pauses.
     Tutorial,
     /// A highscore name is awaited: up/down/right are the arrows, left is
-    /// Backspace, A is Return.
+    /// Backspace, A is Return, B is Escape (the score is kept under the
+    /// name so far).
     NameEntry,
     /// The title's main menu: the directions are the arrows, A is Return;
     /// B does nothing there (Escape would quit the game), nor does Start

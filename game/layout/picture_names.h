@@ -5,6 +5,7 @@
 // least this large, and a test checks the generated catalogue against them.
 // All names are lower case, as the drawing facade looks them up.
 
+#include "game/layout/end_card_layout.h"
 #include "game/layout/font_layout.h"
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
@@ -37,6 +38,8 @@ inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
 /// The names of the keys, drawn where pictures name the keys of play.
 inline constexpr std::string_view kKeyLabels = "keylabels_en.png";
 inline constexpr std::string_view kHighscoreModes = "hsmodes_en.png";
+/// The card that ends a game, with its run-time cells.
+inline constexpr std::string_view kEndCard = "endcard_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -288,6 +291,7 @@ namespace detail {
     add(kKeysSheet, keys::sheetExtent());
     add(kKeyLabels, key_labels::sheetExtent());
     add(kHighscoreModes, title::kHighscoreModeSheetSize);
+    add(kEndCard, end_card::kSheetSize);
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

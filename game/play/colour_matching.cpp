@@ -13,6 +13,7 @@ constexpr int kLastRunStartColumn = kLastPlayColumn - 2;
 void scoreMatch(GameState& state, int extraCells) {
     state.gameScore += extraCells * levelFactor(state.level);
     ++state.matchesThisLevel;
+    ++state.matchesInGame;
     playSound(state, SoundEffect::Weiter);
 }
 

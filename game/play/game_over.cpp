@@ -11,6 +11,12 @@ void loseGame(GameState& state) {
                                     kMagentaColourKey, PictureSlot::pausePicture);
 }
 
+void winGame(GameState& state) {
+    state.gameOver = 1;
+    state.gameWon = 1;
+    state.gameOverCounter = 0;
+}
+
 void endGame(GameState& state) {
     state.paused = 0;
     state.dropHeld = 0;

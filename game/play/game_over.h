@@ -1,6 +1,6 @@
 #pragma once
-// The loss of a game, by top-out or time-out, and what every way out of a
-// game clears.
+// The end of a game: its loss by top-out or time-out, the win of a mode-3
+// game, and what every way out of a game clears.
 
 #include "game/play/game_state.h"
 
@@ -11,6 +11,11 @@ namespace plorix {
 /// "gameover1.png") into the pause picture slot. A picture that fails to
 /// load leaves the slot empty; the game ends all the same. No sound.
 void loseGame(GameState& state);
+
+/// Marks a mode-3 game as won: it is over (gameOver 1, its counter 0) and
+/// gameWon is 1. No game-over picture is loaded and no sound plays; the
+/// well stays as the last landing left it.
+void winGame(GameState& state);
 
 /// Clears what a game may leave behind when it is left, whichever way
 /// (game over, the close button, Escape, a won mode-3 game): the pause and

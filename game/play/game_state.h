@@ -159,8 +159,12 @@ struct GameState {
     std::int32_t fallInterval = 0;
     std::int32_t baseInterval = 0;
 
-    /// 1 from the loss of the game until the screen flow leaves it.
+    /// 1 from the end of the game (lost, or won in mode 3) until the screen
+    /// flow leaves it.
     std::int32_t gameOver = 0;
+    /// 1 when the game that is over was won (mode 3: every rubble cell
+    /// cleared) rather than lost.
+    std::int32_t gameWon = 0;
     /// Counts the game-over sequence (counted by the screen flow).
     std::int32_t gameOverCounter = 0;
     /// Minutes left in a timed game.
@@ -177,6 +181,15 @@ struct GameState {
     std::int32_t rowsThisLevel = 0;
     /// Colour matches since the level began (mode 2).
     std::int32_t matchesThisLevel = 0;
+    /// Full rows cleared and colour matches made in the whole game.
+    std::int32_t rowsInGame = 0;
+    std::int32_t matchesInGame = 0;
+    /// Milliseconds the game has been played: the play clock counts them
+    /// while it runs and the game is not over, so a pause, the tutorial
+    /// card or the window in the background does not count.
+    std::uint32_t playTimeMs = 0;
+    /// The clock reading up to which playTimeMs has counted.
+    std::uint32_t playTimeCountedToMs = 0;
     /// 0 to 6, how far the fall has sped up within the level.
     std::int32_t speedStage = 0;
     /// Points waiting for a row of a single kind.
@@ -253,8 +266,12 @@ struct GameState {
     std::int32_t pauseButtonLatch = 0;
     /// Main-menu item under the pointer, 0 none.
     std::int32_t hoverId = 0;
-    /// 1 while the title screen waits for a highscore name.
+    /// 1 while a highscore name is awaited (on the game-over card, or on
+    /// the title screen).
     std::int32_t newHighscore = 0;
+    /// 1 while the game-over card shows over the ended game's well: the
+    /// card's keys (and the name entry on it) take the keyboard.
+    std::int32_t gameOverCard = 0;
     /// Tutorial pages passed, 0 to 4 (4 finished); the overlay shows while
     /// it is below 4 and the tutorial was not skipped.
     std::int32_t tutorialPage = 0;

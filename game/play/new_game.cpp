@@ -59,20 +59,26 @@ void resetFallAndCounters(GameState& state) {
     state.playKeys.shiftDirection = 0;
 }
 
-// A timed game's first minute starts with the game.
+// A timed game's first minute, and the time played, start with the game.
 void restartPlayClock(GameState& state) {
-    restartTick(state, PlayClockTick::minute, playServices(state).nowMs());
+    const std::uint32_t nowMs = playServices(state).nowMs();
+    restartTick(state, PlayClockTick::minute, nowMs);
     state.playClockHeld = 0;
+    state.playTimeMs = 0;
+    state.playTimeCountedToMs = nowMs;
 }
 
 void resetScoreAndEnd(GameState& state) {
     state.gameScore = 0;
     state.rowsThisLevel = 0;
     state.matchesThisLevel = 0;
+    state.rowsInGame = 0;
+    state.matchesInGame = 0;
     state.fallInterval = 0;
     state.dropStartRow = 0;
     state.piecesLanded = 0;
     state.gameOver = 0;
+    state.gameWon = 0;
     state.gameOverCounter = 0;
     state.minutesLeft = minutesForTimeLimit(state.timeLimit);
 }

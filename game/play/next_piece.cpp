@@ -28,19 +28,6 @@ constexpr int kRubbleTopBase = 16;
     return false;
 }
 
-// Mode 3 is won: back to the title at once, without a game-over sequence.
-void leaveWonGame(GameState& state) {
-    PlayServices& services = playServices(state);
-    if (services.qualifiesForHighscore(state.gameScore)) {
-        state.newHighscore = 1;
-    }
-    services.loadTitlePicture();
-    state.screenMode = kScreenModeTitle;
-    state.menuPage = kMenuPageMain;
-    state.hoverId = 0;
-    endGame(state);
-}
-
 void riseFloor(GameState& state) {
     state.piecesSinceClear = 0;
     for (int row = 1; row <= kLastPlayRow - 1; ++row) {
@@ -105,7 +92,11 @@ void nextPieceAfterPromotion(GameState& state) {
     state.dropHeld = 0;
     state.holdUsed = 0;
     if (state.gameMode == 3 && !anyRubbleMarkLeft(state)) {
-        leaveWonGame(state);
+        // Mode 3 is won: the game ends over the cleared well, as a lost
+        // one does, without the game-over picture and without the piece
+        // that was about to fall.
+        erasePiece(state, state.pieceY, state.pieceX);
+        winGame(state);
         return;
     }
     if (state.gameMode == 4 && state.piecesSinceClear >= kRiseBase - state.risePaceChoice) {

@@ -30,6 +30,17 @@ void countDown(std::int32_t& counter) {
     }
 }
 
+/// Played time counts while the game is not over, up to now or, when a
+/// standstill ends now, up to its start.
+void countPlayTime(GameState& state, std::uint32_t nowMs, bool afterStandstill) {
+    const std::uint32_t untilMs = afterStandstill ? state.playClockHeldAtMs : nowMs;
+    const auto playedMs = static_cast<std::int32_t>(untilMs - state.playTimeCountedToMs);
+    if (state.gameOver == 0 && playedMs > 0) {
+        state.playTimeMs += static_cast<std::uint32_t>(playedMs);
+    }
+    state.playTimeCountedToMs = nowMs;
+}
+
 } // namespace
 
 std::uint32_t& tickStamp(GameState& state, PlayClockTick tick) {
@@ -48,7 +59,9 @@ void holdPlayClock(GameState& state, std::uint32_t nowMs) {
 }
 
 void advancePlayClock(GameState& state, std::uint32_t nowMs) {
-    if (state.playClockHeld != 0) {
+    const bool afterStandstill = state.playClockHeld != 0;
+    countPlayTime(state, nowMs, afterStandstill);
+    if (afterStandstill) {
         tickStamp(state, PlayClockTick::minute) += nowMs - state.playClockHeldAtMs;
         state.playClockHeld = 0;
     }

@@ -48,11 +48,11 @@ void holdPlayClock(GameState& state, std::uint32_t nowMs);
 
 /// One call per frame while a game runs unpaused and the tutorial is not
 /// showing. A standstill noted by holdPlayClock ends here: the minute's
-/// stamp moves on by its length. In order: the flying cells move (1 ms); a
-/// fall is requested (fallInterval); the play screen animates and the pulse
-/// gate re-arms (80 ms); the star frame and sweep advance (100 ms); a
-/// minute of a timed game passes (60 s of play, counted from the start of
-/// the game); the removal flash advances (40 ms).
+/// stamp moves on by its length, and it does not count as time played.
+/// The time played (playTimeMs) counts until the game is over. In order: the flying cells move (1
+/// ms); a fall is requested (fallInterval); the play screen animates and the pulse gate re-arms (80
+/// ms); the star frame and sweep advance (100 ms); a minute of a timed game passes (60 s of play,
+/// counted from the start of the game); the removal flash advances (40 ms).
 void advancePlayClock(GameState& state, std::uint32_t nowMs);
 
 } // namespace plorix

@@ -43,14 +43,6 @@ public:
     /// False when either picture cannot be loaded.
     virtual bool loadBackground(std::int32_t backgroundTheme, std::int32_t level) = 0;
 
-    /// Loads the title picture in the game's language into the screen picture
-    /// slot. False when it cannot be loaded.
-    virtual bool loadTitlePicture() = 0;
-
-    /// True when `score` is greater than the fifth score of the highscore
-    /// table.
-    [[nodiscard]] virtual bool qualifiesForHighscore(std::int32_t score) = 0;
-
     /// The current tick of the wrapping 32-bit millisecond clock.
     [[nodiscard]] virtual std::uint32_t nowMs() = 0;
 
@@ -76,8 +68,6 @@ public:
     void playSoundEffect(int) override {}
     bool loadTexture(std::string_view, std::uint32_t, PictureSlot) override { return false; }
     bool loadBackground(std::int32_t, std::int32_t) override { return false; }
-    bool loadTitlePicture() override { return false; }
-    [[nodiscard]] bool qualifiesForHighscore(std::int32_t) override { return false; }
     [[nodiscard]] std::uint32_t nowMs() override;
     void animationTick(GameState&) override {}
     void framesTick(GameState&) override {}

@@ -86,6 +86,7 @@ void clearFullRows(GameState& state) {
             continue;
         }
         ++state.rowsThisLevel;
+        ++state.rowsInGame;
         state.gameScore += kRowPoints;
         state.piecesSinceClear = 0;
         if (scoreRowAndLaunchCells(state, row, cleared)) {

@@ -62,6 +62,16 @@ bool qualifiesForHighscore(const HighscoreTable& table, std::int32_t score) {
     return score > table.rows.back().score;
 }
 
+std::optional<int> highscorePlace(const HighscoreTable& table, std::int32_t score) {
+    if (!qualifiesForHighscore(table, score)) {
+        return std::nullopt;
+    }
+    const auto& rows = table.rows;
+    const auto place = std::find_if(
+        rows.begin(), rows.end(), [score](const HighscoreRow& row) { return row.score <= score; });
+    return static_cast<int>(place - rows.begin());
+}
+
 void noteGameEndForHighscore(const HighscoreTables& tables, GameState& state) {
     if (qualifiesForHighscore(tableOfMode(tables, state.gameMode), state.gameScore)) {
         state.newHighscore = 1;
@@ -230,21 +240,47 @@ bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
     return false;
 }
 
-bool confirmHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
-                      GameState& state) {
+namespace {
+
+/// An entry left before anything was typed stores the default name.
+void nameUntypedEntry(NameEntry& entry) {
+    if (entry.entryLength <= 0) {
+        const NameCode name = layout::texts::playerName(kDefaultPlayerName);
+        std::copy(name.begin(), name.end(), entry.entryName.begin());
+    }
+}
+
+} // namespace
+
+bool enterHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
+                    GameState& state) {
     NameCode name{};
     std::copy_n(entry.entryName.begin(), name.size(), name.begin());
     HighscoreTable& table = tableOfMode(tables, state.gameMode);
     (void)insertHighscore(table, state.gameScore, name, modeLabelFor(state.gameMode));
     const bool saved = saveModeHighscores(table, state.gameMode, store);
+    state.newHighscore = 0;
+    state.currentKeyCode = kNoKeyCode;
+    resetNameEntry(entry);
+    return saved;
+}
 
+bool enterAwaitedHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
+                           GameState& state) {
+    if (state.newHighscore == 0) {
+        return true;
+    }
+    nameUntypedEntry(entry);
+    return enterHighscore(tables, entry, store, state);
+}
+
+bool confirmHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
+                      GameState& state) {
+    const bool saved = enterHighscore(tables, entry, store, state);
     state.screenMode = kScreenModeTitle;
     state.menuPage = kMenuPageMain;
     state.hoverId = 0;
     state.level = 0;
-    state.newHighscore = 0;
-    state.currentKeyCode = kNoKeyCode;
-    resetNameEntry(entry);
     return saved;
 }
 
@@ -253,10 +289,7 @@ bool confirmAwaitedHighscore(HighscoreTables& tables, NameEntry& entry, const Sa
     if (state.newHighscore == 0) {
         return true;
     }
-    if (entry.entryLength <= 0) {
-        const NameCode name = layout::texts::playerName(kDefaultPlayerName);
-        std::copy(name.begin(), name.end(), entry.entryName.begin());
-    }
+    nameUntypedEntry(entry);
     return confirmHighscore(tables, entry, store, state);
 }
 

@@ -104,6 +104,10 @@ bool saveModeHighscores(const HighscoreTable& table, GameMode mode, const SaveSt
 /// True when `score` beats place 5 (strictly).
 [[nodiscard]] bool qualifiesForHighscore(const HighscoreTable& table, std::int32_t score);
 
+/// The place index (0 to 4) `score` would take in `table`, or nothing when
+/// it does not qualify.
+[[nodiscard]] std::optional<int> highscorePlace(const HighscoreTable& table, std::int32_t score);
+
 /// Sets `newHighscore` in `state` when its `gameScore` qualifies for the
 /// table of its `gameMode`; called whenever a game ends.
 void noteGameEndForHighscore(const HighscoreTables& tables, GameState& state);
@@ -132,6 +136,19 @@ std::optional<int> insertHighscore(HighscoreTable& table, std::int32_t score, co
 /// all three hold the new table, or all three the old one. False when
 /// nothing was written; the player is told once why.
 bool saveHighscores(const HighscoreTable& table, const SaveStore& store);
+
+/// The typed name (its first 27 bytes) and the label of the current game
+/// mode enter that mode's table with `gameScore`, and the table is saved;
+/// the entry closes (`newHighscore` 0, the entry blank, no current key).
+/// The screen stays as it is. False when saving failed (the table in
+/// memory is updated anyway).
+bool enterHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
+                    GameState& state);
+
+/// As enterHighscore while a name is awaited, with kDefaultPlayerName when
+/// nothing was typed; nothing (true) when no name is awaited.
+bool enterAwaitedHighscore(HighscoreTables& tables, NameEntry& entry, const SaveStore& store,
+                           GameState& state);
 
 /// Return on the title screen while a name is awaited: the typed name (its
 /// first 27 bytes) and the label of the current game mode enter that

@@ -281,6 +281,13 @@ void drawGhostPiece(const GameWorld& world) {
     });
 }
 
+/// The pause banner shows while paused, the game-over banner while a lost
+/// game waits for its card; under the tutorial card the game is neither
+/// paused nor over.
+[[nodiscard]] bool showsBanner(const GameState& s) {
+    return s.paused != 0 || (s.gameOver != 0 && s.gameWon == 0 && s.gameOverCard == 0);
+}
+
 /// The pause or game-over banner, bobbing with the pulse inside the well.
 void drawBanner(const GameWorld& world) {
     const LayoutPoint at = well::bannerAt(world.flow.pulseAlpha);
@@ -529,7 +536,7 @@ void drawStars(GameWorld& world) {
     }
 }
 
-void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
+void drawPlayScreenUnderPointer(GameWorld& world, double frameTimeSeconds) {
     if (world.resources.sprite == nullptr) {
         return;
     }
@@ -543,8 +550,7 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     if (v.live) {
         drawGhostPiece(world);
         drawFallingPiece(world);
-    } else if (world.state.paused != 0 || world.state.gameOver != 0) {
-        // Under the tutorial card the game is neither paused nor over.
+    } else if (showsBanner(world.state)) {
         drawBanner(world);
     }
     drawFrame(world);
@@ -563,8 +569,18 @@ void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
     drawSweep(world);
     drawLevelCode(world);
     drawTutorialOverlay(world, v);
+}
+
+void drawPlayScreenPointer(const GameWorld& world) {
+    if (world.resources.sprite != nullptr) {
+        drawPointer(world);
+    }
+}
+
+void drawPlayScreen(GameWorld& world, double frameTimeSeconds) {
+    drawPlayScreenUnderPointer(world, frameTimeSeconds);
     // Last, so that it shows over the tutorial card and its buttons.
-    drawPointer(world);
+    drawPlayScreenPointer(world);
 }
 
 } // namespace plorix

@@ -46,6 +46,11 @@ void drawNumber(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTextur
 /// frame. Call inside a sprite pass.
 void drawStars(GameWorld& world);
 
+/// The play screen but its pointer, and the pointer: cards the flow lays
+/// over the play screen go between them. drawPlayScreen draws both.
+void drawPlayScreenUnderPointer(GameWorld& world, double frameTimeSeconds);
+void drawPlayScreenPointer(const GameWorld& world);
+
 /// Draws the whole play screen of `world` for this frame and steps its
 /// particles by `frameTimeSeconds` (the frame's elapsed time). Call inside
 /// the frame's one sprite pass; nothing is drawn without a sprite. While

@@ -4,10 +4,12 @@
 // held in memory, the title animation and the pages' own positions. The
 // screens read and change these fields; the flow owns their order.
 
+#include "game/layout/end_card_layout.h"
 #include "game/world/menu_focus.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace plorix {
@@ -28,6 +30,21 @@ struct PressSpot {
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
+
+/// What the card that ends a game shows beside the game's own numbers; it
+/// is filled when the card opens (GameState::gameOverCard 1).
+struct EndCard {
+    layout::end_card::Ending ending = layout::end_card::Ending::lost;
+    /// The place index (0 to 4) the score takes in its mode's table, or
+    /// nothing when it takes none.
+    std::optional<int> place;
+    /// The name the score went into the table under, once it did.
+    std::optional<std::string> savedName;
+    /// The button under the pointer: 0 none, 1 "Play again", 2 "Menu".
+    std::int32_t hover = 0;
+};
+inline constexpr std::int32_t kEndCardPlayAgainHover = 1;
+inline constexpr std::int32_t kEndCardMenuHover = 2;
 
 /// The screen flow's own fields, beside those of GameState.
 struct ScreenFlow {
@@ -89,6 +106,10 @@ struct ScreenFlow {
     std::int32_t musicVolumePercent = 100;
     /// The keyboard's highlight on the menus.
     MenuFocus focus;
+    /// The card over the well of a game that has ended, and whether the
+    /// left button is held (the card takes each press once).
+    EndCard endCard;
+    bool endCardPressHeld = false;
     /// In a game the pointer hides once a key or a pad button plays, and
     /// shows again when the mouse moves or presses a button. The pointer's
     /// place in the last frame tells the move.

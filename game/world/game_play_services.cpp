@@ -8,9 +8,8 @@
 
 namespace plorix {
 
-GamePlayServices::GamePlayServices(GameState& state, GameResources& resources,
-                                   const HighscoreTables& highscores)
-    : state_(state), resources_(resources), highscores_(highscores) {}
+GamePlayServices::GamePlayServices(GameState& state, GameResources& resources)
+    : state_(state), resources_(resources) {}
 
 void GamePlayServices::playSoundEffect(int index) {
     plorix::playSoundEffect(state_, resources_.sounds, index);
@@ -32,14 +31,6 @@ bool GamePlayServices::loadTexture(std::string_view fileName, std::uint32_t colo
 
 bool GamePlayServices::loadBackground(std::int32_t backgroundTheme, std::int32_t level) {
     return plorix::loadBackground(resources_, backgroundTheme, level);
-}
-
-bool GamePlayServices::loadTitlePicture() {
-    return plorix::loadTitlePicture(resources_);
-}
-
-bool GamePlayServices::qualifiesForHighscore(std::int32_t score) {
-    return plorix::qualifiesForHighscore(tableOfMode(highscores_, state_.gameMode), score);
 }
 
 std::uint32_t GamePlayServices::nowMs() {

@@ -1,13 +1,11 @@
 #pragma once
 // The services of the rules of play in the running game: the sound-effect
-// table, the texture slots, the highscore table and the game's millisecond
-// clock. The play screen's animation ticks are handed in by whoever draws
-// the play screen.
+// table, the texture slots and the game's millisecond clock. The play screen's animation ticks are
+// handed in by whoever draws the play screen.
 
 #include "game/media/game_resources.h"
 #include "game/play/game_state.h"
 #include "game/play/play_services.h"
-#include "game/saved/highscores.h"
 
 #include <functional>
 
@@ -18,17 +16,14 @@ public:
     /// What a tick of the play clock does on the play screen.
     using ClockTick = std::function<void(GameState&)>;
 
-    /// `state`, `resources` and `highscores` are not owned and must outlive
-    /// the services.
-    GamePlayServices(GameState& state, GameResources& resources, const HighscoreTables& highscores);
+    /// `state` and `resources` are not owned and must outlive the services.
+    GamePlayServices(GameState& state, GameResources& resources);
 
     /// Entry `index` of the sound table, when sound effects are on in the
     /// game state.
     void playSoundEffect(int index) override;
     bool loadTexture(std::string_view fileName, std::uint32_t colourKey, PictureSlot slot) override;
     bool loadBackground(std::int32_t backgroundTheme, std::int32_t level) override;
-    bool loadTitlePicture() override;
-    [[nodiscard]] bool qualifiesForHighscore(std::int32_t score) override;
     /// The platform's tick (platform::tickCountMs).
     [[nodiscard]] std::uint32_t nowMs() override;
     void animationTick(GameState& state) override;
@@ -41,7 +36,6 @@ public:
 private:
     GameState& state_;
     GameResources& resources_;
-    const HighscoreTables& highscores_;
     ClockTick animationTick_;
     ClockTick framesTick_;
 };

@@ -15,6 +15,7 @@ PictureJobs allPictureJobs() {
     addInstructionPictures(jobs);
     addPegBoardPictures(jobs);
     addKeyLabelSheet(jobs);
+    addEndCard(jobs);
     return jobs;
 }
 

@@ -142,8 +142,9 @@ protected:
         typeKey(app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
         ASSERT_EQ(s.screenMode, kScreenModeGame);
         typeKey(app, SDL_SCANCODE_ESCAPE);
-        ASSERT_EQ(s.screenMode, kScreenModeTitle);
-        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows";
+        ASSERT_EQ(s.screenMode, kScreenModeGame) << "a left game with a place ends on its card";
+        ASSERT_EQ(s.gameOverCard, 1);
+        ASSERT_EQ(s.newHighscore, 1) << "the name entry shows on it";
         for (const SDL_Scancode letter : typed) {
             typeKey(app, letter);
         }
@@ -520,7 +521,7 @@ TEST_F(WholeGameTest, AScoreAwaitingItsNameIsStoredHoweverTheProgramEnds) {
     }
 }
 
-TEST_F(WholeGameTest, EscapeOnTheNameEntryKeepsTheNameShowsTheTableAndStays) {
+TEST_F(WholeGameTest, EscapeOnTheCardsNameEntryKeepsTheNameAndGoesToTheMenu) {
     struct Case {
         std::vector<SDL_Scancode> typed;
         NameCode stored;
@@ -540,19 +541,15 @@ TEST_F(WholeGameTest, EscapeOnTheNameEntryKeepsTheNameShowsTheTableAndStays) {
         ASSERT_NO_FATAL_FAILURE(reachTheNameEntry(*app, s, c.typed));
 
         typeKey(*app, SDL_SCANCODE_ESCAPE);
-        EXPECT_FALSE(app->isQuitRequested()) << "Escape on the name entry never quits";
+        EXPECT_FALSE(app->isQuitRequested()) << "Escape on the card never quits";
         EXPECT_EQ(s.newHighscore, 0) << "the entry is closed";
+        EXPECT_EQ(s.gameOverCard, 0);
         EXPECT_EQ(s.screenMode, kScreenModeTitle);
-        EXPECT_EQ(s.menuPage, kMenuPageHighscores) << "the table shows";
+        EXPECT_EQ(s.menuPage, kMenuPageMain) << "the card's Menu";
         const HighscoreTable stored = loadHighscores(world->store);
         EXPECT_EQ(stored.rows[0].score, 20'000);
         EXPECT_EQ(stored.rows[0].name, c.stored);
         EXPECT_EQ(stored, world->highscores[0]) << "the files and the table agree";
-
-        // The next Escape goes back to the main menu, as on any page.
-        typeKey(*app, SDL_SCANCODE_ESCAPE);
-        EXPECT_FALSE(app->isQuitRequested());
-        EXPECT_EQ(s.menuPage, kMenuPageMain);
         app->exit();
     }
 }
@@ -602,16 +599,18 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     EXPECT_GE(s.gameScore, 20'000);
 
     int gameOverMs = 0;
-    while (s.screenMode == kScreenModeGame && gameOverMs < 12'000) {
+    while (s.gameOverCard == 0 && gameOverMs < 12'000) {
         app->frameAfter(kFrameMs);
         gameOverMs += static_cast<int>(kFrameMs);
     }
-    ASSERT_EQ(s.screenMode, kScreenModeTitle) << "the game-over sequence ends";
-    // A hundred steps of the 80 ms tick, which fires on the first frame
-    // after its period: six 16 ms frames each.
-    EXPECT_GE(gameOverMs, 8'000);
-    EXPECT_LE(gameOverMs, 10'000) << "about eight seconds of game over";
+    ASSERT_EQ(s.gameOverCard, 1) << "the card opens over the kept well";
+    EXPECT_EQ(s.screenMode, kScreenModeGame);
+    // Fifteen steps of the 80 ms tick, which fires on the first frame after
+    // its period: six 16 ms frames each.
+    EXPECT_GE(gameOverMs, 1'200);
+    EXPECT_LE(gameOverMs, 1'600) << "the banner shows for a moment first";
     ASSERT_EQ(s.newHighscore, 1) << "the name entry shows for a qualifying score";
+    EXPECT_EQ(world->flow.endCard.place, 0) << "first place";
     app->frameAfter(kFrameMs);
     key(*app, SDL_SCANCODE_DOWN, false);
     app->frameAfter(kFrameMs);
@@ -621,12 +620,23 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     }
     typeKey(*app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(s.newHighscore, 0) << "Return closes the entry";
+    EXPECT_EQ(s.gameOverCard, 1) << "and the card stays";
+    EXPECT_EQ(world->flow.endCard.savedName, "MIA");
     const HighscoreTable played = world->highscores[0];
     EXPECT_EQ(played.rows[0].score, s.gameScore) << "first place";
     EXPECT_EQ(played.rows[0].name[0], 12) << "M";
     EXPECT_EQ(played.rows[0].name[1], 8) << "I";
     EXPECT_EQ(played.rows[0].name[2], 0) << "A";
     EXPECT_EQ(played.rows[0].name[3], 32) << "nothing typed after the third letter";
+
+    typeKey(*app, SDL_SCANCODE_RETURN); // Play again
+    EXPECT_EQ(s.gameOverCard, 0);
+    EXPECT_EQ(s.gameOver, 0);
+    EXPECT_EQ(s.screenMode, kScreenModeGame) << "a new game of the same mode";
+    EXPECT_EQ(s.gameScore, 0);
+    EXPECT_EQ(world->highscores[0], played) << "the table keeps the saved name";
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // leaves the new game at once: no score
+    ASSERT_EQ(s.screenMode, kScreenModeTitle);
 
     clickAt(*app, 27, 575); // quit
     EXPECT_TRUE(app->isQuitRequested());

@@ -4,6 +4,7 @@
 // the next game.
 
 #include "engine/app/input_events.h"
+#include "game/flow/game_end.h"
 #include "game/flow/screen_wiring.h"
 #include "game/play/game_over.h"
 #include "game/play/new_game.h"
@@ -92,9 +93,7 @@ protected:
         }
         ASSERT_EQ(s.fallMode, kFallModeSmoothDrop) << "the drop is held";
         if (exit == Exit::modeThreeWin) {
-            for (int k = 0; k < 120 && gameRunning(s); ++k) {
-                ASSERT_TRUE(frame());
-            }
+            leaveTheEndCard(120);
             return;
         }
         // Let go and fall smoothly, so the piece is left between two rows.
@@ -106,7 +105,7 @@ protected:
         switch (exit) {
         case Exit::gameOver:
             loseGame(s);
-            s.gameOverCounter = 99;
+            s.gameOverCounter = kEndCardDelaySteps - 1;
             s.pulseStepReady = 0;
             break;
         case Exit::closeButton:
@@ -120,7 +119,16 @@ protected:
         case Exit::modeThreeWin:
             break;
         }
-        for (int k = 0; k < 20 && gameRunning(s); ++k) {
+        leaveTheEndCard(20);
+    }
+
+    /// Runs up to `frames` frames until the game is left; an ended game's
+    /// card is left by its "Menu" (Escape).
+    void leaveTheEndCard(int frames) {
+        for (int k = 0; k < frames && gameRunning(world_.state); ++k) {
+            if (world_.state.gameOverCard != 0) {
+                setKey(ZuKeyCode::Escape, true);
+            }
             ASSERT_TRUE(frame());
         }
     }

@@ -4,12 +4,13 @@
 // title timers. Pictures come from a small archive the test writes.
 
 #include "engine/app/input_events.h"
+#include "game/flow/game_end.h"
 #include "game/flow/screen_flow.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
 #include "game/saved/startup_settings.h"
 #include "platform/tick_source.h"
-#include "tests/game/support/game_render_fixture.h"
+#include "tests/game/flow/flow_test_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,84 +20,10 @@
 namespace plorix {
 namespace {
 
+using test::flowPictures;
+using test::gNowMs;
+using test::ScreenFlowTest;
 using VoZerada::ZuKeyCode;
-using VoZerada::ZuPackEntry;
-using WindowsLayer::testing::makePng;
-using WindowsLayer::testing::Rgb;
-
-std::uint32_t gNowMs = 1000;
-std::uint32_t drivenTicks() {
-    return gNowMs;
-}
-
-/// The pictures the flow loads by itself: title and pause picture.
-std::vector<ZuPackEntry> flowPictures() {
-    std::vector<ZuPackEntry> entries;
-    for (const char* name : {"titel_2_en.png", "pause.png"}) {
-        entries.push_back({std::string("gfx/") + name, makePng(4, 4, [](int, int) {
-                               return Rgb{90, 10, 200};
-                           })});
-    }
-    return entries;
-}
-
-class ScreenFlowTest : public testing::FrontendRenderTest {
-protected:
-    void SetUp() override {
-        FrontendRenderTest::SetUp();
-        gNowMs = 1000;
-        platform::setTickSource(&drivenTicks);
-        world_.state.timerStamps.fill(gNowMs);
-        world_.hooks.drawScreen = [this](GameState&, double) { ++draws_; };
-        world_.hooks.click = [this](GameState&) { ++clicks_; };
-    }
-    void TearDown() override {
-        platform::setTickSource(nullptr);
-        FrontendRenderTest::TearDown();
-    }
-    void releaseGameObjects() override { releaseGame(world_); }
-
-    /// A running game past its tutorial, as the start button leaves it.
-    void startPlaying() {
-        newGame(world_.state);
-        world_.state.tutorialPage = kTutorialPageCount;
-        world_.state.screenMode = kScreenModeGame;
-        world_.state.menuPage = kMenuPageGame;
-    }
-
-    void setKey(ZuKeyCode code, bool down) {
-        keys_[VoZerada::toInt(code)].code = VoZerada::toInt(code);
-        keys_[VoZerada::toInt(code)].down = down;
-    }
-
-    /// Runs frames of 16 ms for `ms` milliseconds; the result of the last.
-    bool runFor(std::uint32_t ms) {
-        bool running = true;
-        for (std::uint32_t t = 0; t < ms; t += 16) {
-            gNowMs += 16;
-            running = gameFrame(world_, input(), 0.016);
-            if (!running) {
-                break;
-            }
-        }
-        return running;
-    }
-
-    [[nodiscard]] FrameInput input() {
-        FrameInput in;
-        in.keys = &keys_;
-        in.mouse = &mouse_;
-        in.hasFocus = hasFocus_;
-        return in;
-    }
-
-    GameWorld world_;
-    VoZerada::ZuKeyState keys_{};
-    VoZerada::ZuMouseState mouse_{};
-    bool hasFocus_ = true;
-    int draws_ = 0;
-    int clicks_ = 0;
-};
 
 // Every press of the pause key toggles the pause once, however long it is
 // held and however soon it comes again, also while a move key is held.
@@ -159,9 +86,10 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
     openArchive(flowPictures());
     world_.state.tileStyle = 198; // the player's tile set
     for (const bool closeButton : {false, true}) {
+        SCOPED_TRACE(closeButton ? "close button" : "Escape");
         startPlaying();
         world_.state.paused = 1;
-        world_.state.gameScore = 5'000'000;
+        world_.state.gameScore = 100; // below place 5
         world_.state.tileExtra = 1;
         if (closeButton) {
             mouse_.fx = 770.0 / 800.0; // on the close button
@@ -175,7 +103,7 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
         EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
         EXPECT_EQ(world_.state.menuPage, kMenuPageMain);
         EXPECT_EQ(world_.state.paused, 0) << "the next game must not begin paused";
-        EXPECT_EQ(world_.state.newHighscore, 1) << "the score beats place 5";
+        EXPECT_EQ(world_.state.newHighscore, 0);
         EXPECT_EQ(world_.state.tileExtra, 0);
         EXPECT_EQ(world_.state.tileStyle, 198) << "the player's tile set stays";
         EXPECT_NE(world_.resources.textures.screenPicture, nullptr);
@@ -184,7 +112,6 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
         setKey(ZuKeyCode::Escape, false);
         mouse_.down[VoZerada::ZuMouseButton::Left] = false;
         ASSERT_TRUE(runFor(32));
-        world_.state.newHighscore = 0;
     }
 }
 
@@ -344,22 +271,17 @@ TEST_F(ScreenFlowTest, GameOverCountOnlyDuringAGame) {
         ASSERT_TRUE(runFor(16));
     }
     EXPECT_EQ(world_.state.gameOverCounter, 0);
+    EXPECT_EQ(world_.state.gameOverCard, 0);
 
     startPlaying();
     world_.state.gameOver = 1;
-    world_.state.paused = 1;
-    world_.state.gameScore = 5'000'000;
-    for (int frame = 0; frame < 99; ++frame) {
+    for (int frame = 0; frame < 200; ++frame) {
         world_.state.pulseStepReady = 0;
         ASSERT_TRUE(runFor(16));
     }
-    EXPECT_EQ(world_.state.screenMode, kScreenModeGame);
-    EXPECT_EQ(world_.state.gameOverCounter, 99);
-    world_.state.pulseStepReady = 0;
-    ASSERT_TRUE(runFor(16));
-    EXPECT_EQ(world_.state.screenMode, kScreenModeTitle) << "the hundredth step ends the game";
-    EXPECT_EQ(world_.state.paused, 0);
-    EXPECT_EQ(world_.state.newHighscore, 1);
+    EXPECT_EQ(world_.state.gameOverCounter, kEndCardDelaySteps) << "the card stops the count";
+    EXPECT_EQ(world_.state.gameOverCard, 1);
+    EXPECT_EQ(world_.state.screenMode, kScreenModeGame) << "the card waits for the player";
 }
 
 TEST_F(ScreenFlowTest, PulseRisesToTheTopThenFallsToZeroAndRisesAgain) {

@@ -118,9 +118,10 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
         {"name: right moves on", C::NameEntry, {{ZuPadButton::DpadRight}, {}}, {K::Right}},
         {"name: left takes back", C::NameEntry, {{ZuPadButton::DpadLeft}, {}}, {K::Backspace}},
         {"name: A confirms", C::NameEntry, {{kA}, {}}, {K::Return}},
-        {"name: B, Back and Start do nothing",
+        {"name: B leaves with the name so far", C::NameEntry, {{kB}, {}}, {K::Escape}},
+        {"name: Back and Start do nothing",
          C::NameEntry,
-         {{kB, ZuPadButton::Back, ZuPadButton::Start}, {}},
+         {{ZuPadButton::Back, ZuPadButton::Start}, {}},
          {}},
         {"main menu: the directions are the arrows",
          C::MainMenu,
@@ -224,12 +225,15 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         std::int32_t tutorialPage;
         std::int32_t paused;
         PadContext expected;
+        std::int32_t gameOverCard = 0;
     };
     const Case cases[] = {
         {"a game", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Play},
         {"a paused game", kScreenModeGame, kMenuPageGame, 0, 4, 1, PadContext::Play},
         {"a tutorial card", kScreenModeGame, kMenuPageGame, 0, 1, 0, PadContext::Tutorial},
         {"a paused game hides the card", kScreenModeGame, kMenuPageGame, 0, 1, 1, PadContext::Play},
+        {"the ended game's card", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Menu, 1},
+        {"its name entry", kScreenModeGame, kMenuPageGame, 1, 4, 0, PadContext::NameEntry, 1},
         {"the main menu", kScreenModeTitle, kMenuPageMain, 0, 0, 0, PadContext::MainMenu},
         {"a name awaited", kScreenModeTitle, kMenuPageMain, 1, 0, 0, PadContext::NameEntry},
         {"the options", kScreenModeTitle, kMenuPageOptions, 0, 0, 0, PadContext::Menu},
@@ -244,6 +248,7 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         state->newHighscore = c.newHighscore;
         state->tutorialPage = c.tutorialPage;
         state->paused = c.paused;
+        state->gameOverCard = c.gameOverCard;
         EXPECT_EQ(padContextOf(*state), c.expected);
     }
 

@@ -47,7 +47,7 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",   "boni.png",
                                                 "titel_2_en.png",  "hauptmenue_highlights.png",
                                                 "back0_0_0.png",   "pause.png",
                                                 "keysheet_en.png", "keylabels_en.png",
-                                                "hsmodes_en.png"};
+                                                "hsmodes_en.png",  "endcard_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.
@@ -224,18 +224,12 @@ TEST_F(ResourcesTest, BackgroundsFollowThemeAndStage) {
 
 TEST_F(ResourcesTest, PlayServicesLoadIntoTheirSlots) {
     openArchive(pictures(kOtherPictures));
-    HighscoreTables highscores;
-    highscores[0].rows[4].score = 1000;
-    GamePlayServices play(state, resources, highscores);
+    GamePlayServices play(state, resources);
     EXPECT_TRUE(play.loadTexture("gameover.png", kMagentaColourKey, PictureSlot::pausePicture));
     EXPECT_NE(resources.textures.pausePicture, nullptr);
     EXPECT_TRUE(play.loadTexture("pause1.png", kMagentaColourKey, PictureSlot::wellPicture));
     EXPECT_NE(resources.textures.wellPicture, nullptr);
     EXPECT_TRUE(play.loadBackground(2, 2));
-    EXPECT_FALSE(play.loadTitlePicture());
-    EXPECT_EQ(resources.textures.screenPicture, nullptr);
-    EXPECT_TRUE(play.qualifiesForHighscore(1001));
-    EXPECT_FALSE(play.qualifiesForHighscore(1000));
 
     int animations = 0;
     play.setClockTicks([&animations](GameState&) { ++animations; }, {});

@@ -74,8 +74,6 @@ public:
     void playSoundEffect(int) override {}
     bool loadTexture(std::string_view, std::uint32_t, PictureSlot) override { return true; }
     bool loadBackground(std::int32_t, std::int32_t) override { return true; }
-    bool loadTitlePicture() override { return true; }
-    [[nodiscard]] bool qualifiesForHighscore(std::int32_t) override { return false; }
     [[nodiscard]] std::uint32_t nowMs() override { return now; }
     void animationTick(GameState&) override {}
     void framesTick(GameState&) override {}

@@ -32,8 +32,12 @@ TEST_F(NewGame, StartsEveryModeButThreeOnAnEmptyWellWithTheBar) {
         state.gameScore = 900;
         state.rowsThisLevel = 33;
         state.matchesThisLevel = 12;
+        state.rowsInGame = 140;
+        state.matchesInGame = 30;
+        state.playTimeMs = 90'000;
         state.jackpotPot = 80;
         state.gameOver = 1;
+        state.gameWon = 1;
         state.gameOverCounter = 55;
         state.heldFilled = 1;
         state.flyAwaySlots[17].active = 1;
@@ -66,8 +70,13 @@ TEST_F(NewGame, StartsEveryModeButThreeOnAnEmptyWellWithTheBar) {
         EXPECT_EQ(state.gameScore, 0);
         EXPECT_EQ(state.rowsThisLevel, 0);
         EXPECT_EQ(state.matchesThisLevel, 0);
+        EXPECT_EQ(state.rowsInGame, 0);
+        EXPECT_EQ(state.matchesInGame, 0);
+        EXPECT_EQ(state.playTimeMs, 0U);
+        EXPECT_EQ(state.playTimeCountedToMs, services.now) << "the time played starts now";
         EXPECT_EQ(state.jackpotPot, 0);
         EXPECT_EQ(state.gameOver, 0);
+        EXPECT_EQ(state.gameWon, 0);
         EXPECT_EQ(state.gameOverCounter, 0);
         EXPECT_EQ(state.heldFilled, 0);
         EXPECT_EQ(state.flyAwaySlots[17].active, 0);
@@ -396,40 +405,32 @@ TEST_F(NewGame, ModeThreeRubbleStartsAtTheChosenDepthWithMarks) {
 }
 
 TEST_F(NextPiece, ModeThreeIsWonWhenTheLastMarkIsCleared) {
-    for (const bool qualifies : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "qualifies " << qualifies);
-        start(3);
-        services.scoreQualifies = qualifies;
-        state.newHighscore = 0;
-        state.hoverId = 3;
-        fillGrid(state.rubbleMarks, 0);
-        state.rubbleMarks.at(21, 12) = 1;
+    start(3);
+    fillGrid(state.rubbleMarks, 0);
+    state.rubbleMarks.at(21, 12) = 1;
 
-        nextPiece(state);
-        ASSERT_EQ(state.screenMode, kScreenModeGame) << "one mark still left";
+    nextPiece(state);
+    ASSERT_EQ(state.gameOver, 0) << "one mark still left";
 
-        state.rubbleMarks.at(21, 12) = 0;
-        state.rubbleMarks.at(0, 0) = 1; // walls do not count
-        state.paused = 1;
-        // Won while the drop is held in smooth fall, with the tile extra on.
-        state.fallMode = kFallModeSmoothDrop;
-        state.dropHeld = 1;
-        state.fallRequest = 1;
-        state.tileExtra = 1;
-        nextPiece(state);
+    state.rubbleMarks.at(21, 12) = 0;
+    state.rubbleMarks.at(0, 0) = 1; // walls do not count
+    resetWell(state.well);
+    const std::int32_t score = state.gameScore;
+    services.forget();
+    nextPiece(state);
 
-        EXPECT_EQ(state.screenMode, kScreenModeTitle);
-        EXPECT_EQ(state.fallMode, kFallModeSmooth) << "the held drop ends with the game";
-        EXPECT_EQ(state.fallInterval, state.baseInterval);
-        EXPECT_EQ(state.dropHeld, 0);
-        EXPECT_EQ(state.fallRequest, 0);
-        EXPECT_EQ(state.tileExtra, 0);
-        EXPECT_EQ(state.menuPage, kMenuPageMain);
-        EXPECT_EQ(state.hoverId, 0);
-        EXPECT_EQ(state.paused, 0);
-        EXPECT_EQ(services.titleLoads, 1);
-        EXPECT_EQ(state.newHighscore, qualifies ? 1 : 0);
-        EXPECT_EQ(state.gameOver, 0) << "a won game has no game-over sequence";
+    EXPECT_EQ(state.gameOver, 1) << "the game ends over its well";
+    EXPECT_EQ(state.gameWon, 1);
+    EXPECT_EQ(state.gameOverCounter, 0);
+    EXPECT_EQ(state.screenMode, kScreenModeGame) << "the flow shows the card, then leaves";
+    EXPECT_EQ(state.gameScore, score);
+    EXPECT_TRUE(services.sounds.empty()) << "no game-over sound for a win";
+    EXPECT_TRUE(services.textures.empty()) << "no game-over picture for a win";
+    for (int row = 0; row <= kLastPlayRow; ++row) {
+        for (int col = kFirstPlayColumn; col <= kLastPlayColumn; ++col) {
+            EXPECT_EQ(state.well.at(row, col), kEmptyCell)
+                << "the piece that was to fall is gone: " << row << "," << col;
+        }
     }
 }
 

@@ -38,6 +38,7 @@ protected:
         for (int tick = 0; tick < kPlayClockTickCount; ++tick) {
             state.timerStamps[static_cast<std::size_t>(tick)] = kStartMs;
         }
+        state.playTimeCountedToMs = kStartMs;
         services.now = kStartMs;
     }
 
@@ -568,6 +569,25 @@ TEST_F(PlayLoop, AStandstillDoesNotCountTowardTheMinute) {
     now += 2;
     frame(now);
     EXPECT_EQ(state.minutesLeft, 4);
+}
+
+TEST_F(PlayLoop, TheTimePlayedLeavesOutStandstillsAndStopsAtTheEnd) {
+    startEmpty(0, 0);
+    state.fallInterval = kNeverMs;
+    std::uint32_t now = kStartMs + 20'000;
+    frame(now);
+    EXPECT_EQ(state.playTimeMs, 20'000U);
+    holdPlayClock(state, now + 500); // paused after another half second
+    now += 30'000;
+    frame(now);
+    EXPECT_EQ(state.playTimeMs, 20'500U) << "the pause does not count";
+    now += 4'000;
+    frame(now);
+    EXPECT_EQ(state.playTimeMs, 24'500U);
+    state.gameOver = 1;
+    now += 10'000;
+    advancePlayClock(state, now); // the clock runs on under the game-over card
+    EXPECT_EQ(state.playTimeMs, 24'500U) << "the card's time is not play";
 }
 
 // ------------------------------------------------------------ the clock

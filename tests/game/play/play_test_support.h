@@ -100,10 +100,8 @@ public:
     std::vector<int> sounds;
     std::vector<TextureLoad> textures;
     std::vector<std::pair<std::int32_t, std::int32_t>> backgrounds; // theme, level
-    int titleLoads = 0;
     int animationTicks = 0;
     int framesTicks = 0;
-    bool scoreQualifies = false;
     std::uint32_t now = 0;
 
     void playSoundEffect(int index) override { sounds.push_back(index); }
@@ -116,11 +114,6 @@ public:
         backgrounds.emplace_back(theme, level);
         return true;
     }
-    bool loadTitlePicture() override {
-        ++titleLoads;
-        return true;
-    }
-    [[nodiscard]] bool qualifiesForHighscore(std::int32_t) override { return scoreQualifies; }
     [[nodiscard]] std::uint32_t nowMs() override { return now; }
     void animationTick(GameState&) override { ++animationTicks; }
     void framesTick(GameState&) override { ++framesTicks; }
@@ -132,7 +125,6 @@ public:
         sounds.clear();
         textures.clear();
         backgrounds.clear();
-        titleLoads = 0;
         animationTicks = 0;
         framesTicks = 0;
     }

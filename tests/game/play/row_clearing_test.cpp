@@ -49,12 +49,14 @@ TEST_F(RowClearing, ScoresRowsWithTheMultiRowBonusUpToLevelNine) {
         state.gameScore = 7;
         state.level = c.level;
         state.rowsThisLevel = 3;
+        state.rowsInGame = 40;
         services.forget();
 
         clearFullRows(state);
 
         EXPECT_EQ(state.gameScore, 7 + c.points);
         EXPECT_EQ(state.rowsThisLevel, 3 + c.rows);
+        EXPECT_EQ(state.rowsInGame, 40 + c.rows);
         EXPECT_EQ(services.sounds, std::vector<int>{soundIndex(c.sound)});
         EXPECT_TRUE(test::rowsEmpty(state.well, 0, kLastPlayRow));
     }

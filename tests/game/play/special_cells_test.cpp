@@ -273,9 +273,11 @@ TEST_F(ColourMatching, RunsOfThreeAndFourAreRemovedWithTheLevelFactor) {
         state.level = c.level;
         state.gameScore = 5;
         state.matchesThisLevel = 3;
+        state.matchesInGame = 20;
         services.forget();
 
         clearMatches(state);
+        EXPECT_EQ(state.matchesInGame, 20 + c.matches);
 
         EXPECT_EQ(rowsText(state.well, 14, 21), c.after);
         EXPECT_TRUE(test::rowsEmpty(state.well, 0, 13));

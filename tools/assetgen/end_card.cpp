@@ -1,0 +1,177 @@
+// The card that ends a game: its body with the captions and buttons, and
+// the cells the game sets into it (titles, the count's caption, the hint
+// lines, the name field with its cursor, the lit buttons).
+
+#include "game/layout/end_card_layout.h"
+#include "game/layout/picture_names.h"
+#include "tools/assetgen/picture_jobs.h"
+#include "tools/assetgen/shapes.h"
+#include "tools/assetgen/widgets.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace plorix::assetgen {
+namespace {
+
+namespace card = layout::end_card;
+using layout::LayoutPoint;
+using layout::LayoutRect;
+using layout::LayoutSize;
+
+TextStyle captionStyle() {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 17;
+    t.colour = ui::kTextDim;
+    t.shadowAlpha = 0.5;
+    t.shadowOffsetPx = 1;
+    return t;
+}
+
+TextStyle hintStyle() {
+    TextStyle t;
+    t.sizePx = 14.5;
+    t.colour = ui::kTextDim;
+    t.shadowAlpha = 0.5;
+    t.shadowOffsetPx = 1;
+    return t;
+}
+
+/// A caption that starts at the card's caption column, level with the
+/// bitmap font's capitals that the game writes on the same row.
+void rowCaption(cairo_t* cr, std::string_view text, double x, double rowTopPx) {
+    drawText(cr, text, x, rowTopPx + 17, Align::Left, captionStyle());
+}
+
+/// A button of the card with its key beside the caption.
+void cardButton(cairo_t* cr, double x, double y, LayoutSize size, std::string_view caption,
+                std::string_view key, bool primary, bool lit) {
+    const double w = size.width;
+    const double h = size.height;
+    isolated(cr, [&] {
+        softShadow(cr, x + 2, y + 2, w - 4, h - 4, 10, 0.35, 2);
+        roundedRect(cr, x + 2, y + 2, w - 4, h - 4, 10);
+        if (lit) {
+            fillVertical(cr, y, y + h, hex(0xFFD66B), ui::kGoldDeep, 1.0, true);
+        } else if (primary) {
+            fillVertical(cr, y, y + h, hex(0x5A4FCB), hex(0x2A2180), 1.0, true);
+        } else {
+            fillVertical(cr, y, y + h, hex(0x3A3386), hex(0x1C1752), 1.0, true);
+        }
+        roundedRect(cr, x + 3, y + 3, w - 6, h - 6, 9);
+        setColour(cr, lit ? hex(0xFFF6C8) : (primary ? ui::kGold : ui::kRim), 0.85);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    });
+    constexpr double kKeyWidthPx = 44;
+    constexpr double kKeyHeightPx = 22;
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 16;
+    t.colour = lit ? hex(0x2A1440) : (primary ? kWhite : ui::kText);
+    t.shadowAlpha = lit ? 0.0 : 0.5;
+    t.shadowOffsetPx = 1;
+    const double keyLeft = x + w - 10 - kKeyWidthPx;
+    drawTextInBox(cr, caption, x + 10, y, keyLeft - x - 14, h, Align::Centre, t);
+    keyCap(cr, keyLeft, y + (h - kKeyHeightPx) / 2, kKeyWidthPx, kKeyHeightPx, key, 11);
+}
+
+void drawBody(cairo_t* cr) {
+    const double w = card::kCardSize.width;
+    const double h = card::kCardSize.height;
+    PanelStyle ps;
+    ps.top = hex(0x2E2680);
+    ps.bottom = hex(0x120E3A);
+    ps.rim = ui::kGold;
+    ps.alpha = 0.97;
+    ps.radiusPx = 20;
+    ps.rimWidthPx = 3;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 3, 3, w - 6, h - 6, ps);
+    for (const int y : {90, 256}) {
+        cairo_rectangle(cr, 24, y, w - 48, 1.5);
+        setColour(cr, ui::kRim, 0.45);
+        cairo_fill(cr);
+    }
+    // The count's caption (rows or matches) is the game's to set.
+    static constexpr std::array<std::pair<card::StatRow, std::string_view>, 4> kCaptions{{
+        {card::StatRow::score, "Score"},
+        {card::StatRow::level, "Level reached"},
+        {card::StatRow::time, "Time played"},
+        {card::StatRow::place, "Place"},
+    }};
+    for (const auto& [row, text] : kCaptions) {
+        rowCaption(cr, text, card::kCaptionX, card::statY(static_cast<int>(row)));
+    }
+    cardButton(cr, card::kPlayAgainAt.x, card::kPlayAgainAt.y, card::kPlayAgainSize, "Play again",
+               "Return", true, false);
+    cardButton(cr, card::kMenuAt.x, card::kMenuAt.y, card::kMenuSize, "Menu", "Esc", false, false);
+}
+
+void drawTitles(cairo_t* cr) {
+    static constexpr std::array<std::pair<card::Ending, std::string_view>, card::kEndingCount>
+        kTitles{{{card::Ending::lost, "Game over"},
+                 {card::Ending::timeUp, "Time is up"},
+                 {card::Ending::won, "Rubble cleared!"},
+                 {card::Ending::left, "Game ended"}}};
+    DisplayStyle d;
+    d.sizePx = 31;
+    d.top = hex(0xFFF6C8);
+    d.bottom = ui::kGold;
+    d.outline = hex(0x1A1040);
+    d.outlineWidthPx = 4;
+    for (const auto& [ending, text] : kTitles) {
+        const LayoutRect cell = card::titleSource(ending);
+        drawDisplayText(cr, text, cell.left + cell.width() / 2.0, cell.top + 34, Align::Centre, d);
+    }
+}
+
+void drawRunTimeCells(cairo_t* cr) {
+    rowCaption(cr, "Rows", card::kRowsCaptionSource.left, card::kRowsCaptionSource.top + 1);
+    rowCaption(cr, "Matches", card::kMatchesCaptionSource.left,
+               card::kMatchesCaptionSource.top + 1);
+    static constexpr std::array<std::pair<card::Hint, std::string_view>, 3> kHints{{
+        {card::Hint::typeName, "A place in the table! Type your name, then Return."},
+        {card::Hint::nameSaved, "Your name is in the table."},
+        {card::Hint::noPlace, "Beat the fifth score to enter the table."},
+    }};
+    for (const auto& [hint, text] : kHints) {
+        const LayoutRect cell = card::hintSource(hint);
+        drawTextInBox(cr, text, cell.left + 12, cell.top, cell.width() - 24, cell.height(),
+                      Align::Centre, hintStyle());
+    }
+    const LayoutRect field = card::kNameFieldSource;
+    insetWell(cr, field.left + 1, field.top + 1, field.width() - 2, field.height() - 2, 9,
+              hex(0x0B0930), 0.9);
+    roundedRect(cr, field.left + 1, field.top + 1, field.width() - 2, field.height() - 2, 9);
+    setColour(cr, ui::kGold, 0.7);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const LayoutRect cursor = card::kCursorSource;
+    cairo_rectangle(cr, cursor.left, cursor.top, cursor.width(), cursor.height());
+    setColour(cr, ui::kGold);
+    cairo_fill(cr);
+    cardButton(cr, card::kPlayAgainLitSource.left, card::kPlayAgainLitSource.top,
+               card::kPlayAgainSize, "Play again", "Return", true, true);
+    cardButton(cr, card::kMenuLitSource.left, card::kMenuLitSource.top, card::kMenuSize, "Menu",
+               "Esc", false, true);
+}
+
+Canvas endCardSheet() {
+    Canvas canvas(card::kSheetSize);
+    cairo_t* cr = canvas.cr();
+    drawBody(cr);
+    drawTitles(cr);
+    drawRunTimeCells(cr);
+    return canvas;
+}
+
+} // namespace
+
+void addEndCard(PictureJobs& jobs) {
+    jobs.push_back({std::string(layout::pictures::kEndCard), endCardSheet});
+}
+
+} // namespace plorix::assetgen
