@@ -79,6 +79,7 @@ void resetScoreAndEnd(GameState& state) {
     state.piecesLanded = 0;
     state.gameOver = 0;
     state.gameWon = 0;
+    state.gameOverCard = 0;
     state.gameOverCounter = 0;
     state.minutesLeft = minutesForTimeLimit(state.timeLimit);
 }

@@ -3,6 +3,7 @@
 // their frames, distinct block colours, and art in every cell the game
 // takes from a sheet.
 
+#include "game/layout/end_card_layout.h"
 #include "game/layout/font_layout.h"
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/keys_layout.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace plorix::testing {
@@ -376,6 +378,14 @@ std::vector<Cells> drawnCells() {
     all.push_back({pictures::kParticleSheet,
                    {play::sparkSource(0), play::sparkSource(1), play::kBubbleSource}});
     {
+        namespace card = layout::end_card;
+        Cells c{pictures::kEndCard, {card::kSheetCells.begin(), card::kSheetCells.end()}};
+        for (const card::Hint hint : {card::Hint::typeName, card::Hint::nameSaved}) {
+            c.rects.push_back(card::hintSource(hint));
+        }
+        all.push_back(std::move(c));
+    }
+    {
         namespace peg = layout::pegboard;
         all.push_back({pictures::kPegBoard,
                        {peg::kBoardSource, peg::kUndoSource, peg::kOrnamentSource,
@@ -418,6 +428,28 @@ TEST_F(GeneratedPicturesTest, EveryCellTheGameDrawsHoldsArt) {
             EXPECT_GE(sheet.inkIn(r), wanted) << cells.picture << " (" << r.left << ", " << r.top
                                               << ", " << r.right << ", " << r.bottom << ")";
         }
+    }
+}
+
+// The card that ends a game lies over the kept well: it must hide the
+// blocks under it, and its lit buttons must look unlike its plain ones.
+TEST_F(GeneratedPicturesTest, TheEndCardCoversTheWellAndLightsItsButtons) {
+    namespace card = layout::end_card;
+    const Picture& sheet = picture(pictures::kEndCard);
+    ASSERT_TRUE(sheet.valid());
+    int seeThrough = 0;
+    for (int y = 20; y < card::kCardSize.height - 20; ++y) {
+        for (int x = 20; x < card::kCardSize.width - 20; ++x) {
+            seeThrough += sheet.alpha(x, y) < 230 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(seeThrough, 0) << "the kept well shows through the card";
+    const auto mean = [&](const LayoutRect& r) { return sheet.mean(r); };
+    for (const auto& [plainAt, size, lit] :
+         {std::tuple{card::kPlayAgainAt, card::kPlayAgainSize, card::kPlayAgainLitSource},
+          std::tuple{card::kMenuAt, card::kMenuSize, card::kMenuLitSource}}) {
+        EXPECT_GT(distance(mean(layout::rectAt(plainAt, size)), mean(lit)), 60.0)
+            << "a lit button stands out from the plain one";
     }
 }
 

@@ -38,6 +38,7 @@ TEST_F(NewGame, StartsEveryModeButThreeOnAnEmptyWellWithTheBar) {
         state.jackpotPot = 80;
         state.gameOver = 1;
         state.gameWon = 1;
+        state.gameOverCard = 1;
         state.gameOverCounter = 55;
         state.heldFilled = 1;
         state.flyAwaySlots[17].active = 1;
@@ -77,6 +78,7 @@ TEST_F(NewGame, StartsEveryModeButThreeOnAnEmptyWellWithTheBar) {
         EXPECT_EQ(state.jackpotPot, 0);
         EXPECT_EQ(state.gameOver, 0);
         EXPECT_EQ(state.gameWon, 0);
+        EXPECT_EQ(state.gameOverCard, 0);
         EXPECT_EQ(state.gameOverCounter, 0);
         EXPECT_EQ(state.heldFilled, 0);
         EXPECT_EQ(state.flyAwaySlots[17].active, 0);
