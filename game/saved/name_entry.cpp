@@ -26,7 +26,10 @@ constexpr int kDigitCount = 10;
 
 void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode) {
     const std::int32_t code = currentKeyCode;
-    const int nameCode = nameCodeOf(code);
+    // Space is the shipped hard drop: presses that go on past the end of
+    // the game must not fill the name with blanks before it begins.
+    const bool leadingSpace = code == game_key::kSpace && entry.entryLength == 0;
+    const int nameCode = leadingSpace ? -1 : nameCodeOf(code);
     if (entry.entryCursorX < kNameEntryCursorEndPx && entry.entryLength < kNameEntryMaxLength &&
         nameCode >= 0) {
         entry.entryName[static_cast<std::size_t>(entry.entryLength)] =

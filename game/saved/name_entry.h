@@ -43,9 +43,9 @@ struct NameEntry {
 
 /// Applies `currentKeyCode` to the entry, then sets it to no key. Codes 0
 /// to 30 (the letters, and the few signs of the glyph strip), the digits
-/// and Space are added while fewer than kNameEntryMaxLength characters are
-/// typed; Backspace removes the last character; every other code is
-/// dropped.
+/// and Space (not as the first character) are added while fewer than
+/// kNameEntryMaxLength characters are typed; Backspace removes the last character; every other code
+/// is dropped.
 void enterNameKey(NameEntry& entry, std::int32_t& currentKeyCode);
 
 /// Up (`step` 1) or Down (-1) without a keyboard's letters: the character

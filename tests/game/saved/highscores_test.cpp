@@ -168,6 +168,19 @@ TEST(NameEntryTyping, DigitsAndSpacesAreTypedToo) {
     EXPECT_EQ(entry.entryName[9], layout::texts::kCodeDigit0 + 2);
 }
 
+// Space drops a piece at once: a player still pressing it when the game
+// ends must not start the name with blanks.
+TEST(NameEntryTyping, ANameDoesNotBeginWithASpace) {
+    NameEntry entry;
+    for (const std::int32_t key : {game_key::kSpace, game_key::kSpace, 0, game_key::kSpace, 1}) {
+        type(entry, key);
+    }
+    EXPECT_EQ(entry.entryLength, 3) << "the blanks before the first letter are dropped";
+    EXPECT_EQ(entry.entryName[0], 0);
+    EXPECT_EQ(entry.entryName[1], layout::texts::kCodeEntryBlank);
+    EXPECT_EQ(entry.entryName[2], 1);
+}
+
 TEST(NameEntryTyping, KeysOutsideTheGlyphsAreDropped) {
     NameEntry entry;
     for (const std::int32_t code : {-1, 31, 41, 52, 99 + 1, 333, 444, 555}) {
