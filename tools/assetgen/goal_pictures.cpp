@@ -3,6 +3,7 @@
 
 #include "game/layout/game_texts.h"
 #include "game/layout/picture_names.h"
+#include "tools/assetgen/blocks.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
@@ -123,9 +124,9 @@ constexpr Rgb kStoneLight = hex(0x6E6760);
 constexpr Rgb kStoneDark = hex(0x37312C);
 constexpr Rgb kStoneEdge = hex(0x1B1815);
 
-/// A face of rough stone: a dark grey block with chipped corners, grain,
-/// a crack and a worn rim, with the tiles' soft shadow below and right.
-void rubbleFace(cairo_t* cr, int face) {
+} // namespace
+
+void drawRubbleFace(cairo_t* cr, int face) {
     const double s = kFacePx;
     for (int i = 3; i >= 1; --i) {
         roundedRect(cr, s * 0.1 * i, s * 0.1 * i, s, s, 3);
@@ -177,6 +178,8 @@ void rubbleFace(cairo_t* cr, int face) {
     cairo_stroke(cr);
 }
 
+namespace {
+
 Canvas rubbleSheet() {
     Canvas canvas(rubble::kSheetSize);
     cairo_t* cr = canvas.cr();
@@ -186,7 +189,7 @@ Canvas rubbleSheet() {
             cairo_rectangle(cr, cell.left, cell.top, cell.width(), cell.height());
             cairo_clip(cr);
             cairo_translate(cr, cell.left, cell.top);
-            rubbleFace(cr, face);
+            drawRubbleFace(cr, face);
         });
     }
     return canvas;
