@@ -65,7 +65,7 @@ struct LabelGrid {
 inline constexpr std::array<LabelGrid, kLabelStyleCount> kGrids{{
     {{96, 28}, 8},
     {{68, 20}, 11},
-    {{54, 13}, 13},
+    {{56, 16}, 13},
 }};
 /// Space between neighbouring cells, so that a scaled draw of one cell
 /// never picks up its neighbour's edge.
@@ -140,9 +140,10 @@ inline constexpr std::array<KeySlot, 1> kPauseBannerSlots{{
 }};
 
 /// The hold button (play::kHoldButtonSource, in the button's own pixels):
-/// "HOLD" over the hold key's name.
+/// "HOLD" over the hold key's name, which has a line of its own with room
+/// round it.
 inline constexpr std::array<KeySlot, 1> kHoldButtonSlots{{
-    {BoundKey::hold, LabelStyle::caption, {3, 66}},
+    {BoundKey::hold, LabelStyle::caption, {4, 76}},
 }};
 
 /// The hold option's help card ("hb24_en.png"): its first line ends

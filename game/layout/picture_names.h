@@ -38,6 +38,9 @@ inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
 /// The names of the keys, drawn where pictures name the keys of play.
 inline constexpr std::string_view kKeyLabels = "keylabels_en.png";
 inline constexpr std::string_view kHighscoreModes = "hsmodes_en.png";
+/// The play screen's mode names and goal lines, and Dig Out's rubble faces.
+inline constexpr std::string_view kModeGoals = "modegoals_en.png";
+inline constexpr std::string_view kRubble = "rubble.png";
 /// The card that ends a game, with its run-time cells.
 inline constexpr std::string_view kEndCard = "endcard_en.png";
 /// Backdrop of the peg board.
@@ -279,7 +282,7 @@ struct Picture {
 namespace detail {
 
 [[nodiscard]] constexpr auto allPictures() {
-    std::array<Picture, 130> all{};
+    std::array<Picture, 132> all{};
     std::size_t n = 0;
     const auto add = [&](std::string_view name, LayoutSize size) { all[n++] = {name, size}; };
     add(kTitle, kScreenSize);
@@ -291,6 +294,8 @@ namespace detail {
     add(kKeysSheet, keys::sheetExtent());
     add(kKeyLabels, key_labels::sheetExtent());
     add(kHighscoreModes, title::kHighscoreModeSheetSize);
+    add(kModeGoals, play::kGoalSheetSize);
+    add(kRubble, rubble::kSheetSize);
     add(kEndCard, end_card::kSheetSize);
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);

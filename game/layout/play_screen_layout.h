@@ -19,7 +19,7 @@ namespace plorix::layout::play {
 /// kBoxTileScale on a kBoxTileStepPx step, its blocks centred by their own
 /// extent, so that even the bar fits with a margin.
 inline constexpr LayoutRect kPreviewBox{671, 271, 723, 323};
-inline constexpr LayoutRect kHeldBox{685, 6, 735, 55};
+inline constexpr LayoutRect kHeldBox{669, 15, 719, 65};
 inline constexpr int kBoxTileStepPx = 10;
 inline constexpr double kBoxTileScale = 1.25;
 inline constexpr double kBoxTilePx = 11 * kBoxTileScale;
@@ -55,31 +55,107 @@ inline constexpr int kNamePlateGapPx = 7;
             kNamePlate.top + (kNamePlate.height() - heightPx) / 2};
 }
 
+// --- Goal panel -------------------------------------------------------------
+
+/// Under the name plate the frame picture carries the goal panel; the game
+/// sets in it the name of the mode being played and its goal line, both
+/// from the goal sheet ("modegoals_en.png"). A goal line with a number
+/// (the rubble rows left, the pieces to the next rise) leaves a dark window
+/// for it, where the game draws the number in score-board digits.
+inline constexpr LayoutRect kGoalPanel{22, 170, 226, 256};
+inline constexpr LayoutSize kModeNameSize{196, 30};
+inline constexpr LayoutPoint kModeNameAt{26, 174};
+inline constexpr LayoutSize kGoalLineSize{196, 30};
+inline constexpr LayoutPoint kGoalLineAt{26, 214};
+
+/// The goal lines of the sheet: one per mode, and Rising's again for its
+/// last piece before the rise ("piece", not "pieces").
+enum class GoalLine { classic, vanishing, magic, digOut, rising, risingLastPiece };
+inline constexpr int kModeCount = 5;
+inline constexpr int kGoalLineCount = 6;
+
+/// Goal sheet: mode `mode`'s name (0 to 4) and goal line `line`, in two
+/// columns with a clear gap round every cell.
+[[nodiscard]] constexpr LayoutRect modeNameSource(int mode) {
+    return rectAt({0, (kModeNameSize.height + 4) * mode}, kModeNameSize);
+}
+[[nodiscard]] constexpr LayoutRect goalLineSource(GoalLine line) {
+    return rectAt({kModeNameSize.width + 4, (kGoalLineSize.height + 4) * static_cast<int>(line)},
+                  kGoalLineSize);
+}
+inline constexpr LayoutSize kGoalSheetSize{2 * kModeNameSize.width + 4,
+                                           (kGoalLineSize.height + 4) * kGoalLineCount};
+
+/// The number window of a goal line, in the line's own pixels: Dig Out's
+/// ends its line ("Rubble rows left" before it), Rising's stands between
+/// "Next rise in" and "pieces". A window holds two digits.
+inline constexpr LayoutRect kRubbleCountWindow{136, 1, 174, 29};
+inline constexpr LayoutRect kRiseCountWindow{92, 1, 130, 29};
+inline constexpr int kLargestGoalNumber = 99;
+/// The screen area of a goal line's window.
+[[nodiscard]] constexpr LayoutRect goalWindowOnScreen(const LayoutRect& window) {
+    return {kGoalLineAt.x + window.left, kGoalLineAt.y + window.top, kGoalLineAt.x + window.right,
+            kGoalLineAt.y + window.bottom};
+}
+
 // --- Score board -------------------------------------------------------
 
 /// A number is drawn into slots firstSlot to 5 of a six-slot field whose
 /// slot n lies at (x + 14 n, y); each digit is 14 × 20.
 inline constexpr int kNumberSlots = 6;
+inline constexpr int kDigitPx = 14;
+inline constexpr int kDigitHeightPx = 20;
 struct NumberField {
     LayoutPoint at;
     int firstSlot = 0;
     /// The screen area the drawn slots cover (exclusive edges).
     [[nodiscard]] constexpr LayoutRect area() const {
-        return {at.x + 14 * firstSlot, at.y, at.x + 14 * kNumberSlots, at.y + 20};
+        return {at.x + kDigitPx * firstSlot, at.y, at.x + kDigitPx * kNumberSlots,
+                at.y + kDigitHeightPx};
     }
 };
-inline constexpr NumberField kScoreField{{653, 525}, 0};
+
+/// The score board is a column of three rows, SPEED (or TIME), ROWS (or
+/// MATCHES) and SCORE, each a label over its number: every label and every
+/// number is centred on kScoreBoardMiddleX, and the rows follow each other
+/// on a fixed step.
+inline constexpr int kScoreBoardMiddleX = 682;
+inline constexpr int kScoreBoardFirstLabelY = 358;
+inline constexpr int kScoreBoardRowStepPx = 66;
+inline constexpr int kLabelToNumberPx = 30;
+/// The label widths of the stone sheets: SPEED, ROWS and MATCHES, and SCORE.
+inline constexpr int kNarrowLabelPx = 63;
+inline constexpr int kWideLabelPx = 83;
+enum class ScoreRow { speed, count, score };
+
+[[nodiscard]] constexpr int scoreLabelY(ScoreRow row) {
+    return kScoreBoardFirstLabelY + kScoreBoardRowStepPx * static_cast<int>(row);
+}
+/// Where the label `widthPx` wide of `row` is drawn.
+[[nodiscard]] constexpr LayoutPoint scoreLabelAt(ScoreRow row, int widthPx) {
+    return {kScoreBoardMiddleX - widthPx / 2, scoreLabelY(row)};
+}
+/// The number field of `row` showing slots firstSlot to 5, centred.
+[[nodiscard]] constexpr NumberField scoreNumberField(ScoreRow row, int firstSlot) {
+    const int widthPx = kDigitPx * (kNumberSlots - firstSlot);
+    return {{kScoreBoardMiddleX - widthPx / 2 - kDigitPx * firstSlot,
+             scoreLabelY(row) + kLabelToNumberPx},
+            firstSlot};
+}
+
+inline constexpr NumberField kScoreField = scoreNumberField(ScoreRow::score, 0);
 /// Rows (modes 0 and 1) or matches (the other modes) of this level.
-inline constexpr NumberField kCountField{{630, 458}, 3};
+inline constexpr NumberField kCountField = scoreNumberField(ScoreRow::count, 3);
 /// Minutes left with a time limit, else the speed stage.
-inline constexpr NumberField kSpeedField{{630, 392}, 3};
+inline constexpr NumberField kSpeedField = scoreNumberField(ScoreRow::speed, 3);
 inline constexpr NumberField kJackpotField{{10, 10}, 0};
 
-/// Where the score-board labels of the stone sheets are drawn.
-inline constexpr LayoutPoint kSpeedLabelAt{662, 361};
-inline constexpr LayoutPoint kCountLabelAt{662, 424};
-inline constexpr LayoutPoint kCountLabelGermanAt{662, 426};
-inline constexpr LayoutPoint kScoreLabelAt{652, 491};
+/// Where the score-board labels of the stone sheets are drawn; the German
+/// cut of ROWS sits two pixels lower.
+inline constexpr LayoutPoint kSpeedLabelAt = scoreLabelAt(ScoreRow::speed, kNarrowLabelPx);
+inline constexpr LayoutPoint kCountLabelAt = scoreLabelAt(ScoreRow::count, kNarrowLabelPx);
+inline constexpr LayoutPoint kCountLabelGermanAt{kCountLabelAt.x, kCountLabelAt.y + 2};
+inline constexpr LayoutPoint kScoreLabelAt = scoreLabelAt(ScoreRow::score, kWideLabelPx);
 
 // --- Interface sheet "scrtxt_en.png" ---------------------------------------
 
@@ -87,8 +163,8 @@ inline constexpr LayoutPoint kScoreLabelAt{652, 491};
 inline constexpr LayoutRect kJackpotSource{693, 76, 800, 129};
 inline constexpr LayoutPoint kJackpotAt{1, 2};
 /// Hold button (shown with the hold option), the held piece drawn on it.
-inline constexpr LayoutRect kHoldButtonSource{740, 145, 800, 225};
-inline constexpr LayoutPoint kHoldButtonAt{680, 2};
+inline constexpr LayoutRect kHoldButtonSource{616, 140, 680, 236};
+inline constexpr LayoutPoint kHoldButtonAt{662, 8};
 /// Mouse pointer, drawn with its tip at the pointer position.
 inline constexpr LayoutRect kPointerSource{764, 0, 774, 19};
 /// The pointer over the hidden spot of the main menu, drawn at the pointer
@@ -105,9 +181,13 @@ inline constexpr std::array<LayoutRect, 5> kThemePreviewSources{{{0, 0, 204, 153
 // --- Buttons of "set0.png" ------------------------------------------------
 
 /// Close button: drawn scaled by 0.75 − 0.3 p at kCloseAt + 10.5 p, p = 1
-/// while it is pressed.
+/// while it is pressed. Its art (kCloseArtInCell, in the cell's pixels)
+/// and the hold button beside it keep kEdgeMarginPx clear of the screen's
+/// edges.
 inline constexpr LayoutRect kCloseButtonSource{610, 470, 705, 546};
-inline constexpr LayoutPoint kCloseAt{740, 2};
+inline constexpr LayoutRect kCloseArtInCell{5, 2, 77, 75};
+inline constexpr LayoutPoint kCloseAt{732, 8};
+inline constexpr int kEdgeMarginPx = 8;
 /// Pause button: drawn scaled by 0.75 at kPauseAt.
 inline constexpr LayoutRect kPauseButtonSource{705, 470, 800, 546};
 inline constexpr LayoutPoint kPauseAt{105, 2};
@@ -116,9 +196,11 @@ inline constexpr double kButtonPressedShrink = 0.3;
 inline constexpr double kButtonPressedShiftPx = 10.5;
 
 /// Pointer areas of the buttons above the well.
-inline constexpr LayoutRect kCloseHit{740, 2, 800, 58};
+inline constexpr LayoutRect kCloseHit{kCloseAt.x, kCloseAt.y, kCloseAt.x + 60, kCloseAt.y + 56};
 inline constexpr LayoutRect kPauseHit{106, 2, 168, 58};
-inline constexpr LayoutRect kSwapHit{680, 2, 740, 82};
+inline constexpr LayoutRect kSwapHit{kHoldButtonAt.x, kHoldButtonAt.y,
+                                     kHoldButtonAt.x + kHoldButtonSource.width(),
+                                     kHoldButtonAt.y + kHoldButtonSource.height()};
 
 // --- Level code ----------------------------------------------------------
 
@@ -162,8 +244,8 @@ inline constexpr int kStripFrames = 7;
 
 /// Theme 0, level 2: inside the well (animation 1).
 inline constexpr AnimationStrip kNightWellStrip{AnimationSheet::Set1, 253, 290, {426, 160}};
-/// Theme 0, level 1: left of the well (animation 1).
-inline constexpr AnimationStrip kNightLeftStrip{AnimationSheet::Set1, 290, 327, {11, 176}};
+/// Theme 0, level 1: left of the well, below the goal panel (animation 1).
+inline constexpr AnimationStrip kNightLeftStrip{AnimationSheet::Set1, 290, 327, {11, 300}};
 /// Theme 0, level 2: right of the well (animation 3, 13 frames): frames
 /// below 7 from the first strip, the others (f − 7) from the second.
 inline constexpr AnimationStrip kNightRightStripA{AnimationSheet::Set1, 179, 216, {631, 123}};

@@ -117,6 +117,25 @@ inline constexpr int kLevelDigitPx = 8;
 
 } // namespace stones
 
+/// The rubble sheet "rubble.png": the stony faces of the cells that Dig
+/// Out asks the player to clear, drawn on the well grid as the block tiles
+/// are. Neighbouring cells show different faces, so a bed of rubble does
+/// not look stamped.
+namespace rubble {
+
+inline constexpr int kFaces = 3;
+[[nodiscard]] constexpr LayoutRect faceSource(int face) {
+    const int left = (stones::kTilePx + 4) * face;
+    return {left, 0, left + stones::kTilePx, stones::kTilePx};
+}
+/// The face of the cell in `row` and `column`.
+[[nodiscard]] constexpr int faceAt(int row, int column) {
+    return (2 * row + column) % kFaces;
+}
+inline constexpr LayoutSize kSheetSize{faceSource(kFaces - 1).right, stones::kTilePx};
+
+} // namespace rubble
+
 /// Mini-tile and burst sheets "boni.png" and "boni1.png" to "boni4.png".
 namespace bonus {
 

@@ -126,6 +126,10 @@ void loadFixedPictures(GameResources& resources) {
                      "Tastennamen laden fehlgeschlagen", true});
     loads.push_back({pictures::kHighscoreModes.in(language), &t.highscoreModes, kMagentaColourKey,
                      "Bestenlisten-Modi laden fehlgeschlagen", true});
+    loads.push_back({pictures::kModeGoals.in(language), &t.modeGoals, kMagentaColourKey,
+                     "Spielziele laden fehlgeschlagen", true});
+    loads.push_back(
+        {names::kRubble, &t.rubbleFaces, kMagentaColourKey, "Schutt laden fehlgeschlagen", true});
     loads.push_back({pictures::kEndCard.in(language), &t.endCard, kMagentaColourKey,
                      "Spielende-Karte laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));

@@ -6,6 +6,8 @@
 #include "game/play/pieces.h"
 #include "game/play/play_services.h"
 
+#include <algorithm>
+
 namespace plorix {
 namespace {
 
@@ -16,17 +18,6 @@ constexpr std::int32_t kRowsPerLevel = 60;
 constexpr std::int32_t kRowsPerRisingLevel = 50;
 // Fresh rubble fills the rows below this one minus the level.
 constexpr int kRubbleTopBase = 16;
-
-[[nodiscard]] bool anyRubbleMarkLeft(const GameState& state) {
-    for (int row = 0; row <= kLastPlayRow; ++row) {
-        for (int col = kFirstPlayColumn; col <= kLastPlayColumn; ++col) {
-            if (state.rubbleMarks.at(row, col) != 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 void riseFloor(GameState& state) {
     state.piecesSinceClear = 0;
@@ -79,7 +70,31 @@ void changeLevel(GameState& state) {
     state.levelChanged = 1;
 }
 
+[[nodiscard]] bool rowHasRubbleMark(const GameState& state, int row) {
+    for (int col = kFirstPlayColumn; col <= kLastPlayColumn; ++col) {
+        if (state.rubbleMarks.at(row, col) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+int rubbleRowsLeft(const GameState& state) {
+    int rows = 0;
+    for (int row = 0; row <= kLastPlayRow; ++row) {
+        rows += rowHasRubbleMark(state, row) ? 1 : 0;
+    }
+    return rows;
+}
+
+std::int32_t piecesToNextRise(const GameState& state) {
+    // The piece that comes after this one's landing is counted before the
+    // floor is checked: the rise comes with the landing that brings the
+    // count to the threshold.
+    return std::max<std::int32_t>(1, kRiseBase - state.risePaceChoice - state.piecesSinceClear);
+}
 
 void nextPiece(GameState& state) {
     promotePreviewToCurrent(state);
@@ -91,7 +106,7 @@ void nextPieceAfterPromotion(GameState& state) {
     spawnCurrentPiece(state);
     state.dropHeld = 0;
     state.holdUsed = 0;
-    if (state.gameMode == 3 && !anyRubbleMarkLeft(state)) {
+    if (state.gameMode == 3 && rubbleRowsLeft(state) == 0) {
         // Mode 3 is won: the game ends over the cleared well, as a lost
         // one does, without the game-over picture and without the piece
         // that was about to fall.

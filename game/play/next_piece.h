@@ -5,6 +5,8 @@
 
 #include "game/play/game_state.h"
 
+#include <cstdint>
+
 namespace plorix {
 
 /// After a landing: the preview becomes the current piece at the spawn
@@ -23,5 +25,15 @@ void nextPiece(GameState& state);
 ///    the level's background, its level code shown;
 /// 5. the fall speed for the count within the level.
 void nextPieceAfterPromotion(GameState& state);
+
+/// The rows (0 to 21) in which a cell is still marked as rubble; mode 3 is
+/// won at the next piece once none is left.
+[[nodiscard]] int rubbleRowsLeft(const GameState& state);
+
+/// Mode 4: how many more pieces land, none of them clearing a row, until
+/// the floor rises; at least 1. It counts down as pieces come (a hold that
+/// brings the next piece counts too) and starts again when the floor rises
+/// or a row clears.
+[[nodiscard]] std::int32_t piecesToNextRise(const GameState& state);
 
 } // namespace plorix

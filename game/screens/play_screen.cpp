@@ -5,6 +5,7 @@
 #include "game/media/key_labels.h"
 #include "game/media/sheet_drawing.h"
 #include "game/particles/draw/particle_drawing.h"
+#include "game/play/next_piece.h"
 #include "game/play/pieces.h"
 #include "game/play/play_conditions.h"
 #include "platform/random.h"
@@ -23,6 +24,7 @@ namespace bonus = layout::bonus;
 namespace tiles = layout::tiles;
 namespace well = layout::well;
 namespace labels = layout::key_labels;
+namespace rubble = layout::rubble;
 
 using Handle = WindowsLayer::IDirect3DTexture9*;
 using layout::LayoutPoint;
@@ -232,8 +234,9 @@ void drawAmbientOverFrame(const GameWorld& world) {
     }
 }
 
-/// The well's blocks, each overlapping its right and lower neighbours, and
-/// the removal flash over the cells that are being removed.
+/// The well's blocks, each overlapping its right and lower neighbours (a
+/// cell still marked as Dig Out's rubble shows a rubble face), and the
+/// removal flash over the cells that are being removed.
 void drawWell(const GameWorld& world) {
     WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
     const GameState& s = world.state;
@@ -245,7 +248,13 @@ void drawWell(const GameWorld& world) {
             const LayoutPoint at = well::cellAt(row, column);
             const std::int32_t cell = s.well.at(row, column);
             if (cell >= kFirstKind && cell <= kVanishingKind) {
-                drawCell(sprite, blocks, stones::tileSource(style, static_cast<char>(cell)), at);
+                if (s.rubbleMarks.at(row, column) != 0) {
+                    drawCell(sprite, world.resources.textures.rubbleFaces,
+                             rubble::faceSource(rubble::faceAt(row, column)), at);
+                } else {
+                    drawCell(sprite, blocks, stones::tileSource(style, static_cast<char>(cell)),
+                             at);
+                }
             }
             if (s.flashGrid.at(row, column) == 1) {
                 drawCell(sprite, flash, stones::flashSource(s.flashFrame), at);
@@ -372,6 +381,55 @@ void drawLevelLabel(const GameWorld& world) {
         const int x = at.x + stones::levelDigitOffsetPx(static_cast<int>(k));
         drawCell(world.resources.sprite, sheet, stones::levelDigitSource(digits[k] - '0', row),
                  {x, at.y});
+    }
+}
+
+/// The goal line of the game being played.
+[[nodiscard]] play::GoalLine goalLineOf(const GameState& s) {
+    switch (s.gameMode) {
+    case 1:
+        return play::GoalLine::vanishing;
+    case kMatchCountingMode:
+        return play::GoalLine::magic;
+    case 3:
+        return play::GoalLine::digOut;
+    case 4:
+        return piecesToNextRise(s) == 1 ? play::GoalLine::risingLastPiece : play::GoalLine::rising;
+    default:
+        return play::GoalLine::classic;
+    }
+}
+
+/// `value` in score-board digits centred in the screen area `window`,
+/// without leading zeros; a value too large for the window shows its
+/// largest number.
+void drawGoalNumber(const GameWorld& world, const LayoutRect& window, std::int32_t value) {
+    const std::string digits = std::to_string(std::clamp(value, 0, play::kLargestGoalNumber));
+    const int widthPx = stones::kDigitStepPx * static_cast<int>(digits.size());
+    const int x = window.left + (window.width() - widthPx) / 2;
+    const int y = window.top + (window.height() - play::kDigitHeightPx) / 2;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        drawCell(world.resources.sprite, animatedSheet(world),
+                 stones::digitSource(digits[k] - '0', world.resources.backgroundNumber),
+                 {x + stones::kDigitStepPx * static_cast<int>(k), y});
+    }
+}
+
+/// The goal panel: the mode's name, its goal line and, in Dig Out and
+/// Rising, the number the goal counts.
+void drawGoalPanel(const GameWorld& world) {
+    const GameState& s = world.state;
+    const Handle sheet = world.resources.textures.modeGoals;
+    const int mode = std::clamp<int>(s.gameMode, 0, play::kModeCount - 1);
+    drawCell(world.resources.sprite, sheet, play::modeNameSource(mode), play::kModeNameAt);
+    const play::GoalLine line = goalLineOf(s);
+    drawCell(world.resources.sprite, sheet, play::goalLineSource(line), play::kGoalLineAt);
+    if (line == play::GoalLine::digOut) {
+        drawGoalNumber(world, play::goalWindowOnScreen(play::kRubbleCountWindow),
+                       rubbleRowsLeft(s));
+    } else if (line == play::GoalLine::rising || line == play::GoalLine::risingLastPiece) {
+        drawGoalNumber(world, play::goalWindowOnScreen(play::kRiseCountWindow),
+                       piecesToNextRise(s));
     }
 }
 
@@ -562,6 +620,7 @@ void drawPlayScreenUnderPointer(GameWorld& world, double frameTimeSeconds) {
     drawHold(world, v);
     drawLabels(world);
     drawLevelLabel(world);
+    drawGoalPanel(world);
     drawButtons(world);
     drawAmbientOverFrame(world);
     drawFlyingCells(world);

@@ -263,6 +263,107 @@ TEST_F(GeneratedPicturesTest, BlockKindsHaveDistinctColoursInEveryStyle) {
     }
 }
 
+[[nodiscard]] double luminance(const std::array<double, 4>& c) {
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2];
+}
+
+/// Pixels of two equal-sized areas of one picture that differ.
+[[nodiscard]] int differingPixels(const Picture& p, const LayoutRect& a, const LayoutRect& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const std::uint8_t* pa = p.at(a.left + x, a.top + y);
+            const std::uint8_t* pb = p.at(b.left + x, b.top + y);
+            count += std::equal(pa, pa + 4, pb) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// Every mode's name and goal line is lettered in its own cell, and a goal
+// that counts leaves its number a dark window with no lettering in it.
+TEST_F(GeneratedPicturesTest, GoalSheetNamesEveryModeAndLeavesTheCountsTheirWindows) {
+    const Picture& sheet = picture(pictures::kModeGoals);
+    ASSERT_TRUE(sheet.valid());
+    for (int mode = 0; mode < play::kModeCount; ++mode) {
+        const LayoutRect name = play::modeNameSource(mode);
+        EXPECT_GT(sheet.inkIn(name), 150) << "mode " << mode;
+        for (int other = 0; other < mode; ++other) {
+            EXPECT_GT(differingPixels(sheet, name, play::modeNameSource(other)), 100)
+                << "modes " << mode << " and " << other;
+        }
+    }
+    struct Line {
+        play::GoalLine line;
+        const LayoutRect* window;
+    };
+    const Line lines[] = {{play::GoalLine::classic, nullptr},
+                          {play::GoalLine::vanishing, nullptr},
+                          {play::GoalLine::magic, nullptr},
+                          {play::GoalLine::digOut, &play::kRubbleCountWindow},
+                          {play::GoalLine::rising, &play::kRiseCountWindow},
+                          {play::GoalLine::risingLastPiece, &play::kRiseCountWindow}};
+    for (const Line& l : lines) {
+        const LayoutRect cell = play::goalLineSource(l.line);
+        SCOPED_TRACE(static_cast<int>(l.line));
+        EXPECT_GT(sheet.inkIn(cell), 150);
+        if (l.window == nullptr) {
+            continue;
+        }
+        const LayoutRect inside{cell.left + l.window->left + 4, cell.top + l.window->top + 4,
+                                cell.left + l.window->right - 4, cell.top + l.window->bottom - 4};
+        const std::array<double, 4> mean = sheet.mean(inside);
+        EXPECT_GT(mean[3], 240.0) << "the window is opaque";
+        EXPECT_LT(luminance(mean), 30.0) << "and dark, for the digits";
+        // Lettering on both sides of Rising's window, before Dig Out's.
+        const LayoutRect before{cell.left, cell.top, cell.left + l.window->left - 2, cell.bottom};
+        EXPECT_GT(sheet.inkIn(before), 100);
+    }
+    const LayoutRect plural = play::goalLineSource(play::GoalLine::rising);
+    const LayoutRect singular = play::goalLineSource(play::GoalLine::risingLastPiece);
+    const auto afterWindow = [&](const LayoutRect& cell) {
+        return LayoutRect{cell.left + play::kRiseCountWindow.right + 2, cell.top, cell.right,
+                          cell.bottom};
+    };
+    EXPECT_GT(sheet.inkIn(afterWindow(singular)), 50);
+    EXPECT_GT(sheet.inkIn(afterWindow(plural)), sheet.inkIn(afterWindow(singular)))
+        << "\"pieces\" is longer than \"piece\"";
+}
+
+// Rubble reads as stone beside the placed cells of every tile style: an
+// opaque grey face, darker than every coloured tile, in faces that differ.
+TEST_F(GeneratedPicturesTest, RubbleFacesAreDarkGreyStoneUnlikeThePlacedTiles) {
+    namespace rubble = layout::rubble;
+    const Picture& faces = picture(pictures::kRubble);
+    const Picture& tilesSheet = picture(pictures::kStoneSheet);
+    ASSERT_TRUE(faces.valid());
+    ASSERT_TRUE(tilesSheet.valid());
+    const auto face = [](const LayoutRect& cell) {
+        return LayoutRect{cell.left + 3, cell.top + 3, cell.left + 21, cell.top + 21};
+    };
+    double darkestTile = 255.0;
+    for (const int style : stones::kStyleOffsetsPx) {
+        for (char kind = 'A'; kind <= 'G'; ++kind) {
+            darkestTile = std::min(
+                darkestTile, luminance(tilesSheet.mean(face(stones::tileSource(style, kind)))));
+        }
+    }
+    for (int k = 0; k < rubble::kFaces; ++k) {
+        SCOPED_TRACE(k);
+        const std::array<double, 4> mean = faces.mean(face(rubble::faceSource(k)));
+        EXPECT_GT(mean[3], 250.0) << "opaque";
+        EXPECT_LT(luminance(mean), darkestTile - 15.0) << "darker than every placed tile";
+        EXPECT_GT(luminance(mean), 40.0) << "yet not lost on a dark well";
+        const double spread =
+            std::max({mean[0], mean[1], mean[2]}) - std::min({mean[0], mean[1], mean[2]});
+        EXPECT_LT(spread, 30.0) << "grey, not a colour of the pieces";
+        for (int other = 0; other < k; ++other) {
+            EXPECT_GT(differingPixels(faces, rubble::faceSource(k), rubble::faceSource(other)),
+                      100);
+        }
+    }
+}
+
 TEST_F(GeneratedPicturesTest, AnimatedSheetsChangeAndFlashFades) {
     const Picture& first = picture(pictures::kStonePictures[0]);
     const Picture& third = picture(pictures::kStonePictures[3]);
@@ -372,6 +473,16 @@ std::vector<Cells> drawnCells() {
         Cells c{pictures::kSweepSheet, {}};
         for (int k = 0; k < play::kSweepFrames; ++k) {
             c.rects.push_back(play::sweepSource(k));
+        }
+        all.push_back(std::move(c));
+    }
+    {
+        Cells c{pictures::kModeGoals, {}};
+        for (int mode = 0; mode < play::kModeCount; ++mode) {
+            c.rects.push_back(play::modeNameSource(mode));
+        }
+        for (int line = 0; line < play::kGoalLineCount; ++line) {
+            c.rects.push_back(play::goalLineSource(static_cast<play::GoalLine>(line)));
         }
         all.push_back(std::move(c));
     }

@@ -29,6 +29,11 @@ void drawTile(cairo_t* cr, TileStyle style, char kind, double facePx, int frame)
 /// faint 24 × 24 face in the kind's colour at (0, 0).
 void drawGhost(cairo_t* cr, char kind);
 
+/// Dig Out's rubble: face 0 to 2 of rough grey stone with chipped corners,
+/// grain, a crack and a worn rim, 24 × 24 at (0, 0), with the tiles' soft
+/// shadow below and right of it.
+void drawRubbleFace(cairo_t* cr, int face);
+
 /// The removal flash, frame 0 (brightest) to 9, in a 29 × 24 cell at (0, 0).
 void drawFlash(cairo_t* cr, int frame);
 

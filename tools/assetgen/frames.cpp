@@ -251,7 +251,8 @@ PanelStyle themePanel(const ThemeLook& look, double alpha, double radiusPx) {
     return ps;
 }
 
-/// The score board: panel, icons, label plates and number windows.
+/// The score board: panel, label plates and number windows on one middle
+/// line, and an icon left of each label.
 void scoreBoard(cairo_t* cr, const ThemeLook& look) {
     PanelStyle ps = themePanel(look, 0.88, 14);
     panel(cr, 614, 346, 136, 212, ps);
@@ -264,26 +265,34 @@ void scoreBoard(cairo_t* cr, const ThemeLook& look) {
     window(play::kCountField);
     window(play::kScoreField);
 
-    drawLabelPlate(cr, play::kSpeedLabelAt.x, play::kSpeedLabelAt.y, 63, "TIME", look);
-    drawLabelPlate(cr, play::kCountLabelAt.x, play::kCountLabelAt.y, 63, "MATCHES", look);
-    drawLabelPlate(cr, play::kScoreLabelAt.x, play::kScoreLabelAt.y, 83, "SCORE", look);
+    const auto plate = [&](layout::LayoutPoint at, int widthPx, std::string_view text) {
+        drawLabelPlate(cr, at.x, at.y, widthPx, text, look);
+    };
+    plate(play::kSpeedLabelAt, play::kNarrowLabelPx, "TIME");
+    plate(play::kCountLabelAt, play::kNarrowLabelPx, "MATCHES");
+    plate(play::kScoreLabelAt, play::kWideLabelPx, "SCORE");
 
-    // Icons beside the number windows.
+    // The icons share a column left of the labels, each on its label's
+    // middle.
+    constexpr double kIconX = 628;
+    const auto iconY = [](play::ScoreRow row) {
+        return play::scoreLabelY(row) + layout::stones::kRowBandPx / 2.0;
+    };
     // Speed: a little gauge.
     isolated(cr, [&] {
-        const double cx = 644;
-        const double cy = 406;
+        const double cx = kIconX;
+        const double cy = iconY(play::ScoreRow::speed) + 4;
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, 11, kPi, 2 * kPi);
+        cairo_arc(cr, cx, cy, 8, kPi, 2 * kPi);
         setColour(cr, look.panelRim, 0.9);
-        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
         cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + 8 * std::cos(-0.7), cy + 8 * std::sin(-0.7));
+        cairo_line_to(cr, cx + 6 * std::cos(-0.7), cy + 6 * std::sin(-0.7));
         setColour(cr, look.accent);
-        cairo_set_line_width(cr, 2.0);
+        cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
-        circle(cr, cx, cy, 2.2);
+        circle(cr, cx, cy, 1.8);
         setColour(cr, look.accent);
         cairo_fill(cr);
     });
@@ -291,20 +300,36 @@ void scoreBoard(cairo_t* cr, const ThemeLook& look) {
     isolated(cr, [&] {
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
-            cairo_translate(cr, 630 + i * 9, 464);
-            drawTile(cr, TileStyle::Glossy, static_cast<char>('A' + i * 2), 9, -1);
+            cairo_translate(cr, kIconX - 9.5 + i * 6.5, iconY(play::ScoreRow::count) - 3.5);
+            drawTile(cr, TileStyle::Glossy, static_cast<char>('A' + i * 2), 6.5, -1);
             cairo_restore(cr);
         }
     });
     // Score: a star.
     isolated(cr, [&] {
-        starPath(cr, 634, 502, 9, 4, 5);
+        starPath(cr, kIconX, iconY(play::ScoreRow::score), 8, 3.5, 5);
         setColour(cr, look.accent);
         cairo_fill_preserve(cr);
         setColour(cr, darker(look.accent, 0.5));
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     });
+}
+
+/// The goal panel under the name plate: the game sets the mode's name in
+/// its upper part and the goal line under the divider.
+void goalPanel(cairo_t* cr, const ThemeLook& look) {
+    const layout::LayoutRect& p = play::kGoalPanel;
+    PanelStyle ps = themePanel(look, 0.86, 12);
+    ps.rimWidthPx = 1.2;
+    ps.shadowAlpha = 0.25;
+    panel(cr, p.left, p.top, p.width(), p.height(), ps);
+    const double y = play::kGoalLineAt.y - 3.5;
+    cairo_move_to(cr, p.left + 14, y);
+    cairo_line_to(cr, p.right - 14, y);
+    setColour(cr, look.panelRim, 0.45);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
 }
 
 void previewBox(cairo_t* cr, const ThemeLook& look) {
@@ -495,6 +520,7 @@ Canvas drawFrame(int theme, int stage) {
     paintScene(cr, theme, stage);
     buttonCaptions(cr, look);
     logoBlock(cr, look);
+    goalPanel(cr, look);
     levelCodeSlot(cr, look);
     previewBox(cr, look);
     scoreBoard(cr, look);

@@ -57,7 +57,7 @@ void tile(cairo_t* cr, double x, double y, double size, char kind,
     });
 }
 
-/// A small well: `rows` strings of `cols` cells (' ' empty) in a framed
+/// A small well: `rows` strings of `cols` cells (' ' empty, 'R' rubble) in a framed
 /// window at (x, y).
 void miniWell(cairo_t* cr, double x, double y, double cell, const std::vector<std::string>& rows) {
     const double w = static_cast<double>(rows.front().size()) * cell;
@@ -81,7 +81,13 @@ void miniWell(cairo_t* cr, double x, double y, double cell, const std::vector<st
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const char k = rows[r][c];
-                if (k != ' ' && k != '.') {
+                if (k == 'R') {
+                    isolated(cr, [&] {
+                        cairo_translate(cr, x + c * cell, y + r * cell);
+                        cairo_scale(cr, cell / 24.0, cell / 24.0);
+                        drawRubbleFace(cr, static_cast<int>(2 * r + c) % 3);
+                    });
+                } else if (k != ' ' && k != '.') {
                     tile(cr, x + c * cell, y + r * cell, cell, k);
                 }
             }
@@ -457,8 +463,8 @@ void pageClassic(cairo_t* cr) {
     modePage(cr, 0,
              "The pure game: seven shapes, each in one colour, including the long bar that "
              "clears four rows at once.",
-             "Fill rows, clear them, climb the levels. No surprises - just you, the pieces and "
-             "the speed.",
+             "Fill rows, clear them, climb the levels. The panel under the level's name always "
+             "shows the mode you play and its goal.",
              {"          ", "     G    ", "    GGG   ", "          ", "          ", "          ",
               "          ", "          ", "E         ", "E  AA    F", "E BBAA  FF", "ECCBBDD F ",
               "ECC BDDGGG", "FFF  AABBB", "FDDGGGAACB", "DD GCCCABB", "AAAABBBB C"},
@@ -493,11 +499,12 @@ void pageMagic(cairo_t* cr) {
 void pageDigOut(cairo_t* cr) {
     modePage(cr, 3,
              "The well starts with rubble at the bottom. Clear every rubble block to win the game!",
-             "There is no level change in Dig Out: the game ends when the rubble is gone or the "
-             "pile reaches the top. The options page sets how deep the rubble starts.",
+             "Rubble blocks look like grey stone, and the panel on the left counts the rubble "
+             "rows left. The game ends when the rubble is gone or the pile reaches the top; the "
+             "options page sets how deep the rubble starts.",
              {"          ", "    BB    ", "    BB    ", "          ", "          ", "          ",
-              "          ", "          ", "          ", "C  A DA BC", "ADB CC DAB", "BA CDA BDC",
-              "DC BA CAD ", "A BCDBA CD", "CADB DCB A", "BD ACA DCB", "ACDB BDA C"},
+              "          ", "          ", "          ", "          ", "C   E   BC", "RR RRR RRR",
+              "RR RR RRR ", "R RRRRR RR", "RRRR RRR R", "RR RRR RRR", "RRRR RRR R"},
              "Tip: dig down next to a wall - each cleared row brings the bottom closer.");
 }
 
@@ -505,8 +512,8 @@ void pageRising(cairo_t* cr) {
     modePage(cr, 4,
              "The floor rises! After a few pieces without a cleared row, the whole pile moves up "
              "one row and a new row of rubble comes in from below.",
-             "Clear rows to hold the floor back. The level changes every 50 rows. The options "
-             "page sets how quickly the floor rises.",
+             "Clear rows to hold the floor back: the panel on the left counts the pieces to the "
+             "next rise. The level changes every 50 rows; the options page sets the pace.",
              {"          ", "     DD   ", "    DD    ", "          ", "          ", "          ",
               "          ", "          ", "          ", "          ", " A   C    ", "AAB CCD  E",
               "BBB DDD EE", "A CB DEE F", "BAC EFFDA ", "C BAD FAC ", "ABC DA BFA"},

@@ -28,11 +28,11 @@ struct CapLook {
 constexpr CapLook kTableCap{24, 13, 8, 30};
 constexpr CapLook kLineCap{16, 10.5, 6, 20};
 
-/// The caption of the hold button: the name in the caption's dim text on a
-/// small dark key, as deep as the button's window.
-constexpr double kCaptionLabelPx = 8.5;
-constexpr double kCaptionPaddingPx = 3.5;
-constexpr Rgb kCaptionInk = ui::kTextDim;
+/// The caption of the hold button: the name in light text on a small dark
+/// key, on a line of its own under "HOLD".
+constexpr double kCaptionLabelPx = 10.5;
+constexpr double kCaptionPaddingPx = 4.5;
+constexpr Rgb kCaptionInk = ui::kText;
 constexpr Rgb kCaptionKey = hex(0x0B0926);
 
 /// Every cell keeps a clear pixel at each side, so that a cell drawn

@@ -91,10 +91,30 @@ void number(Screen& s, const layout::play::NumberField& field, int value, int ro
     }
 }
 
+/// The goal panel of `mode`: Dig Out with two rubble rows left, Rising
+/// with three pieces to the next rise.
+void goalPanel(Screen& s, int mode, int row, std::string_view sheet) {
+    namespace play = layout::play;
+    s.draw(pictures::kModeGoals, play::modeNameSource(mode), play::kModeNameAt);
+    const auto line = static_cast<play::GoalLine>(mode);
+    s.draw(pictures::kModeGoals, play::goalLineSource(line), play::kGoalLineAt);
+    if (line == play::GoalLine::digOut || line == play::GoalLine::rising) {
+        const LayoutRect window = play::goalWindowOnScreen(
+            line == play::GoalLine::digOut ? play::kRubbleCountWindow : play::kRiseCountWindow);
+        const int digit = line == play::GoalLine::digOut ? 2 : 3;
+        s.draw(sheet, layout::stones::digitSource(digit, row),
+               {window.left + (window.width() - play::kDigitPx) / 2,
+                window.top + (window.height() - play::kDigitHeightPx) / 2});
+    }
+}
+
+/// A play screen of `theme` at `stage`; the mode shown steps with the
+/// theme, so that the review screens show every goal panel.
 Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stage, bool paused) {
     namespace play = layout::play;
     namespace well = layout::well;
     namespace stones = layout::stones;
+    const int mode = (theme + stage) % play::kModeCount;
     Screen s(pics);
     const auto& names = pictures::kBackgrounds[static_cast<std::size_t>(theme)];
     const std::string_view backdrop = names[0][static_cast<std::size_t>(stage)];
@@ -117,11 +137,18 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     if (!paused) {
         const char* rows[7] = {"     HI     ", "     J      ", "   A        ", "  AAB    CC ",
                                "FFGGBB EEDCC", "FGGDDBEEDDAA", "AAAAAAAAAAAA"};
+        // In Dig Out the two lowest rows are still rubble.
+        const bool digOut = mode == 3;
         for (int r = 0; r < 7; ++r) {
             for (int c = 0; c < 12; ++c) {
                 const char k = rows[r][c];
-                if (k != ' ') {
-                    s.draw(stone, stones::tileSource(style, k), well::cellAt(15 + r, c + 1));
+                const LayoutPoint at = well::cellAt(15 + r, c + 1);
+                if (k != ' ' && digOut && r >= 5) {
+                    namespace rubble = layout::rubble;
+                    s.draw(pictures::kRubble, rubble::faceSource(rubble::faceAt(15 + r, c + 1)),
+                           at);
+                } else if (k != ' ') {
+                    s.draw(stone, stones::tileSource(style, k), at);
                 }
             }
         }
@@ -177,6 +204,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
         s.draw(pictures::kStoneSheet, stones::levelDigitSource(digits[k] - '0', row),
                {labelAt.x + stones::levelDigitOffsetPx(static_cast<int>(k)), labelAt.y});
     }
+    goalPanel(s, mode, row, stone);
     s.draw(pictures::kButtonSheet, play::kCloseButtonSource, play::kCloseAt, play::kButtonScale);
     s.draw(pictures::kButtonSheet, play::kPauseButtonSource, play::kPauseAt, play::kButtonScale);
     if (theme == 0 && stage == 1) {

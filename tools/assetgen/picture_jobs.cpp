@@ -15,6 +15,7 @@ PictureJobs allPictureJobs() {
     addInstructionPictures(jobs);
     addPegBoardPictures(jobs);
     addKeyLabelSheet(jobs);
+    addGoalPictures(jobs);
     addEndCard(jobs);
     return jobs;
 }

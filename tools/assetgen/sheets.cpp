@@ -378,7 +378,8 @@ void holdButton(cairo_t* cr) {
     ps.alpha = 0.95;
     ps.radiusPx = 12;
     ps.shadowAlpha = 0.0;
-    panel(cr, 1, 1, 58, 78, ps);
+    const layout::LayoutRect& button = play::kHoldButtonSource;
+    panel(cr, 1, 1, button.width() - 2, button.height() - 2, ps);
     // The held piece's window, where the game draws the piece.
     const layout::LayoutRect& box = play::kHeldBox;
     insetWell(cr, box.left - play::kHoldButtonAt.x, box.top - play::kHoldButtonAt.y, box.width(),
@@ -389,7 +390,7 @@ void holdButton(cairo_t* cr) {
     t.colour = ui::kGold;
     t.shadowAlpha = 0.6;
     // The game names the hold key under the word, in the caption's slot.
-    drawText(cr, "HOLD", 30, 65, Align::Centre, t);
+    drawText(cr, "HOLD", button.width() / 2.0, 72, Align::Centre, t);
 }
 
 Canvas interfaceSheet() {

@@ -4,6 +4,7 @@
 // mouse flags of the play actions.
 
 #include "game/input/input_mapping.h"
+#include "game/layout/play_screen_layout.h"
 #include "game/saved/startup_settings.h"
 
 #include <gtest/gtest.h>
@@ -335,11 +336,18 @@ TEST_F(InputMappingTest, ButtonBytesFollowTheEngineButtons) {
 
 TEST_F(InputMappingTest, CloseButtonIsClickedOnlyDuringAGameWhileTheLeftButtonIsDown) {
     inGame(kControlsMouse);
-    sampleMouse(state, mouseAt(740, 2, {button::Left}), 0);
+    // Its area's edges belong to it; a pixel beyond does not.
+    const layout::LayoutRect hit = layout::play::kCloseHit;
+    const int middleX = (hit.left + hit.right) / 2;
+    sampleMouse(state, mouseAt(hit.left, hit.top, {button::Left}), 0);
     EXPECT_EQ(state.closeClicked, 1);
-    sampleMouse(state, mouseAt(799, 58, {button::Left}), 0);
+    sampleMouse(state, mouseAt(hit.right, hit.bottom, {button::Left}), 0);
     EXPECT_EQ(state.closeClicked, 1);
-    sampleMouse(state, mouseAt(770, 59, {button::Left}), 0);
+    sampleMouse(state, mouseAt(middleX, hit.bottom + 1, {button::Left}), 0);
+    EXPECT_EQ(state.closeClicked, 0);
+    sampleMouse(state, mouseAt(hit.right + 1, hit.top, {button::Left}), 0);
+    EXPECT_EQ(state.closeClicked, 0);
+    sampleMouse(state, mouseAt(middleX, hit.top - 1, {button::Left}), 0);
     EXPECT_EQ(state.closeClicked, 0);
     sampleMouse(state, mouseAt(770, 30), 0);
     EXPECT_EQ(state.closeClicked, 0);

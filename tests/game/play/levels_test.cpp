@@ -5,6 +5,7 @@
 #include "game/play/next_piece.h"
 #include "game/play/pieces.h"
 #include "game/play/play_clock.h"
+#include "game/play/row_clearing.h"
 #include "play_test_support.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +437,60 @@ TEST_F(NextPiece, ModeThreeIsWonWhenTheLastMarkIsCleared) {
     }
 }
 
+// A row counts while any of its cells keeps a mark, however many it has;
+// the walls and the floor never count.
+TEST_F(NextPiece, RubbleRowsLeftCountsTheRowsThatKeepAMark) {
+    struct Mark {
+        int row;
+        int col;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Mark> marks;
+        int rows;
+    };
+    const Case cases[] = {
+        {"no mark", {}, 0},
+        {"one cell", {{21, 12}}, 1},
+        {"three cells of one row", {{20, 1}, {20, 6}, {20, 12}}, 1},
+        {"rows far apart", {{0, 3}, {9, 9}, {21, 1}}, 3},
+        {"walls and floor", {{5, 0}, {5, 13}, {kFloorRow, 4}}, 0},
+        {"every play row", {}, kLastPlayRow + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillGrid(state.rubbleMarks, 0);
+        for (const Mark& m : c.marks) {
+            state.rubbleMarks.at(m.row, m.col) = 1;
+        }
+        if (c.rows == kLastPlayRow + 1) {
+            for (int row = 0; row <= kLastPlayRow; ++row) {
+                state.rubbleMarks.at(row, 1 + row % 12) = 1;
+            }
+        }
+        EXPECT_EQ(rubbleRowsLeft(state), c.rows);
+    }
+}
+
+TEST_F(NewGame, ModeThreeStartsWithARubbleRowCountOfItsDepth) {
+    for (const std::int32_t depth : {1, 3, 5}) {
+        SCOPED_TRACE(depth);
+        state.rubbleDepthChoice = depth;
+        start(3);
+        int marked = 0;
+        for (int row = rubbleStartRow(depth); row <= kLastPlayRow; ++row) {
+            for (int col = 1; col <= 12; ++col) {
+                if (state.rubbleMarks.at(row, col) != 0) {
+                    ++marked;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(rubbleRowsLeft(state), marked);
+        EXPECT_GT(marked, 0);
+    }
+}
+
 // ------------------------------------------------------------------ mode 4
 
 // Counts the nextPiece calls after which the floor rose, over `pieces`
@@ -463,6 +518,53 @@ TEST_F(NextPiece, ModeFourRisesEveryTenMinusPacePreviews) {
         start(4);
         state.piecesSinceClear = 0;
         EXPECT_EQ(risesOver(state, 15), c.rises);
+    }
+}
+
+// Before every piece the count says how many more pieces come until the
+// floor rises, whatever happened before: a rise, a cleared row, a hold.
+TEST_F(NextPiece, PiecesToNextRiseCountsTheNextPiecesToTheRise) {
+    struct Case {
+        std::int32_t pace;
+        int clearAfter; // a row clears at this landing; 0 for none
+        bool holdFirst;
+    };
+    const Case cases[] = {{5, 0, false}, {1, 0, false}, {3, 4, false}, {2, 0, true}, {4, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pace " << c.pace << ", clear after " << c.clearAfter
+                                        << ", hold " << c.holdFirst);
+        state.risePaceChoice = c.pace;
+        start(4);
+        resetWell(state.well);
+        if (c.holdFirst) {
+            promoteNextPiece(state); // the hold brings the next piece
+        }
+        constexpr int kPieces = 24;
+        std::vector<std::int32_t> shown;
+        std::vector<int> rises;
+        for (int k = 1; k <= kPieces; ++k) {
+            shown.push_back(piecesToNextRise(state));
+            if (k == c.clearAfter) {
+                test::setBottomRows(state.well, {"|AAAAAAAAAAAA|"});
+                clearFullRows(state);
+            }
+            nextPiece(state);
+            if (state.piecesSinceClear == 0) {
+                rises.push_back(k);
+            }
+        }
+        ASSERT_GE(rises.size(), 2U);
+        std::size_t next = 0;
+        for (int k = 1; k <= rises.back(); ++k) {
+            while (rises[next] < k) {
+                ++next;
+            }
+            if (k <= c.clearAfter && rises[next] > c.clearAfter) {
+                continue; // the cleared row starts the count again
+            }
+            EXPECT_EQ(shown[static_cast<std::size_t>(k - 1)], rises[next] - k + 1)
+                << "before piece " << k;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "tests/game/support/game_data_fixture.h"
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
@@ -31,6 +32,7 @@ namespace bonus = layout::bonus;
 namespace tiles = layout::tiles;
 namespace well = layout::well;
 namespace labels = layout::key_labels;
+namespace rubble = layout::rubble;
 
 using layout::LayoutPoint;
 using layout::LayoutRect;
@@ -43,7 +45,7 @@ constexpr LayoutPoint kPointerParked{790, 580};
 constexpr LayoutRect kPreviewsArea{play::kPreviewBox.left, play::kHeldBox.top, 800,
                                    play::kPreviewBox.bottom};
 /// A part of the frame picture left of the well, where only the frame draws.
-constexpr LayoutRect kFrameOnly{20, 250, 240, 350};
+constexpr LayoutRect kFrameOnly{20, 262, 240, 350};
 
 [[nodiscard]] LayoutRect cellArea(LayoutPoint at, int w, int h) {
     return {at.x, at.y, at.x + w, at.y + h};
@@ -426,11 +428,13 @@ TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
 }
 
 TEST_F(PlayScreenTest, CloseButtonShrinksWhilePressed) {
-    const LayoutRect r{100, 0, 800, 60};
+    const LayoutRect r{100, 0, 800, 70};
     std::swap(slots().titleAnimA, buttonSheet_); // the screen without its buttons
     state().closeClicked = 1;
+    // Pressed, it is drawn at 0.45 and moved by 10.5 pixels to keep its middle.
     const Area expected = screen(r, [&] {
-        put(buttonSheet_, play::kCloseButtonSource, 750.5F, 12.5F, 0.45F);
+        put(buttonSheet_, play::kCloseButtonSource, static_cast<float>(play::kCloseAt.x) + 10.5F,
+            static_cast<float>(play::kCloseAt.y) + 10.5F, 0.45F);
         put(buttonSheet_, play::kPauseButtonSource, 105.0F, 2.0F, 0.75F);
     });
     std::swap(slots().titleAnimA, buttonSheet_);
@@ -837,6 +841,185 @@ TEST_F(PlayScreenTest, TheBannerTheHoldButtonAndTheCardsNameTheKeysBoundNow) {
             EXPECT_EQ(differingPixels(screen(area), expected), 0);
         }
     }
+}
+
+// Only the frame, the mode's name, its goal line and the goal's number
+// draw on the goal panel.
+TEST_F(PlayScreenTest, GoalPanelNamesTheModeAndShowsItsGoal) {
+    GameState& s = state();
+    struct Mark {
+        int row;
+        int col;
+    };
+    struct Case {
+        const char* what;
+        GameMode mode;
+        std::vector<Mark> rubble;
+        std::int32_t pace;
+        std::int32_t piecesSinceClear;
+        play::GoalLine line;
+        std::string number; // what the goal's window shows; empty for none
+    };
+    const Case cases[] = {
+        {"classic", 0, {}, 1, 0, play::GoalLine::classic, ""},
+        {"vanishing", 1, {}, 1, 0, play::GoalLine::vanishing, ""},
+        {"magic", 2, {}, 1, 0, play::GoalLine::magic, ""},
+        {"dig out, two rows", 3, {{21, 1}, {21, 7}, {19, 12}}, 1, 0, play::GoalLine::digOut, "2"},
+        {"dig out, one row", 3, {{8, 4}}, 1, 0, play::GoalLine::digOut, "1"},
+        {"dig out, twelve rows", 3, {}, 1, 0, play::GoalLine::digOut, "12"},
+        {"dig out, none left", 3, {}, 1, 0, play::GoalLine::digOut, "0"},
+        {"rising, pace 1", 4, {}, 1, 3, play::GoalLine::rising, "6"},
+        {"rising, pace 5", 4, {}, 5, 1, play::GoalLine::rising, "4"},
+        {"rising, last piece", 4, {}, 2, 7, play::GoalLine::risingLastPiece, "1"},
+    };
+    const LayoutRect panel = play::kGoalPanel;
+    const Handle goals = slots().modeGoals;
+    ASSERT_NE(goals, nullptr);
+    std::array<Area, 5> names;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.gameMode = c.mode;
+        fillGrid(s.rubbleMarks, 0);
+        for (const Mark& m : c.rubble) {
+            s.rubbleMarks.at(m.row, m.col) = 1;
+        }
+        if (c.number == "12") {
+            for (int row = 10; row <= kLastPlayRow; ++row) {
+                s.rubbleMarks.at(row, 1 + row % 12) = 1;
+            }
+        }
+        s.risePaceChoice = c.pace;
+        s.piecesSinceClear = c.piecesSinceClear;
+        const int row = world_.resources.backgroundNumber;
+        const LayoutRect window = play::goalWindowOnScreen(c.mode == 3 ? play::kRubbleCountWindow
+                                                                       : play::kRiseCountWindow);
+        const Area expected = alone(panel, [&] {
+            put(slots().screenPicture, well::kFrameSource, well::kFrameAt);
+            put(goals, play::modeNameSource(c.mode), play::kModeNameAt);
+            put(goals, play::goalLineSource(c.line), play::kGoalLineAt);
+            const int widthPx = stones::kDigitStepPx * static_cast<int>(c.number.size());
+            for (std::size_t k = 0; k < c.number.size(); ++k) {
+                put(slots().stonePicture[0], stones::digitSource(c.number[k] - '0', row),
+                    {window.left + (window.width() - widthPx) / 2 +
+                         stones::kDigitStepPx * static_cast<int>(k),
+                     window.top + (window.height() - play::kDigitHeightPx) / 2});
+            }
+        });
+        EXPECT_EQ(differingPixels(screen(panel), expected), 0);
+        names[static_cast<std::size_t>(c.mode)] =
+            screen(placed(play::modeNameSource(c.mode), play::kModeNameAt));
+    }
+    // Each of the five modes has a name of its own.
+    for (std::size_t a = 0; a < 5; ++a) {
+        for (std::size_t b = a + 1; b < 5; ++b) {
+            EXPECT_NE(differingPixels(names[a], names[b]), 0) << a << " and " << b;
+        }
+    }
+}
+
+TEST_F(PlayScreenTest, CellsStillMarkedAsRubbleShowARubbleFaceOthersTheirTiles) {
+    GameState& s = state();
+    s.gameMode = 3;
+    s.tileStyle = 66;
+    fillGrid(s.rubbleMarks, 0);
+    const LayoutRect r{well::kWindow.left, well::cellAt(19, 1).y, well::kWindow.right,
+                       well::kWindow.bottom};
+    const Area empty = screen(r);
+    struct Cell {
+        int row;
+        int col;
+        char kind;
+        bool marked;
+    };
+    // Rubble beside a placed cell of the same kind, the three faces side by
+    // side, and a marked cell whose block is gone.
+    const Cell cells[] = {{21, 1, 'A', true},  {21, 2, 'A', false}, {20, 5, 'B', true},
+                          {20, 6, 'C', true},  {20, 7, 'D', true},  {19, 10, 'C', false},
+                          {19, 12, 'D', true}, {21, 11, ' ', true}};
+    const Area expected = screen(r, [&] {
+        for (const Cell& c : cells) {
+            const LayoutPoint at = well::cellAt(c.row, c.col);
+            if (c.kind == ' ') {
+                continue;
+            }
+            if (c.marked) {
+                put(slots().rubbleFaces, rubble::faceSource(rubble::faceAt(c.row, c.col)), at);
+            } else {
+                put(slots().stoneSheet, stones::tileSource(66, c.kind), at);
+            }
+        }
+    });
+    ASSERT_NE(differingPixels(expected, empty), 0);
+    for (const Cell& c : cells) {
+        s.well.at(c.row, c.col) = c.kind == ' ' ? kEmptyCell : c.kind;
+        s.rubbleMarks.at(c.row, c.col) = c.marked ? 1 : 0;
+    }
+    EXPECT_EQ(differingPixels(screen(r), expected), 0);
+    // Cleared marks give the cells their tiles back.
+    fillGrid(s.rubbleMarks, 0);
+    const Area withoutMarks = screen(r);
+    resetWell(s.well);
+    const Area tiles = screen(r, [&] {
+        for (const Cell& c : cells) {
+            if (c.kind != ' ') {
+                put(slots().stoneSheet, stones::tileSource(66, c.kind), well::cellAt(c.row, c.col));
+            }
+        }
+    });
+    EXPECT_EQ(differingPixels(withoutMarks, tiles), 0);
+}
+
+TEST(PlayScreenLayout, CloseAndHoldKeepTheirMarginAndTheScoreBoardOneMiddleLine) {
+    const auto inside = [](const char* what, double left, double top, double right, double bottom) {
+        const double margin = play::kEdgeMarginPx;
+        EXPECT_GE(left, margin) << what;
+        EXPECT_GE(top, margin) << what;
+        EXPECT_LE(right, 800 - margin) << what;
+        EXPECT_LE(bottom, 600 - margin) << what;
+    };
+    const LayoutRect art = play::kCloseArtInCell;
+    const double scale = play::kButtonScale;
+    inside("close art", play::kCloseAt.x + art.left * scale, play::kCloseAt.y + art.top * scale,
+           play::kCloseAt.x + art.right * scale, play::kCloseAt.y + art.bottom * scale);
+    const LayoutRect hold = placed(play::kHoldButtonSource, play::kHoldButtonAt);
+    inside("hold button", hold.left, hold.top, hold.right, hold.bottom);
+    inside("close hit", play::kCloseHit.left, play::kCloseHit.top, play::kCloseHit.right,
+           play::kCloseHit.bottom);
+    inside("hold hit", play::kSwapHit.left, play::kSwapHit.top, play::kSwapHit.right,
+           play::kSwapHit.bottom);
+    EXPECT_LT(hold.right, play::kCloseAt.x + art.left * scale) << "hold and close apart";
+    // The hit areas cover their art.
+    EXPECT_EQ(play::kSwapHit.topLeft(), hold.topLeft());
+    EXPECT_TRUE(play::kSwapHit.containsInclusive(hold.right - 1, hold.bottom - 1));
+    EXPECT_TRUE(play::kCloseHit.containsInclusive(
+        static_cast<int>(play::kCloseAt.x + (art.left + art.right) / 2.0 * scale),
+        static_cast<int>(play::kCloseAt.y + (art.top + art.bottom) / 2.0 * scale)));
+    EXPECT_TRUE(play::kHeldBox.left >= hold.left && play::kHeldBox.right <= hold.right &&
+                play::kHeldBox.top >= hold.top && play::kHeldBox.bottom <= hold.bottom);
+
+    // Labels and numbers share one middle (to half a pixel for the odd
+    // label widths) and follow each other on one step.
+    struct Row {
+        const char* what;
+        LayoutRect label;
+        LayoutRect number;
+    };
+    const Row rows[] = {
+        {"speed", placed(stones::labelSource(stones::kSpeedLabel, 0), play::kSpeedLabelAt),
+         play::kSpeedField.area()},
+        {"count", placed(stones::labelSource(stones::kMatchesLabel, 0), play::kCountLabelAt),
+         play::kCountField.area()},
+        {"score", placed(stones::labelSource(stones::kScoreLabel, 0), play::kScoreLabelAt),
+         play::kScoreField.area()},
+    };
+    const double middle = (rows[0].number.left + rows[0].number.right) / 2.0;
+    for (const Row& row : rows) {
+        EXPECT_NEAR((row.label.left + row.label.right) / 2.0, middle, 0.5) << row.what;
+        EXPECT_DOUBLE_EQ((row.number.left + row.number.right) / 2.0, middle) << row.what;
+        EXPECT_EQ(row.number.top - row.label.top, rows[0].number.top - rows[0].label.top)
+            << row.what;
+    }
+    EXPECT_EQ(rows[1].label.top - rows[0].label.top, rows[2].label.top - rows[1].label.top);
 }
 
 TEST_F(PlayScreenTest, ParticlesStepByTheFrameTime) {
