@@ -590,9 +590,10 @@ void pagePauseAndScores(cairo_t* cr) {
                     "Escape or the close button ends the game and returns to the menu.",
                     120, baselineBeside(pauseKey.area(), 16) + 16 * 1.35, 560);
     y = para(cr,
-             "Beat the fifth score of the highscore table and, back at the menu, type your name "
-             "and press Return. The table keeps the five best games with the mode they were "
-             "played in.",
+             "When a game ends, a card over the well shows its score, rows, level and time, and "
+             "its place in the mode's table. Earn a place and type your name on the card, then "
+             "press Return. Return again plays the same mode, Escape goes to the menu. Each mode "
+             "keeps its own five best games.",
              120, y + 12, 560);
     y = para(cr,
              "And a last hint: Plorix Blocks hides a few secrets. Some words typed during a game "

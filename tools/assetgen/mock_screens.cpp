@@ -1,5 +1,6 @@
 #include "tools/assetgen/mock_screens.h"
 
+#include "game/layout/end_card_layout.h"
 #include "game/layout/font_layout.h"
 #include "game/layout/game_texts.h"
 #include "game/layout/key_labels_layout.h"
@@ -567,6 +568,30 @@ Canvas instructionsScreen(const std::map<std::string, Canvas>& pics, int page) {
     return s.take();
 }
 
+/// A lost Classic game's card over its well, the name just saved.
+Canvas gameOverScreen(const std::map<std::string, Canvas>& pics) {
+    namespace card = layout::end_card;
+    Screen s(pics, playScreen(pics, 0, 1, false));
+    const std::string sheet(pictures::kEndCard);
+    const auto at = [](LayoutPoint inCard) { return card::onScreen(inCard); };
+    s.draw(sheet, card::kBodySource, at({0, 0}));
+    s.draw(sheet, card::titleSource(card::Ending::lost), at(card::kTitleAt));
+    const std::string mode = "Classic";
+    fontText(s, mode, at({(card::kCardSize.width - fontTextWidth(mode)) / 2, card::kModeNameY}));
+    s.draw(sheet, card::kRowsCaptionSource, at(card::countCaptionAt()));
+    const char* values[card::kStatRows] = {"4810", "23", "2", "6 min 41 s", "2 in Classic"};
+    for (int row = 0; row < card::kStatRows; ++row) {
+        fontText(s, values[row],
+                 at({card::kValueRightX - fontTextWidth(values[row]), card::statY(row)}));
+    }
+    s.draw(sheet, card::hintSource(card::Hint::nameSaved), at(card::kHintAt));
+    s.draw(sheet, card::kNameFieldSource, at(card::kNameFieldAt));
+    fontText(s, "MIRA", at(card::kNameTextAt));
+    s.draw(sheet, card::kPlayAgainLitSource, at(card::kPlayAgainAt));
+    s.draw(kScr, layout::play::kPointerSource, at({90, 360}));
+    return s.take();
+}
+
 } // namespace
 
 std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& pics) {
@@ -586,6 +611,7 @@ std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& p
         }
     }
     screens.emplace("play-paused.png", playScreen(pics, 1, 0, true));
+    screens.emplace("play-gameover.png", gameOverScreen(pics));
     screens.emplace("tutorial.png", tutorialScreen(pics, 0));
     screens.emplace("tutorial-2.png", tutorialScreen(pics, 1));
     screens.emplace("tutorial-4.png", tutorialScreen(pics, 3));
