@@ -12,6 +12,7 @@
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
@@ -37,6 +38,8 @@ inline constexpr std::string_view kKeysSheet = "keysheet_en.png";
 /// The names of the keys, drawn where pictures name the keys of play.
 inline constexpr std::string_view kKeyLabels = "keylabels_en.png";
 inline constexpr std::string_view kHighscoreModes = "hsmodes_en.png";
+/// The question cards asked before leaving a game or quitting.
+inline constexpr std::string_view kQuestionCards = "questions_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -276,7 +279,7 @@ struct Picture {
 namespace detail {
 
 [[nodiscard]] constexpr auto allPictures() {
-    std::array<Picture, 130> all{};
+    std::array<Picture, 132> all{};
     std::size_t n = 0;
     const auto add = [&](std::string_view name, LayoutSize size) { all[n++] = {name, size}; };
     add(kTitle, kScreenSize);
@@ -288,6 +291,7 @@ namespace detail {
     add(kKeysSheet, keys::sheetExtent());
     add(kKeyLabels, key_labels::sheetExtent());
     add(kHighscoreModes, title::kHighscoreModeSheetSize);
+    add(kQuestionCards, question::kSheetSize);
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

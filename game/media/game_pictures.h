@@ -63,6 +63,7 @@ inline constexpr LocalisedPicture kStoneSheet{names::kStoneSheet, "steine.png"};
 /// The key names: a German sheet holds the same cells with German names.
 inline constexpr LocalisedPicture kKeyLabels{names::kKeyLabels, "keylabels.png"};
 inline constexpr LocalisedPicture kHighscoreModes{names::kHighscoreModes, "hsmodes.png"};
+inline constexpr LocalisedPicture kQuestionCards{names::kQuestionCards, "fragen.png"};
 inline constexpr std::array<std::string_view, names::kStonePictures.size()> kGermanStonePictures{
     "steine0.png", "steine1.png", "steine2.png", "steine3.png",
     "steine4.png", "steine5.png", "steine6.png"};

@@ -126,6 +126,8 @@ void loadFixedPictures(GameResources& resources) {
                      "Tastennamen laden fehlgeschlagen", true});
     loads.push_back({pictures::kHighscoreModes.in(language), &t.highscoreModes, kMagentaColourKey,
                      "Bestenlisten-Modi laden fehlgeschlagen", true});
+    loads.push_back({pictures::kQuestionCards.in(language), &t.questionCards, kMagentaColourKey,
+                     "Fragekarten laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

@@ -22,8 +22,8 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 /// Stone pictures 0 to 6 (0 to 5 are the frames of the animated tiles).
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
-/// Slots in all: twenty-one single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 22 + kStonePictureCount;
+/// Slots in all: twenty-three single ones and the stone pictures.
+inline constexpr std::size_t kTextureSlotCount = 23 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
@@ -65,6 +65,8 @@ struct TextureSlots {
     Handle keyLabels = nullptr;
     /// The highscore page's mode names and lit arrows.
     Handle highscoreModes = nullptr;
+    /// The question cards (leave the game, quit) and their lit buttons.
+    Handle questionCards = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();

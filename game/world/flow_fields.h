@@ -76,6 +76,12 @@ struct ScreenFlow {
     /// is up.
     std::int32_t tutorialHover = 0;
     std::int32_t tutorialNextLatch = 0;
+    /// The question card's button under the pointer: 0 none, 1 the first
+    /// (Leave, Quit), 2 the second (Resume, Stay).
+    std::int32_t questionHover = 0;
+    /// The question card was answered "back" in this frame: it goes at the
+    /// frame's end, so play takes nothing held this frame as a new press.
+    bool questionClosing = false;
     /// Options page: hover id of the control under the pointer, 0 for none.
     std::int32_t optionHover = 0;
     /// The help picture last loaded for a hovered control (a name of the

@@ -786,27 +786,13 @@ Canvas tutorialCard(int step) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
     const double h = canvas.height();
-    PanelStyle ps;
-    ps.top = hex(0x2E2680);
-    ps.bottom = hex(0x120E3A);
-    ps.rim = ui::kGold;
-    ps.alpha = 0.96;
-    ps.radiusPx = 20;
-    ps.rimWidthPx = 3;
-    ps.shadowAlpha = 0.0;
-    panel(cr, 3, 3, w - 6, h - 6, ps);
+    overlayCard(cr, w, h, 0.96);
     TextStyle stepStyle = headStyle(13);
     stepStyle.colour = ui::kTextDim;
     drawText(cr, "First game \xC2\xB7 step " + std::to_string(step + 1) + " of 4", w / 2, 30,
              Align::Centre, stepStyle);
     static const char* titles[4] = {"Move and turn", "Drop it", "Clear rows", "Next and hold"};
-    DisplayStyle d;
-    d.sizePx = 27;
-    d.top = hex(0xFFF6C8);
-    d.bottom = ui::kGold;
-    d.outline = hex(0x1A1040);
-    d.outlineWidthPx = 4;
-    drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, d);
+    drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, cardTitleStyle(27));
     cardPicture(cr, step);
     static const char* texts[4] = {
         "Steer the falling piece with the keys beside the well, the left and right mouse "

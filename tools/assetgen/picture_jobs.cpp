@@ -15,6 +15,7 @@ PictureJobs allPictureJobs() {
     addInstructionPictures(jobs);
     addPegBoardPictures(jobs);
     addKeyLabelSheet(jobs);
+    addQuestionPictures(jobs);
     return jobs;
 }
 

@@ -27,6 +27,7 @@ void addOptionsPictures(PictureJobs& jobs);     // interface_en, help cards
 void addInstructionPictures(PictureJobs& jobs); // anlei*, tutorial cards
 void addPegBoardPictures(PictureJobs& jobs);    // ee1_en, credits.png
 void addKeyLabelSheet(PictureJobs& jobs);       // keylabels_en
+void addQuestionPictures(PictureJobs& jobs);    // questions_en
 
 /// Every picture of the texture directory, in a fixed order.
 [[nodiscard]] PictureJobs allPictureJobs();

@@ -120,9 +120,24 @@ protected:
         case Exit::modeThreeWin:
             break;
         }
+        ASSERT_TRUE(frame());
+        if (exit == Exit::closeButton || exit == Exit::escape) {
+            ASSERT_EQ(s.questionCard, kQuestionLeaveGame) << "asked first";
+            answerLeave();
+        }
         for (int k = 0; k < 20 && gameRunning(s); ++k) {
             ASSERT_TRUE(frame());
         }
+    }
+
+    /// Return on the leave card, with Escape and the mouse's button let go.
+    void answerLeave() {
+        setKey(ZuKeyCode::Escape, false);
+        mouse_.down[button::Left] = false;
+        ASSERT_TRUE(frame());
+        setKey(ZuKeyCode::Return, true);
+        ASSERT_TRUE(frame());
+        setKey(ZuKeyCode::Return, false);
     }
 
     VoZerada::ZuKeyState keys_{};
@@ -176,8 +191,9 @@ TEST_F(GameExitsTest, EveryExitLeavesNothingToTheSettingsOrTheNextGame) {
 
         setKey(ZuKeyCode::Escape, true);
         ASSERT_TRUE(frame());
-        setKey(ZuKeyCode::Escape, false);
+        answerLeave();
         ASSERT_TRUE(frame());
+        ASSERT_FALSE(gameRunning(s));
         s.newHighscore = 0;
     }
 }

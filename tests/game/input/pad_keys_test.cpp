@@ -137,6 +137,14 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
         {"menu: A acts", C::Menu, {{kA}, {}}, {K::Return}},
         {"menu: B goes back", C::Menu, {{kB}, {}}, {K::Escape}},
         {"menu: no play keys", C::Menu, {{ZuPadButton::Start, ZuPadButton::X}, {}}, {}},
+        {"question: the directions move the highlight",
+         C::Question,
+         {{ZuPadButton::DpadLeft}, {D::Right}},
+         {K::Left, K::Right}},
+        {"question: A answers as Return", C::Question, {{kA}, {}}, {K::Return}},
+        {"question: B answers as Escape", C::Question, {{kB}, {}}, {K::Escape}},
+        {"question: Back answers as Escape", C::Question, {{ZuPadButton::Back}, {}}, {K::Escape}},
+        {"question: no play keys", C::Question, {{ZuPadButton::Start, ZuPadButton::X}, {}}, {}},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,6 +232,7 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         std::int32_t tutorialPage;
         std::int32_t paused;
         PadContext expected;
+        std::int32_t questionCard = kNoQuestion;
     };
     const Case cases[] = {
         {"a game", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Play},
@@ -235,6 +244,14 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         {"the options", kScreenModeTitle, kMenuPageOptions, 0, 0, 0, PadContext::Menu},
         {"the highscores", kScreenModeTitle, kMenuPageHighscores, 0, 0, 0, PadContext::Menu},
         {"the peg board", kScreenModePegBoard, kMenuPagePegBoard, 0, 0, 0, PadContext::Menu},
+        {"asked to leave a game", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Question,
+         kQuestionLeaveGame},
+        {"asked to leave a paused game", kScreenModeGame, kMenuPageGame, 0, 4, 1,
+         PadContext::Question, kQuestionLeaveGame},
+        {"asked to leave during the tutorial", kScreenModeGame, kMenuPageGame, 0, 1, 0,
+         PadContext::Question, kQuestionLeaveGame},
+        {"asked to quit", kScreenModeTitle, kMenuPageMain, 0, 0, 0, PadContext::Question,
+         kQuestionQuit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,6 +261,7 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         state->newHighscore = c.newHighscore;
         state->tutorialPage = c.tutorialPage;
         state->paused = c.paused;
+        state->questionCard = c.questionCard;
         EXPECT_EQ(padContextOf(*state), c.expected);
     }
 
