@@ -435,18 +435,25 @@ void pageKeys(GameWorld& world, const Page& page, const Presses& presses) {
     }
 }
 
-/// A question card: the keys move the highlight between its buttons;
-/// Return answers with the lit button, or the first when none is lit, and
-/// Space with the lit one. The Return that answers is the card's alone: the
-/// screen it leads to sees it up until it is released.
+/// A question card: the keys move the highlight between its buttons, from
+/// the first when none is lit (Return's, so the first move lights the
+/// second); Return answers with the lit button or the first, Space with the
+/// lit one. The Return that answers is the card's alone: the screen it
+/// leads to sees it up until it is released.
 void questionKeys(GameWorld& world, const Page& page, const Presses& presses) {
     MenuFocus& focus = world.flow.focus;
+    const bool moves = presses.of(ZuKeyCode::Tab) || presses.of(ZuKeyCode::Up) ||
+                       presses.of(ZuKeyCode::Down) || presses.of(ZuKeyCode::Left) ||
+                       presses.of(ZuKeyCode::Right);
+    if (moves && !focus.stop) {
+        focus.stop = 0;
+    }
     const bool returnPressed = presses.of(ZuKeyCode::Return);
     const bool act = returnPressed || (presses.of(ZuKeyCode::Space) && focus.stop);
-    Presses moves = presses;
-    moves.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)));
-    moves.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Space)));
-    pageKeys(world, page, moves);
+    Presses withoutActs = presses;
+    withoutActs.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)));
+    withoutActs.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Space)));
+    pageKeys(world, page, withoutActs);
     if (!act) {
         return;
     }
