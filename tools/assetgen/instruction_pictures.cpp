@@ -225,7 +225,7 @@ constexpr KeyRow kKeyRows[labels::kKeyTableRows] = {
     {"Hold", "puts the piece aside or brings the held one back", nullptr},
     {"Pause", "pauses the game and goes on again", nullptr},
     {"Upright T (Classic)", "a T on its side lands pointing down, if it fits", nullptr},
-    {"Leave", "ends the game and goes back to the menu", "Escape"},
+    {"Leave", "asks first; then Return leaves, Escape plays on", "Escape"},
 };
 
 void keyTable(cairo_t* cr) {
@@ -252,7 +252,7 @@ void pageKeyboard(cairo_t* cr) {
     drawText(cr, "A gamepad", x + 84, y + 2, Align::Left, headStyle(15));
     para(cr,
          "D-pad or stick moves, down drops, up drops at once; A and B turn, X, Y or a shoulder "
-         "holds, Start pauses, Back leaves; in menus the d-pad, A and B.",
+         "holds, Start pauses, Back asks to leave; in menus the d-pad, A and B.",
          x + 84, y + 20, 470, 14);
     TextStyle note = bodyStyle(14);
     note.colour = ui::kTextDim;
@@ -580,7 +580,8 @@ void pagePauseAndScores(cairo_t* cr) {
     textBeforeSlot(cr, "Click the pause button or press", pauseKey, bodyStyle());
     double y = para(cr,
                     "to pause; do it again to go on. While the game is paused the well is hidden. "
-                    "Escape or the close button ends the game and returns to the menu.",
+                    "Escape or the close button asks first: Leave (or Return) ends the game and "
+                    "returns to the menu, Resume (or Escape) plays on.",
                     120, baselineBeside(pauseKey.area(), 16) + 16 * 1.35, 560);
     y = para(cr,
              "Beat the fifth score of the highscore table and, back at the menu, type your name "
@@ -802,8 +803,8 @@ Canvas tutorialCard(int step) {
         "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
         "big bonus; rows of one colour win the jackpot.",
         "The NEXT box shows the coming piece. Put the falling one aside with the key under "
-        "HOLD, a click on HOLD or X; the key under the pause sign or Start pauses, Escape ends "
-        "the game. Other keys: Options, Keys. Have fun!",
+        "HOLD, a click on HOLD or X; the key under the pause sign or Start pauses, Escape asks "
+        "to end the game. Other keys: Options, Keys. Have fun!",
     };
     drawParagraph(cr, texts[step], kCardContentShiftPx + 26, 248, 359 - 52, 20, Align::Left,
                   bodyStyle(15.5));
