@@ -82,7 +82,7 @@ void playAgain(GameWorld& world) {
 
 } // namespace
 
-void openEndCard(GameWorld& world, card::Ending ending, bool returnDown) {
+void openEndCard(GameWorld& world, card::Ending ending) {
     GameState& s = world.state;
     EndCard& endCard = world.flow.endCard;
     endCard = EndCard{};
@@ -90,7 +90,7 @@ void openEndCard(GameWorld& world, card::Ending ending, bool returnDown) {
     endCard.place = highscorePlace(tableOfMode(world.highscores, s.gameMode), s.gameScore);
     s.newHighscore = endCard.place ? 1 : 0;
     resetNameEntry(world.nameEntry);
-    world.nameEntry.returnLatch = returnDown ? 0 : 1;
+    world.nameEntry.returnLatch = world.flow.returnHeld ? 0 : 1;
     world.flow.endCardPressHeld = leftDown(s);
     s.gameOverCard = 1;
     s.currentKeyCode = kNoKeyCode;
@@ -105,7 +105,7 @@ bool endCardStep(GameWorld& world, bool returnDown) {
         const bool returnPressed = takeReturnPress(world.nameEntry, returnDown);
         const bool clicked = takeCardPress(world);
         if (s.gameWon != 0 || s.gameOverCounter >= kEndCardDelaySteps || returnPressed || clicked) {
-            openEndCard(world, endingOf(s), returnDown);
+            openEndCard(world, endingOf(s));
         }
         return true;
     }
@@ -137,21 +137,21 @@ bool endCardStep(GameWorld& world, bool returnDown) {
     }
 }
 
-bool endCardBack(GameWorld& world, bool returnDown) {
+bool endCardBack(GameWorld& world) {
     if (!cardShowing(world.state)) {
-        openEndCard(world, endingOf(world.state), returnDown);
+        openEndCard(world, endingOf(world.state));
         return true;
     }
     return toMenu(world);
 }
 
-bool leaveRunningGame(GameWorld& world, bool returnDown) {
+bool endLeftGame(GameWorld& world) {
     GameState& s = world.state;
     if (qualifiesForHighscore(tableOfMode(world.highscores, s.gameMode), s.gameScore)) {
         s.paused = 0;
         s.gameOver = 1;
         s.gameOverCounter = 0;
-        openEndCard(world, card::Ending::left, returnDown);
+        openEndCard(world, card::Ending::left);
         return true;
     }
     return toMenu(world);

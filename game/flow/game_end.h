@@ -21,7 +21,7 @@ inline constexpr std::int32_t kEndCardDelaySteps = 15;
 /// its score earns a place in its mode's table (and which), and opens the
 /// name entry when it does. A Return or a left button held now acts only
 /// once let go and pressed again.
-void openEndCard(GameWorld& world, layout::end_card::Ending ending, bool returnDown);
+void openEndCard(GameWorld& world, layout::end_card::Ending ending);
 
 /// The frame's step while a game is over (`gameOver` 1, a game running):
 /// opens the card when the banner's moment is past, a won game's at once,
@@ -34,12 +34,12 @@ void openEndCard(GameWorld& world, layout::end_card::Ending ending, bool returnD
 /// Escape, a pad's B or the close button while a game is over: opens the
 /// card when it is not open yet, else goes to the menu. False when the
 /// title picture cannot be loaded.
-[[nodiscard]] bool endCardBack(GameWorld& world, bool returnDown);
+[[nodiscard]] bool endCardBack(GameWorld& world);
 
 /// The player leaves a running game: with a score that earns a place in
 /// its mode's table, the game ends on the card ("Game ended") with the
 /// name entry; otherwise the main menu shows. False when the title picture
 /// cannot be loaded.
-[[nodiscard]] bool leaveRunningGame(GameWorld& world, bool returnDown);
+[[nodiscard]] bool endLeftGame(GameWorld& world);
 
 } // namespace plorix

@@ -5,6 +5,7 @@
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
+#include "game/layout/question_card_layout.h"
 #include "game/layout/title_layout.h"
 #include "game/play/play_conditions.h"
 #include "game/saved/name_entry.h"
@@ -141,26 +142,41 @@ std::vector<Stop> pegBoardStops() {
     return stops;
 }
 
+/// A question card: its first button, then its second.
+constexpr std::array<Stop, layout::question::kButtons> kQuestionStops{{
+    stopOn(layout::question::kButtonHits[layout::question::kGoButton]),
+    stopOn(layout::question::kButtonHits[layout::question::kBackButton]),
+}};
+
 /// A screen's stops and how its arrows move.
 struct Page {
     std::span<const Stop> stops;
     /// Arrows move to the nearest stop in their direction (a grid), not
     /// through the list.
     bool spatial = false;
-    /// The main menu: Return with nothing lit starts a game.
+    /// The main menu: Return with nothing lit starts a game; its stop is
+    /// kept while one of its pages shows.
     bool mainMenu = false;
     /// Left and Right press the first or the second stop: the instructions
     /// turn their page, the highscore page shows another mode.
     bool leftRightPress = false;
+    /// Left and Right move through the stops as Up and Down do: buttons
+    /// side by side.
+    bool leftRightMoves = false;
 };
 
-/// The screen shown: its mode, its page, and whether a name is awaited.
+/// The screen shown: its mode, its page, whether a name is awaited and the
+/// question card standing over it.
 std::int32_t pageKeyOf(const GameState& s) {
-    return s.screenMode * 10000 + s.menuPage + (s.newHighscore != 0 ? 5000 : 0);
+    return s.questionCard * 100000 + s.screenMode * 10000 + s.menuPage +
+           (s.newHighscore != 0 ? 5000 : 0);
 }
 
 std::optional<Page> currentPage(const GameWorld& world) {
     const GameState& s = world.state;
+    if (questionAsked(s)) {
+        return Page{kQuestionStops, false, false, false, true};
+    }
     if (s.screenMode == kScreenModePegBoard && s.menuPage == kMenuPagePegBoard) {
         static const std::vector<Stop> kPegStops = pegBoardStops();
         return Page{kPegStops, true, false, false};
@@ -402,7 +418,8 @@ void pageKeys(GameWorld& world, const Page& page, const Presses& presses) {
         moveHighlight(focus, page, 0, -1, false);
     } else if (presses.of(ZuKeyCode::Down)) {
         moveHighlight(focus, page, 0, 1, false);
-    } else if (page.spatial && (presses.of(ZuKeyCode::Left) || presses.of(ZuKeyCode::Right))) {
+    } else if ((page.spatial || page.leftRightMoves) &&
+               (presses.of(ZuKeyCode::Left) || presses.of(ZuKeyCode::Right))) {
         moveHighlight(focus, page, presses.of(ZuKeyCode::Right) ? 1 : -1, 0, false);
     }
     stepKeys(world, page, presses);
@@ -416,6 +433,32 @@ void pageKeys(GameWorld& world, const Page& page, const Presses& presses) {
             pressAtStop(world);
         }
     }
+}
+
+/// A question card: the keys move the highlight between its buttons, from
+/// the first when none is lit (Return's, so the first move lights the
+/// second); Return answers with the lit button or the first, Space with the
+/// lit one. The Return that answers is the card's alone: the screen it
+/// leads to sees it up until it is released.
+void questionKeys(GameWorld& world, const Page& page, const Presses& presses) {
+    MenuFocus& focus = world.flow.focus;
+    const bool moves = presses.of(ZuKeyCode::Tab) || presses.of(ZuKeyCode::Up) ||
+                       presses.of(ZuKeyCode::Down) || presses.of(ZuKeyCode::Left) ||
+                       presses.of(ZuKeyCode::Right);
+    if (moves && !focus.stop) {
+        focus.stop = 0;
+    }
+    const bool returnPressed = presses.of(ZuKeyCode::Return);
+    const bool act = returnPressed || (presses.of(ZuKeyCode::Space) && focus.stop);
+    Presses withoutActs = presses;
+    withoutActs.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)));
+    withoutActs.now.reset(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Space)));
+    pageKeys(world, page, withoutActs);
+    if (!act) {
+        return;
+    }
+    focus.returnSpent = focus.returnSpent || returnPressed;
+    (void)answerQuestion(world, questionKeyAnswer(world, focus.stop.value_or(0)));
 }
 
 void fullscreenKeys(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint32_t nowMs) {
@@ -454,6 +497,10 @@ void menuKeysStep(GameWorld& world, const VoZerada::ZuKeyState* keys, std::uint3
     followScreenChange(world, page);
     const Presses presses = takePresses(focus, keys, nowMs);
     const GameState& s = world.state;
+    if (questionAsked(s)) {
+        questionKeys(world, *page, presses);
+        return;
+    }
     if (s.screenMode == kScreenModeGame && s.gameOverCard != 0 && s.newHighscore != 0) {
         nameEntryKeys(world, presses);
         return;

@@ -27,6 +27,9 @@ struct GameWorld;
 ///   press acts through the left button's value for this frame).
 /// - While a highscore name is awaited Up and Down pick the letter at the
 ///   cursor, Right moves on and Left goes back a place.
+/// - While a question card stands the keys move between its two buttons
+///   (Left, Right, Up, Down, Tab) and act on the lit one; Return with none
+///   lit acts on the first (Leave, Quit).
 /// - On a tutorial card Return or Space goes to the next card.
 /// - `padStartPressed` (a pad's Start) on the main menu starts a game, as
 ///   its Start Game button does, whatever is lit.

@@ -17,6 +17,7 @@
 #include "game/saved/startup_settings.h"
 #include "game/screens/keys_page.h"
 #include "game/screens/options_page.h"
+#include "game/screens/question_card.h"
 #include "game/screens/title_menu.h"
 #include "game/screens/tutorial.h"
 #include "platform/random.h"
@@ -110,6 +111,19 @@ void showMainMenu(GameState& state) {
     state.screenMode = kScreenModeTitle;
     state.menuPage = kMenuPageMain;
     state.hoverId = 0;
+}
+
+bool onMainMenu(const GameState& state) {
+    return state.screenMode == kScreenModeTitle && state.menuPage == kMenuPageMain;
+}
+
+/// Puts `question` over the screen. The pointer shows on the card, and
+/// nothing under it is lit.
+void askQuestion(GameWorld& world, std::int32_t question) {
+    world.state.questionCard = question;
+    world.state.hoverId = 0;
+    world.flow.questionHover = kQuestionHoverNone;
+    world.flow.pointerHidden = false;
 }
 
 constexpr auto kLeft = static_cast<std::size_t>(VoZerada::ZuMouseButton::Left);
@@ -216,7 +230,7 @@ void drawStep(GameWorld& world, double elapsedSeconds, std::uint32_t nowMs) {
 void pauseKeyStep(GameWorld& world) {
     GameState& s = world.state;
     if (!s.playKeys.pressed.test(playActionIndex(PlayAction::pause)) ||
-        s.screenMode != kScreenModeGame || s.gameOver != 0) {
+        s.screenMode != kScreenModeGame || s.gameOver != 0 || questionAsked(s)) {
         return;
     }
     if (s.paused == 0) {
@@ -244,7 +258,7 @@ void timerStep(GameWorld& world, std::uint32_t nowMs) {
     }
     if (s.screenMode == kScreenModeTitle) {
         advanceTitleTimers(world, nowMs);
-    } else if (s.screenMode == kScreenModeGame && tutorialShowing(s)) {
+    } else if (s.screenMode == kScreenModeGame && (tutorialShowing(s) || questionAsked(s))) {
         holdPlayClock(s, nowMs);
     } else if (s.screenMode == kScreenModeGame) {
         advancePlayClock(s, nowMs);
@@ -261,7 +275,7 @@ void followPointerUse(GameWorld& world, const PlayActionSet& keysHeldBefore) {
     const bool pressed = s.mouseButton[0] != 0 || s.mouseButton[1] != 0 || s.mouseButton[2] != 0;
     flow.lastPointerX = s.mouseX;
     flow.lastPointerY = s.mouseY;
-    if (moved || pressed) {
+    if (moved || pressed || questionAsked(s)) {
         flow.pointerHidden = false;
     } else if (s.screenMode == kScreenModeGame && (s.playKeys.keysHeld & ~keysHeldBefore).any()) {
         flow.pointerHidden = true;
@@ -270,7 +284,9 @@ void followPointerUse(GameWorld& world, const PlayActionSet& keysHeldBefore) {
 
 enum class EscapeResult { none, leftGame, endProgram };
 
-/// Step 15: Escape or the close button.
+/// Step 15: Escape or the close button. Where leaving cannot be taken back
+/// (a running game, the main menu) they ask first; Escape on the card
+/// answers it as its second button does.
 EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
     GameState& s = world.state;
     const bool escapeDown = isKeyDown(input.keys, VoZerada::ZuKeyCode::Escape);
@@ -281,6 +297,10 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
         return EscapeResult::none;
     }
     world.flow.escapeLatch = 1;
+    if (questionAsked(s)) {
+        return answerQuestion(world, QuestionAnswer::back) ? EscapeResult::none
+                                                           : EscapeResult::endProgram;
+    }
     if (s.screenMode == kScreenModeTitle && s.newHighscore != 0) {
         // Escape on the name entry keeps the score, under the name typed so
         // far or the default name, and shows the table it went into; it
@@ -290,23 +310,36 @@ EscapeResult escapeStep(GameWorld& world, const FrameInput& input) {
         return EscapeResult::none;
     }
     if (s.screenMode != kScreenModeGame) {
-        // A page goes back as its back button does; the main menu quits.
-        return leavePageForTitle(world) ? EscapeResult::none : EscapeResult::endProgram;
+        // A page goes back as its back button does; the main menu asks
+        // before it quits.
+        if (leavePageForTitle(world)) {
+            return EscapeResult::none;
+        }
+        if (!onMainMenu(s)) {
+            return EscapeResult::endProgram;
+        }
+        askQuestion(world, kQuestionQuit);
+        return EscapeResult::none;
     }
-    const bool returnDown = isKeyDown(input.keys, VoZerada::ZuKeyCode::Return);
     if (s.gameOver != 0) {
         // The ended game's card: its "Menu".
-        return endCardBack(world, returnDown) ? EscapeResult::none : EscapeResult::endProgram;
+        return endCardBack(world) ? EscapeResult::none : EscapeResult::endProgram;
     }
     if (escapeDown && tutorialShowing(s) && s.paused == 0) {
         // Escape on a card skips the tutorial, as its skip button does.
         skipTutorial(world);
         return EscapeResult::none;
     }
-    if (!leaveRunningGame(world, returnDown)) {
-        return EscapeResult::endProgram;
+    askQuestion(world, kQuestionLeaveGame);
+    return EscapeResult::none;
+}
+
+/// The frame's last step: a question card answered "back" in it goes.
+void closeAnsweredQuestion(GameWorld& world) {
+    if (world.flow.questionClosing) {
+        world.flow.questionClosing = false;
+        world.state.questionCard = kNoQuestion;
     }
-    return gameRunning(s) ? EscapeResult::none : EscapeResult::leftGame;
 }
 
 /// Step 17: the pulse of the pause and game-over pictures, and the count
@@ -382,6 +415,37 @@ void storePendingChoices(GameWorld& world) {
     (void)confirmAwaitedHighscore(world.highscores, world.nameEntry, world.store, s);
 }
 
+bool leaveRunningGame(GameWorld& world) {
+    world.state.questionCard = kNoQuestion;
+    world.flow.questionClosing = false;
+    return endLeftGame(world);
+}
+
+bool answerQuestion(GameWorld& world, QuestionAnswer answer) {
+    GameState& s = world.state;
+    const std::int32_t question = s.questionCard;
+    if (answer == QuestionAnswer::none || question == kNoQuestion) {
+        return true;
+    }
+    world.flow.questionHover = kQuestionHoverNone;
+    if (answer == QuestionAnswer::back) {
+        // The card stands until the frame ends: what is held now, the key
+        // or button that answered among them, plays only when pressed again.
+        world.flow.questionClosing = true;
+        return true;
+    }
+    s.questionCard = kNoQuestion;
+    if (question == kQuestionQuit) {
+        world.flow.runningFlag = 0;
+        return false;
+    }
+    if (!leaveRunningGame(world)) {
+        world.flow.runningFlag = 0;
+        return false;
+    }
+    return true;
+}
+
 bool returnToTitle(GameWorld& world) {
     if (world.state.screenMode == kScreenModeTitle) {
         return true;
@@ -433,6 +497,7 @@ namespace {
 bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSeconds,
                 std::uint32_t nowMs) {
     GameState& s = world.state;
+    world.flow.returnHeld = isKeyDown(frameInput.keys, VoZerada::ZuKeyCode::Return);
     const ShownScreen screenBefore = shownScreen(s);
     bool leftHeld = false;
     if (frameInput.mouse != nullptr) {
@@ -484,7 +549,8 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
         return false;
     }
     // The letters typed for a name on the ended game's card spell nothing.
-    if (s.screenMode == kScreenModeGame && s.gameOver == 0 && world.hooks.extraSequences) {
+    if (s.screenMode == kScreenModeGame && s.gameOver == 0 && !questionAsked(s) &&
+        world.hooks.extraSequences) {
         world.hooks.extraSequences(s, input.keys);
     }
     pulseStep(world);
@@ -501,6 +567,7 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
     spendPressOnScreenChange(world, screenBefore, leftHeld);
     // The press that opened the options page has had its frame.
     world.flow.optionsEntryGuard = 0;
+    closeAnsweredQuestion(world);
     return world.flow.runningFlag != 0;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The game's start-up and its per-frame scheduler: which screen shows, the
 // title timers and blink, pause with its debounce, Escape and the close
-// button, the pause and game-over pulse, and the order in which the front
-// end's steps and the rules of play run each frame. All of it works on one
-// record (GameWorld) handed in explicitly, so a test can build its own.
+// button with the questions they ask first, the pause and game-over pulse, and the order in which
+// the front end's steps and the rules of play run each frame. All of it works on one record
+// (GameWorld) handed in explicitly, so a test can build its own.
 
+#include "game/screens/question_card.h"
 #include "game/world/game_world.h"
 
 #include <cstdint>
@@ -47,7 +48,8 @@ struct FrameInput {
 [[nodiscard]] bool startGame(GameWorld& world, const StartServices& services);
 
 /// One frame of the front end. False when the program is to end (quit
-/// button, Escape outside a game, a title picture that cannot be loaded).
+/// button, the quit card answered with Quit, a title picture that cannot
+/// be loaded).
 /// `elapsedSeconds` is handed to the play screen's drawing.
 [[nodiscard]] bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds);
 
@@ -62,6 +64,21 @@ void releaseGame(GameWorld& world);
 /// settings the options page writes when it is left. Call before
 /// releaseGame.
 void storePendingChoices(GameWorld& world);
+
+/// Leaves the running game the player chose to leave (its question card
+/// answered with Leave): the card goes; a score that earns a place ends the
+/// game on its game-over card, with the name entry; otherwise nothing of
+/// the game stays behind, the title picture is loaded and the main menu
+/// shows. False when that picture cannot be loaded.
+[[nodiscard]] bool leaveRunningGame(GameWorld& world);
+
+/// Answers the question card standing: `go` leaves the running game
+/// (leaveRunningGame) or ends the program, `back` takes the card away and
+/// the screen goes on as it was (a paused game stays paused, a running one
+/// runs on, its clock not charged for the time asked); `none` changes
+/// nothing. False when the program is to end (also when leaving finds no
+/// title picture): `flow.runningFlag` is then 0.
+[[nodiscard]] bool answerQuestion(GameWorld& world, QuestionAnswer answer);
 
 /// Leaves the running game (or the peg board) for the title's main menu:
 /// notes a qualifying score for the name entry, ends the pause and loads the

@@ -1,7 +1,7 @@
 #pragma once
 // Connects the game's screens to the frame: the title menu with its pages,
-// the play screen and the tutorial overlay become the hooks the screen flow
-// calls in its fixed order.
+// the play screen, the tutorial overlay and the question cards become the
+// hooks the screen flow calls in its fixed order.
 
 #include "game/flow/screen_flow.h"
 

@@ -143,7 +143,8 @@ void samplePosition(GameState& state, const ZuMouseState& mouse) {
 }
 
 void samplePlayButtons(GameState& state, bool leftDown) {
-    const bool inGame = gameRunning(state);
+    // Under a question card the close and pause buttons do nothing.
+    const bool inGame = gameRunning(state) && !questionAsked(state);
     state.closeClicked = inGame && leftDown && pointerIn(state, layout_play::kCloseHit) ? 1 : 0;
 
     if (!leftDown) {

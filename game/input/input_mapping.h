@@ -43,7 +43,8 @@ inline constexpr std::int32_t kPointerLimitY = 580;
 /// window is in the background): the pointer position (`mouseX` 0 to 799,
 /// `mouseY` 0 to 599, from the engine's window fractions), the three
 /// button bytes, `closeClicked`, the pause button (toggles `paused` once
-/// per press during a game) and, during a game, the play flags: the mouse
+/// per press during a game, not under a question card; nor is
+/// `closeClicked` raised there) and, during a game, the play flags: the mouse
 /// buttons and the wheel when "CONTROLS" lets the mouse play, the swap
 /// button in every control mode. `nowMs` is the millisecond tick the wheel
 /// flags are timed with.

@@ -60,6 +60,9 @@ PadPlayKeys padPlayKeysOf(const GameState& s) {
 }
 
 PadContext padContextOf(const GameState& s) {
+    if (questionAsked(s)) {
+        return PadContext::Question;
+    }
     if (gameRunning(s) && s.gameOverCard != 0) {
         return s.newHighscore != 0 ? PadContext::NameEntry : PadContext::Menu;
     }
@@ -103,6 +106,11 @@ void addPadKeys(const ZuPadState& pad, PadContext context, const PadPlayKeys& pl
         pressArrows(pad, keys);
         press(keys, ZuKeyCode::Return, pad.isDown(ZuPadButton::A));
         press(keys, ZuKeyCode::Escape, pad.isDown(ZuPadButton::B));
+        break;
+    case PadContext::Question:
+        pressArrows(pad, keys);
+        press(keys, ZuKeyCode::Return, pad.isDown(ZuPadButton::A));
+        press(keys, ZuKeyCode::Escape, pad.isDown(ZuPadButton::B) || pad.isDown(ZuPadButton::Back));
         break;
     }
 }

@@ -31,6 +31,9 @@ enum class PadContext {
     /// Every other title page and the peg board: the arrows, A is Return,
     /// B is Escape.
     Menu,
+    /// A question card stands over the screen: the arrows move between its
+    /// buttons, A answers as Return does, B and Back as Escape.
+    Question,
 };
 
 /// The game key codes of the play actions, as bound (-1: no key).

@@ -13,6 +13,7 @@
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
@@ -43,6 +44,8 @@ inline constexpr std::string_view kModeGoals = "modegoals_en.png";
 inline constexpr std::string_view kRubble = "rubble.png";
 /// The card that ends a game, with its run-time cells.
 inline constexpr std::string_view kEndCard = "endcard_en.png";
+/// The question cards asked before leaving a game or quitting.
+inline constexpr std::string_view kQuestionCards = "questions_en.png";
 /// Backdrop of the peg board.
 inline constexpr std::string_view kPegBoardBackdrop = "credits.png";
 inline constexpr std::string_view kPegBoard = "ee1_en.png";
@@ -297,6 +300,7 @@ namespace detail {
     add(kModeGoals, play::kGoalSheetSize);
     add(kRubble, rubble::kSheetSize);
     add(kEndCard, end_card::kSheetSize);
+    add(kQuestionCards, question::kSheetSize);
     add(kPegBoardBackdrop, kScreenSize);
     add(kPegBoard, kPegBoardSize);
     add(kInterfaceSheet, kInterfaceSheetSize);

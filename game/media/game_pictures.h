@@ -65,6 +65,7 @@ inline constexpr LocalisedPicture kKeyLabels{names::kKeyLabels, "keylabels.png"}
 inline constexpr LocalisedPicture kHighscoreModes{names::kHighscoreModes, "hsmodes.png"};
 inline constexpr LocalisedPicture kModeGoals{names::kModeGoals, "modegoals.png"};
 inline constexpr LocalisedPicture kEndCard{names::kEndCard, "endcard.png"};
+inline constexpr LocalisedPicture kQuestionCards{names::kQuestionCards, "fragen.png"};
 inline constexpr std::array<std::string_view, names::kStonePictures.size()> kGermanStonePictures{
     "steine0.png", "steine1.png", "steine2.png", "steine3.png",
     "steine4.png", "steine5.png", "steine6.png"};

@@ -132,6 +132,8 @@ void loadFixedPictures(GameResources& resources) {
         {names::kRubble, &t.rubbleFaces, kMagentaColourKey, "Schutt laden fehlgeschlagen", true});
     loads.push_back({pictures::kEndCard.in(language), &t.endCard, kMagentaColourKey,
                      "Spielende-Karte laden fehlgeschlagen", true});
+    loads.push_back({pictures::kQuestionCards.in(language), &t.questionCards, kMagentaColourKey,
+                     "Fragekarten laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

@@ -15,7 +15,8 @@ std::array<TextureSlots::Handle*, kTextureSlotCount> TextureSlots::all() {
         &titleAnimA,    &titleAnimB,         &titleAnimC,   &titleAnimD,      &boardPicture,
         &screenText,    &screenText2,        &bonusPicture, &fontPicture,     &tilesPicture,
         &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet,
-        &keyLabels,     &highscoreModes,     &modeGoals,    &rubbleFaces,     &endCard};
+        &keyLabels,     &highscoreModes,     &modeGoals,    &rubbleFaces,     &endCard,
+        &questionCards};
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         slots[kSingleSlots + i] = &stonePicture[i];
     }

@@ -28,6 +28,12 @@ inline constexpr std::int32_t kScreenModePegBoard = 2;
 inline constexpr std::int32_t kMenuPageMain = 0;
 inline constexpr std::int32_t kMenuPageGame = 99;
 
+/// `questionCard` values: no card, "Leave this game?" over a running game,
+/// "Quit Plorix Blocks?" over the main menu.
+inline constexpr std::int32_t kNoQuestion = 0;
+inline constexpr std::int32_t kQuestionLeaveGame = 1;
+inline constexpr std::int32_t kQuestionQuit = 2;
+
 /// Number of millisecond stamps of the periodic timers (play clock and title
 /// timers share them).
 inline constexpr int kTimerStampCount = 32;
@@ -244,6 +250,10 @@ struct GameState {
     std::int32_t menuPage = kMenuPageMain;
     /// 1 while the game is paused.
     std::int32_t paused = 0;
+    /// The question card standing over the screen (kNoQuestion for none).
+    /// While one stands nothing of play acts, the play clock stands and the
+    /// play screen's buttons do nothing; `paused` keeps its value.
+    std::int32_t questionCard = kNoQuestion;
     /// 0 lets the pause and game-over pulse take its next step.
     std::int32_t pulseStepReady = 0;
     /// The key whose press the input mapping has taken, 0 for none.

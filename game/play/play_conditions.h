@@ -19,13 +19,18 @@ inline constexpr std::int32_t kTutorialPageCount = 4;
     return state.tutorialPage < kTutorialPageCount && state.tutorialSkipped == 0;
 }
 
+/// True while a question card stands over the screen.
+[[nodiscard]] inline bool questionAsked(const GameState& state) {
+    return state.questionCard != kNoQuestion;
+}
+
 /// True when the player's actions and the fall step may run: a game runs,
-/// it is neither paused nor over, and the tutorial is not showing. Outside
-/// a game nothing acts, so keys on the title screen never move the last
-/// game's piece.
+/// it is neither paused nor over, no question stands over it, and the
+/// tutorial is not showing. Outside a game nothing acts, so keys on the
+/// title screen never move the last game's piece.
 [[nodiscard]] inline bool playIsLive(const GameState& state) {
     return gameRunning(state) && state.paused == 0 && state.gameOver == 0 &&
-           !tutorialShowing(state);
+           !questionAsked(state) && !tutorialShowing(state);
 }
 
 } // namespace plorix

@@ -503,7 +503,8 @@ void drawLevelCode(const GameWorld& world) {
 }
 
 void drawPointer(const GameWorld& world) {
-    if (world.flow.pointerHidden) {
+    // A question card draws the pointer over itself.
+    if (world.flow.pointerHidden || questionAsked(world.state)) {
         return;
     }
     drawCell(world.resources.sprite, world.resources.textures.screenText2, play::kPointerSource,

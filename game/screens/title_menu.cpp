@@ -12,6 +12,7 @@
 #include "game/media/sheet_drawing.h"
 #include "game/media/sound_table.h"
 #include "game/play/new_game.h"
+#include "game/play/play_conditions.h"
 #include "game/play/play_services.h"
 #include "game/play/sound_effect.h"
 #include "game/saved/settings.h"
@@ -501,7 +502,8 @@ void drawHighscorePage(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite
 
 void drawPointer(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const GameState& s = world.state;
-    if (keyboardHasHighlight(world)) {
+    // A question card draws the pointer over itself.
+    if (keyboardHasHighlight(world) || questionAsked(s)) {
         return;
     }
     const Handle sheet = world.resources.textures.screenText2;

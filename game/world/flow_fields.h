@@ -93,6 +93,12 @@ struct ScreenFlow {
     /// is up.
     std::int32_t tutorialHover = 0;
     std::int32_t tutorialNextLatch = 0;
+    /// The question card's button under the pointer: 0 none, 1 the first
+    /// (Leave, Quit), 2 the second (Resume, Stay).
+    std::int32_t questionHover = 0;
+    /// The question card was answered "back" in this frame: it goes at the
+    /// frame's end, so play takes nothing held this frame as a new press.
+    bool questionClosing = false;
     /// Options page: hover id of the control under the pointer, 0 for none.
     std::int32_t optionHover = 0;
     /// The help picture last loaded for a hovered control (a name of the
@@ -110,6 +116,8 @@ struct ScreenFlow {
     /// left button is held (the card takes each press once).
     EndCard endCard;
     bool endCardPressHeld = false;
+    /// Return is held in this frame (read at its start).
+    bool returnHeld = false;
     /// In a game the pointer hides once a key or a pad button plays, and
     /// shows again when the mouse moves or presses a button. The pointer's
     /// place in the last frame tells the move.

@@ -11,6 +11,7 @@
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
@@ -965,6 +966,68 @@ constexpr int kLetterStep = 60;
 
 // A name that does not fit reaches the edge of its cell: its neighbour's
 // edge would show with it, and its end would be cut off.
+// Each question card is solid where the game draws it, its title and line
+// lettered above the buttons, each button a dark plate with its caption;
+// the lit face of a button is golden, covers the plate the card holds there
+// and meets the card unchanged at its edges, so it can be drawn over it.
+TEST_F(GeneratedPicturesTest, QuestionCardsHoldTheirButtonsAndTheLitFacesCoverThem) {
+    namespace question = layout::question;
+    using layout::LayoutPoint;
+    const Picture& sheet = picture(pictures::kQuestionCards);
+    ASSERT_TRUE(sheet.valid());
+    ASSERT_GE(sheet.width, question::kSheetSize.width);
+    ASSERT_GE(sheet.height, question::kSheetSize.height);
+    const auto offset = [](const LayoutRect& r, LayoutPoint by) {
+        return LayoutRect{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+    };
+    const auto brightIn = [&](const LayoutRect& area) {
+        int bright = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const std::uint8_t* c = sheet.at(x, y);
+                bright += c[3] > 200 && c[0] + c[1] + c[2] > 450 ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    for (int card = 0; card < question::kCards; ++card) {
+        SCOPED_TRACE(card);
+        const LayoutRect cell = question::cardSource(card);
+        const LayoutPoint cardAt = cell.topLeft();
+        // Solid inside its rounded rim.
+        const LayoutRect inner{cell.left + 24, cell.top + 24, cell.right - 24, cell.bottom - 24};
+        EXPECT_EQ(sheet.mean(inner)[3], 255.0);
+        EXPECT_GT(brightIn({cell.left, cell.top, cell.right, cell.top + 70}), 400) << "the title";
+        EXPECT_GT(brightIn({cell.left, cell.top + 75, cell.right, cell.top + 100}), 100)
+            << "the line under it";
+        for (int button = 0; button < question::kButtons; ++button) {
+            SCOPED_TRACE(button);
+            const LayoutRect plate = offset(question::buttonInCard(button), cardAt);
+            const LayoutRect lit = question::litButtonSource(card, button);
+            ASSERT_EQ(lit.size(), plate.size());
+            const LayoutRect plateMiddle{plate.left + 20, plate.top + 12, plate.right - 20,
+                                         plate.bottom - 12};
+            const LayoutRect litMiddle =
+                offset(plateMiddle, {lit.left - plate.left, lit.top - plate.top});
+            const std::array<double, 4> unlitColour = sheet.mean(plateMiddle);
+            const std::array<double, 4> litColour = sheet.mean(litMiddle);
+            EXPECT_GT(unlitColour[2], unlitColour[0]) << "the plate is the panels' blue";
+            EXPECT_GT(litColour[0], litColour[2] + 60) << "the lit face is golden";
+            EXPECT_GT(brightIn(plateMiddle), 20) << "the caption";
+            EXPECT_EQ(sheet.mean(lit)[3], 255.0) << "the lit face covers the plate";
+            // Its corners are the card's own pixels at those places.
+            for (const LayoutPoint corner : {LayoutPoint{0, 0}, LayoutPoint{lit.width() - 1, 0},
+                                             LayoutPoint{0, lit.height() - 1},
+                                             LayoutPoint{lit.width() - 1, lit.height() - 1}}) {
+                const std::uint8_t* onLit = sheet.at(lit.left + corner.x, lit.top + corner.y);
+                const std::uint8_t* onCard = sheet.at(plate.left + corner.x, plate.top + corner.y);
+                EXPECT_TRUE(std::equal(onLit, onLit + 4, onCard))
+                    << "corner " << corner.x << "," << corner.y;
+            }
+        }
+    }
+}
+
 TEST_F(GeneratedPicturesTest, TheKeyNameSheetNamesEveryKeyInEveryLookWithinItsCell) {
     const Picture& sheet = picture(pictures::kKeyLabels);
     ASSERT_TRUE(sheet.valid());

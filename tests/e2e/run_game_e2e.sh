@@ -4,7 +4,8 @@
 # a tap opens the options page and another leaves it, the fullscreen switch
 # fills the screen without a window manager and the pointer still lights
 # the button under it, Start begins a game with the tutorial, which is skipped, the arrow keys
-# move the piece, P pauses, Escape returns to the title and the quit button
+# move the piece, P pauses, Escape asks "Leave this game?" on a card that
+# Escape takes away again, Escape and Return return to the title and the quit button
 # ends the program with status 0, leaving the settings file in the save
 # folder. With a file in the save folder's place the title still shows, the
 # program says once that nothing will be saved and writes nothing. Then,
@@ -111,13 +112,32 @@ shot paused
 [[ $(differing moved paused 256 36 544 600) -gt 3000 ]] || fail "P did not show the pause picture"
 log "paused"
 
+# The leave card over the paused game; Escape takes it away, the game stays.
 press_key Escape
+sleep 0.5
+shot leave-card
+[[ $(differing paused leave-card 210 195 590 405) -gt 30000 ]] ||
+  fail "Escape did not show the leave card"
+[[ $(differing paused leave-card 0 420 250 600) -eq 0 ]] ||
+  fail "the leave card changed the play screen beside it"
+press_key Escape
+sleep 0.5
+shot leave-card-gone
+[[ $(differing paused leave-card-gone 210 195 250 405) -eq 0 ]] ||
+  fail "Escape on the card did not take it away"
+[[ $(differing paused leave-card-gone 550 195 590 405) -eq 0 ]] ||
+  fail "Escape on the card did not take it away"
+log "the leave card showed and Escape went back to the game"
+
+press_key Escape
+sleep 0.5
+press_key Return
 sleep 1
 pointer_to 600 150
 sleep 0.5
 shot back-on-title
 [[ $(differing title back-on-title 310 203 486 588) -eq 0 ]] ||
-  fail "Escape did not return to the title's main menu"
+  fail "Escape and Return did not return to the title's main menu"
 log "back on the title"
 
 click_at 27 575

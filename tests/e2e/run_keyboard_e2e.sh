@@ -5,7 +5,8 @@
 # Right is held, a piece dropped hard with Space, the game left; the keys
 # page is reached through the options page and Left bound to K, and in the
 # next game K moves the piece; F11 makes the window fullscreen and back;
-# Escape on the main menu ends the program. Screenshots go to OUT_DIR.
+# Escape and Return on the main menu end the program. Screenshots go to
+# OUT_DIR.
 #
 # usage: run_keyboard_e2e.sh GAME_BINARY DATA_DIR OUT_DIR
 set -euo pipefail
@@ -88,10 +89,11 @@ log "hard drop: the well changed down to $((drop_y + drop_h)) of its $well_h pix
 [[ $drop_w -gt 0 && $((drop_y + drop_h)) -ge $((well_h * 9 / 10)) ]] ||
   fail "Space did not drop the piece to the floor"
 
-keys Escape
+keys Escape Return
 sleep 0.6
 shot back-on-title
-[[ $(differing title back-on-title 310 203 486 258) -eq 0 ]] || fail "Escape did not leave the game"
+[[ $(differing title back-on-title 310 203 486 258) -eq 0 ]] ||
+  fail "Escape and Return did not leave the game"
 log "paused and left"
 
 # --- The keys page through the options page: Left bound to K ------------------------
@@ -140,6 +142,6 @@ read_geometry
   fail "F11 again left the window at ${win_w}x${win_h}, not ${windowed_w}x${windowed_h}"
 log "F11 made the window fullscreen and back"
 
-keys Escape Escape
+keys Escape Return Escape Return
 expect_exit_status 0
-log "Escape on the main menu ended the program"
+log "Escape and Return left the game, then the main menu's question ended the program"

@@ -5,7 +5,8 @@
 # game starts with the score board of that mode and limit; the instructions
 # are paged forward and back; the highscore and credits pages open and
 # close; the peg board opens through its hidden spot and a peg jumps; Escape
-# on the title ends the program with status 0. Screenshots go to OUT_DIR.
+# on the title asks "Quit Plorix Blocks?", Escape stays, and Escape then
+# Return end the program with status 0. Screenshots go to OUT_DIR.
 #
 # usage: run_pages_e2e.sh GAME_BINARY DATA_DIR OUT_DIR
 set -euo pipefail
@@ -33,7 +34,8 @@ start_game_to_title
 start_and_skip_tutorial
 shot game-default
 press_key Escape
-menu_is_back after-default "Escape"
+press_key Return
+menu_is_back after-default "Escape and Return"
 
 # --- Options: game mode 2, five minutes -------------------------------------------
 
@@ -59,7 +61,8 @@ shot game-mode2
 [[ $(differing game-default game-mode2 652 355 800 450) -gt 200 ]] ||
   fail "the game did not start in the chosen mode and limit"
 press_key Escape
-menu_is_back after-mode2 "Escape"
+press_key Return
+menu_is_back after-mode2 "Escape and Return"
 log "a game in that mode"
 
 # --- Instructions -------------------------------------------------------------------
@@ -114,7 +117,23 @@ click_at 770 575
 menu_is_back after-board "the peg board's back button"
 log "a peg jumped on the board"
 
+# The quit card: Escape shows it, Escape takes it away, Return on it quits.
+pointer_to 20 590
+sleep 0.3
+shot menu-before-quit
 press_key Escape
+sleep 0.5
+shot quit-card
+[[ $(differing menu-before-quit quit-card 210 195 590 405) -gt 30000 ]] ||
+  fail "Escape on the main menu did not ask"
+press_key Escape
+sleep 0.5
+shot quit-card-gone
+[[ $(differing menu-before-quit quit-card-gone 310 203 486 588) -eq 0 ]] ||
+  fail "Escape on the quit card did not go back to the menu"
+press_key Escape
+sleep 0.3
+press_key Return
 expect_exit_status 0
-log "Escape on the title ended the program with status 0"
+log "Escape on the title asked; Escape stayed, Escape and Return ended the program with status 0"
 log "passed"

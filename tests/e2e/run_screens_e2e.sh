@@ -6,8 +6,9 @@
 # level code of the third level is clicked in; the label beside it changes
 # from the first level to the third. The game it starts shows
 # another level on its name plate, the night stars of Midnight fall without
-# ever touching the score board, and P shows the pause banner. Escape twice
-# ends the program with status 0. Screenshots go to OUT_DIR: "level-1",
+# ever touching the score board, and P shows the pause banner. Escape and
+# Return twice (leave, quit) end the program with status 0. Screenshots go
+# to OUT_DIR: "level-1",
 # "wide-title", "wide-options", "options-code", "midnight-*", "paused-*".
 #
 # usage: run_screens_e2e.sh GAME_BINARY DATA_DIR OUT_DIR
@@ -33,6 +34,7 @@ start_game_to_title
 start_and_skip_tutorial
 shot level-1
 press_key Escape
+press_key Return
 sleep 0.8
 log "a game at the first level, in a ${win_w}x${win_h} window"
 
@@ -107,7 +109,9 @@ shot paused-b
 log "paused"
 
 press_key Escape
+press_key Return
 sleep 1
 press_key Escape
+press_key Return
 expect_exit_status 0
 log "passed"

@@ -231,7 +231,7 @@ constexpr KeyRow kKeyRows[labels::kKeyTableRows] = {
     {"Hold", "puts the piece aside or brings the held one back", nullptr},
     {"Pause", "pauses the game and goes on again", nullptr},
     {"Upright T (Classic)", "a T on its side lands pointing down, if it fits", nullptr},
-    {"Leave", "ends the game and goes back to the menu", "Escape"},
+    {"Leave", "asks first; then Return leaves, Escape plays on", "Escape"},
 };
 
 void keyTable(cairo_t* cr) {
@@ -258,7 +258,7 @@ void pageKeyboard(cairo_t* cr) {
     drawText(cr, "A gamepad", x + 84, y + 2, Align::Left, headStyle(15));
     para(cr,
          "D-pad or stick moves, down drops, up drops at once; A and B turn, X, Y or a shoulder "
-         "holds, Start pauses, Back leaves; in menus the d-pad, A and B.",
+         "holds, Start pauses, Back asks to leave; in menus the d-pad, A and B.",
          x + 84, y + 20, 470, 14);
     TextStyle note = bodyStyle(14);
     note.colour = ui::kTextDim;
@@ -587,7 +587,8 @@ void pagePauseAndScores(cairo_t* cr) {
     textBeforeSlot(cr, "Click the pause button or press", pauseKey, bodyStyle());
     double y = para(cr,
                     "to pause; do it again to go on. While the game is paused the well is hidden. "
-                    "Escape or the close button ends the game and returns to the menu.",
+                    "Escape or the close button asks first: Leave (or Return) ends the game and "
+                    "returns to the menu, Resume (or Escape) plays on.",
                     120, baselineBeside(pauseKey.area(), 16) + 16 * 1.35, 560);
     y = para(cr,
              "When a game ends, a card over the well shows its score, rows, level and time, and "
@@ -794,27 +795,13 @@ Canvas tutorialCard(int step) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
     const double h = canvas.height();
-    PanelStyle ps;
-    ps.top = hex(0x2E2680);
-    ps.bottom = hex(0x120E3A);
-    ps.rim = ui::kGold;
-    ps.alpha = 0.96;
-    ps.radiusPx = 20;
-    ps.rimWidthPx = 3;
-    ps.shadowAlpha = 0.0;
-    panel(cr, 3, 3, w - 6, h - 6, ps);
+    overlayCard(cr, w, h, 0.96);
     TextStyle stepStyle = headStyle(13);
     stepStyle.colour = ui::kTextDim;
     drawText(cr, "First game \xC2\xB7 step " + std::to_string(step + 1) + " of 4", w / 2, 30,
              Align::Centre, stepStyle);
     static const char* titles[4] = {"Move and turn", "Drop it", "Clear rows", "Next and hold"};
-    DisplayStyle d;
-    d.sizePx = 27;
-    d.top = hex(0xFFF6C8);
-    d.bottom = ui::kGold;
-    d.outline = hex(0x1A1040);
-    d.outlineWidthPx = 4;
-    drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, d);
+    drawDisplayText(cr, titles[step], w / 2, 62, Align::Centre, cardTitleStyle(27));
     cardPicture(cr, step);
     static const char* texts[4] = {
         "Steer the falling piece with the keys beside the well, the left and right mouse "
@@ -824,8 +811,8 @@ Canvas tutorialCard(int step) {
         "Fill a row from wall to wall and it disappears. Clear several rows with one piece for a "
         "big bonus; rows of one colour win the jackpot.",
         "The NEXT box shows the coming piece. Put the falling one aside with the key under "
-        "HOLD, a click on HOLD or X; the key under the pause sign or Start pauses, Escape ends "
-        "the game. Other keys: Options, Keys. Have fun!",
+        "HOLD, a click on HOLD or X; the key under the pause sign or Start pauses, Escape asks "
+        "to end the game. Other keys: Options, Keys. Have fun!",
     };
     drawParagraph(cr, texts[step], kCardContentShiftPx + 26, 248, 359 - 52, 20, Align::Left,
                   bodyStyle(15.5));

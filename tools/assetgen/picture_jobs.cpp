@@ -17,6 +17,7 @@ PictureJobs allPictureJobs() {
     addKeyLabelSheet(jobs);
     addGoalPictures(jobs);
     addEndCard(jobs);
+    addQuestionPictures(jobs);
     return jobs;
 }
 

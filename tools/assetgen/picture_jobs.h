@@ -29,6 +29,7 @@ void addPegBoardPictures(PictureJobs& jobs);    // ee1_en, credits.png
 void addKeyLabelSheet(PictureJobs& jobs);       // keylabels_en
 void addGoalPictures(PictureJobs& jobs);        // modegoals_en, rubble
 void addEndCard(PictureJobs& jobs);             // endcard_en
+void addQuestionPictures(PictureJobs& jobs);    // questions_en
 
 /// Every picture of the texture directory, in a fixed order.
 [[nodiscard]] PictureJobs allPictureJobs();

@@ -67,6 +67,28 @@ void uiPanel(cairo_t* cr, double x, double y, double w, double h, double radius)
     panel(cr, x, y, w, h, ps);
 }
 
+void overlayCard(cairo_t* cr, double w, double h, double alpha) {
+    PanelStyle ps;
+    ps.top = hex(0x2E2680);
+    ps.bottom = hex(0x120E3A);
+    ps.rim = ui::kGold;
+    ps.alpha = alpha;
+    ps.radiusPx = 20;
+    ps.rimWidthPx = 3;
+    ps.shadowAlpha = 0.0;
+    panel(cr, 3, 3, w - 6, h - 6, ps);
+}
+
+DisplayStyle cardTitleStyle(double sizePx) {
+    DisplayStyle d;
+    d.sizePx = sizePx;
+    d.top = hex(0xFFF6C8);
+    d.bottom = ui::kGold;
+    d.outline = hex(0x1A1040);
+    d.outlineWidthPx = 4;
+    return d;
+}
+
 void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
                std::string_view subtitle) {
     DisplayStyle d;

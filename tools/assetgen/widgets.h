@@ -36,6 +36,13 @@ void pageBackground(cairo_t* cr, double w, double h, int variant);
 /// A glass panel in the interface palette.
 void uiPanel(cairo_t* cr, double x, double y, double w, double h, double radius = 14.0);
 
+/// A card that stands over a screen (a tutorial card, a question card): a
+/// deep panel with a gold rim filling a `w` × `h` picture, `alpha` opaque.
+void overlayCard(cairo_t* cr, double w, double h, double alpha);
+
+/// The title of such a card, `sizePx` high.
+[[nodiscard]] DisplayStyle cardTitleStyle(double sizePx);
+
 /// A page title with a subtitle line under it, centred on `cx`.
 void pageTitle(cairo_t* cr, double cx, double baselineY, std::string_view title,
                std::string_view subtitle);

@@ -60,14 +60,18 @@ TEST_F(ApplicationTest, BrandingShowsForFourSecondsThenTheGameRuns) {
     app.exit();
 }
 
-void pushEscape(SteppedApplication& app, bool down) {
+void pushKey(SteppedApplication& app, SDL_Scancode scancode, bool down) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
     event.key.windowID = SDL_GetWindowID(app.window());
     ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+void pushEscape(SteppedApplication& app, bool down) {
+    pushKey(app, SDL_SCANCODE_ESCAPE, down);
 }
 
 /// The pointer onto the title's quit button and the left button pressed or
@@ -90,8 +94,8 @@ void pushQuitButton(SteppedApplication& app, bool down) {
     ASSERT_EQ(SDL_PushEvent(&button), 1);
 }
 
-// Escape and the quit button both end the program on the title: the press
-// that skips the branding image must not reach it.
+// The quit button ends the program on the title, Escape asks first: the
+// press that skips the branding image must not reach the title.
 TEST_F(ApplicationTest, AKeyOrAClickSkipsTheBrandingAndIsUsedUp) {
     struct Case {
         const char* name;
@@ -127,11 +131,18 @@ TEST_F(ApplicationTest, AKeyOrAClickSkipsTheBrandingAndIsUsedUp) {
             app.frameAfter(16);
         }
         EXPECT_FALSE(app.isQuitRequested()) << c.name << ": the skipping press acted on the title";
+        EXPECT_EQ(world.state.questionCard, kNoQuestion) << c.name << ": nor asked to quit";
 
         c.press(app, true); // a new press acts again
         app.frameAfter(16);
         c.press(app, false);
         app.frameAfter(16);
+        if (c.press == pushEscape) {
+            EXPECT_FALSE(app.isQuitRequested()) << c.name << ": Escape asks first";
+            EXPECT_EQ(world.state.questionCard, kQuestionQuit) << c.name;
+            pushKey(app, SDL_SCANCODE_RETURN, true);
+            app.frameAfter(16);
+        }
         EXPECT_TRUE(app.isQuitRequested()) << c.name;
         app.exit();
     }
@@ -197,9 +208,11 @@ TEST_F(ApplicationTest, UnfocusedWindowIsStillDrawnButEscapeWaits) {
     }
     EXPECT_EQ(gameFrames_, before + 5);
     EXPECT_FALSE(app.isQuitRequested()) << "Escape waits for the focus";
+    EXPECT_EQ(world_.state.questionCard, kNoQuestion) << "nor does it ask";
     app.handleFocus(ZuActivityEventType::FocusGained);
     app.frameAfter(16);
-    EXPECT_TRUE(app.isQuitRequested()) << "Escape on the title ends the program";
+    EXPECT_EQ(world_.state.questionCard, kQuestionQuit) << "Escape on the title asks to quit";
+    EXPECT_FALSE(app.isQuitRequested());
     app.exit();
 }
 

@@ -131,9 +131,17 @@ protected:
         app.frameAfter(kFrameMs);
     }
 
+    /// Escape, which asks first in a game and on the main menu, answered
+    /// with Return: the game is left, the program ends.
+    static void escapeAndConfirm(SteppedApplication& app) {
+        typeKey(app, SDL_SCANCODE_ESCAPE);
+        ASSERT_NE(app.world().state.questionCard, kNoQuestion) << "Escape asks first";
+        typeKey(app, SDL_SCANCODE_RETURN);
+    }
+
     /// Starts a game, gives it a score above every row of the first table,
-    /// leaves it with Escape (past the first game's tutorial) for the name
-    /// entry and types `typed` there.
+    /// leaves it with Escape and Return (past the first game's tutorial) for
+    /// the name entry and types `typed` there.
     static void reachTheNameEntry(SteppedApplication& app, GameState& s,
                                   const std::vector<SDL_Scancode>& typed) {
         clickAt(app, 398, 230); // Start
@@ -141,7 +149,7 @@ protected:
         s.gameScore = 20'000;
         typeKey(app, SDL_SCANCODE_ESCAPE); // skips the first game's tutorial
         ASSERT_EQ(s.screenMode, kScreenModeGame);
-        typeKey(app, SDL_SCANCODE_ESCAPE);
+        ASSERT_NO_FATAL_FAILURE(escapeAndConfirm(app));
         ASSERT_EQ(s.screenMode, kScreenModeGame) << "a left game with a place ends on its card";
         ASSERT_EQ(s.gameOverCard, 1);
         ASSERT_EQ(s.newHighscore, 1) << "the name entry shows on it";
@@ -150,8 +158,9 @@ protected:
         }
     }
 
-    /// Two of the ways the program ends: Escape outside a game, and the
-    /// quit request that closing the window or Ctrl-C sends.
+    /// Two of the ways the program ends: Escape on the main menu answered
+    /// with Return, and the quit request that closing the window or Ctrl-C
+    /// sends, which ends it at once.
     enum class Ending { escape, quitRequest };
 
     static const char* nameOf(Ending ending) {
@@ -162,7 +171,10 @@ protected:
     /// runs once it stops.
     static void endProgram(SteppedApplication& app, Ending ending) {
         if (ending == Ending::escape) {
-            key(app, SDL_SCANCODE_ESCAPE, true);
+            typeKey(app, SDL_SCANCODE_ESCAPE);
+            ASSERT_FALSE(app.isQuitRequested()) << "Escape asks first";
+            ASSERT_EQ(app.world().state.questionCard, kQuestionQuit);
+            key(app, SDL_SCANCODE_RETURN, true);
         } else {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -185,7 +197,7 @@ TEST_F(WholeGameTest, APressActsOnTheScreenItBeganOnUntilReleased) {
     };
     const Case cases[] = {
         {"start, then the close button", 398, 230, 770, 30,
-         [](const GameWorld& w) { return w.state.screenMode == kScreenModeTitle; }},
+         [](const GameWorld& w) { return w.state.questionCard == kQuestionLeaveGame; }},
         {"start, then the pause button", 398, 230, 130, 30,
          [](const GameWorld& w) { return w.state.paused != 0; }},
         {"the peg board's spot, then a peg", 640, 450, 355, 195,
@@ -221,18 +233,22 @@ TEST_F(WholeGameTest, APressActsOnTheScreenItBeganOnUntilReleased) {
     }
 }
 
-TEST_F(WholeGameTest, ADoubleClickOnTheCloseButtonDoesNotReachTheFullscreenSwitchUnderIt) {
+// The close button asks first; the card's Leave lies over the main menu's
+// Highscores button. A double click on Leave leaves the game and does not
+// also open the page under it.
+TEST_F(WholeGameTest, ADoubleClickOnLeaveDoesNotReachTheMenuButtonUnderIt) {
     struct Case {
         std::uint32_t gapMs; // from the first release to the second press
         int x;               // where the second press lands
         int y;
-        bool switches;
+        bool opensHighscores;
     };
+    const layout::LayoutPoint leave = {350, 350};
     const Case cases[] = {
-        {96, 770, 30, false}, // a double click
-        {480, 770, 30, false},
-        {608, 770, 30, true}, // a second click of its own
-        {96, 746, 57, true},  // another spot of the fullscreen switch
+        {96, leave.x, leave.y, false}, // a double click
+        {480, leave.x, leave.y, false},
+        {608, leave.x, leave.y, true},     // a second click of its own
+        {96, leave.x, leave.y - 20, true}, // another spot of Highscores
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.gapMs << " ms, at " << c.x << "," << c.y);
@@ -240,11 +256,13 @@ TEST_F(WholeGameTest, ADoubleClickOnTheCloseButtonDoesNotReachTheFullscreenSwitc
         const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
         auto world = std::make_unique<GameWorld>();
         auto app = startApplication(*world);
-        const std::int32_t fullScreen = readSettingInt(world->store, settings_key::kFullScreen, -1);
         clickAt(*app, 398, 230); // Start
         ASSERT_EQ(world->state.screenMode, kScreenModeGame);
+        clickAt(*app, 770, 30); // close
+        ASSERT_EQ(world->state.questionCard, kQuestionLeaveGame);
+        ASSERT_EQ(world->state.screenMode, kScreenModeGame) << "the close button asks first";
 
-        movePointer(*app, 770, 30); // close, over the title's fullscreen switch
+        movePointer(*app, leave.x, leave.y);
         app->frameAfter(kFrameMs);
         leftButton(*app, true);
         app->frameAfter(kFrameMs);
@@ -260,8 +278,7 @@ TEST_F(WholeGameTest, ADoubleClickOnTheCloseButtonDoesNotReachTheFullscreenSwitc
         app->frameAfter(kFrameMs);
         leftButton(*app, false);
         app->frameAfter(kFrameMs);
-        EXPECT_EQ(readSettingInt(world->store, settings_key::kFullScreen, -1) != fullScreen,
-                  c.switches);
+        EXPECT_EQ(world->state.menuPage == kMenuPageHighscores, c.opensHighscores);
         app->exit();
     }
 }
@@ -287,7 +304,7 @@ TEST_F(WholeGameTest, AChangeOnTheOptionsPageIsStoredHoweverTheProgramEnds) {
 
         if (ending == Ending::escape) {
             // Escape leaves the page as its button does, storing the change;
-            // on the main menu it ends the program.
+            // on the main menu it asks before it ends the program.
             typeKey(*app, SDL_SCANCODE_ESCAPE);
             ASSERT_EQ(world->state.menuPage, kMenuPageMain);
             EXPECT_FALSE(app->isQuitRequested());
@@ -635,7 +652,7 @@ TEST_F(WholeGameTest, StartPlayLoseEnterANameAndFindItAfterARestart) {
     EXPECT_EQ(s.screenMode, kScreenModeGame) << "a new game of the same mode";
     EXPECT_EQ(s.gameScore, 0);
     EXPECT_EQ(world->highscores[0], played) << "the table keeps the saved name";
-    typeKey(*app, SDL_SCANCODE_ESCAPE); // leaves the new game at once: no score
+    ASSERT_NO_FATAL_FAILURE(escapeAndConfirm(*app)); // leaves the new game: no score
     ASSERT_EQ(s.screenMode, kScreenModeTitle);
 
     clickAt(*app, 27, 575); // quit
@@ -879,7 +896,14 @@ TEST_F(WholeGameTest, AGameIsStartedPlayedPausedAndLeftWithAGamepadAlone) {
     EXPECT_EQ(s.heldFilled, 1) << "X on the other pad holds the piece";
 
     VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_EQ(s.screenMode, kScreenModeTitle) << "Back leaves the game";
+    ASSERT_EQ(s.questionCard, kQuestionLeaveGame) << "Back asks before it leaves";
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(s.questionCard, kNoQuestion) << "B answers Resume";
+    EXPECT_EQ(s.screenMode, kScreenModeGame);
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_EQ(s.questionCard, kQuestionLeaveGame);
+    VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(s.screenMode, kScreenModeTitle) << "A answers Leave";
     EXPECT_EQ(s.menuPage, kMenuPageMain);
     VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_B);
     VirtualPads::tap(*app, second, SDL_CONTROLLER_BUTTON_BACK);
@@ -1038,7 +1062,7 @@ TEST_F(WholeGameTest, ThePicturesNameTheKeysBoundOnTheKeysPage) {
     playAndPause(SDL_SCANCODE_P);
     EXPECT_TRUE(namesKey(drawn, holdSlot, layout::play::kHoldButtonAt, 444));
     EXPECT_TRUE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 15));
-    typeKey(*app, SDL_SCANCODE_ESCAPE); // back to the title
+    escapeAndConfirm(*app); // back to the title
 
     clickAt(*app, 400, 505); // Options
     const layout::LayoutRect keysControl = layout::options::kKeysPage.clickHit;
@@ -1057,7 +1081,7 @@ TEST_F(WholeGameTest, ThePicturesNameTheKeysBoundOnTheKeysPage) {
     EXPECT_FALSE(namesKey(drawn, holdSlot, layout::play::kHoldButtonAt, 444));
     EXPECT_TRUE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 5));
     EXPECT_FALSE(namesKey(drawn, pauseSlot, drawn.bannerAt(), 15));
-    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    escapeAndConfirm(*app);
 
     clickAt(*app, 400, 290); // Instructions, then on to the key table
     for (int page = 0; page < labels::kKeyTablePage; ++page) {
@@ -1305,7 +1329,7 @@ TEST_F(KeyboardMenusTest, PagesBoardAndTutorialTakeTheirKeys) {
     typeKey(*app, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(s.screenMode, kScreenModeGame) << "Escape on a card does not leave the game";
     EXPECT_EQ(s.tutorialSkipped, 1);
-    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    escapeAndConfirm(*app);
     EXPECT_EQ(s.screenMode, kScreenModeTitle);
 }
 
@@ -1358,7 +1382,7 @@ TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
     ASSERT_EQ(s.screenMode, kScreenModeGame);
     s.gameScore = 20'000;
     typeKey(*app, SDL_SCANCODE_ESCAPE); // the tutorial
-    typeKey(*app, SDL_SCANCODE_ESCAPE); // the game
+    escapeAndConfirm(*app);             // the game
     ASSERT_EQ(s.newHighscore, 1);
 
     typeKey(*app, SDL_SCANCODE_UP); // A
@@ -1384,7 +1408,7 @@ TEST_F(KeyboardMenusTest, AnArrowHeldIntoANewScreenDoesNothingThere) {
     s.gameScore = 20'000;
     key(*app, SDL_SCANCODE_DOWN, true);
     frames(*app, 5);
-    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    escapeAndConfirm(*app);
     ASSERT_EQ(s.newHighscore, 1);
     frames(*app, 60); // a second, well past the repeat delay
     key(*app, SDL_SCANCODE_DOWN, false);
@@ -1461,6 +1485,8 @@ TEST_F(KeyboardMenusTest, TheMenusAndANameWorkWithAGamepadAlone) {
     VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_B);
     ASSERT_EQ(s.tutorialSkipped, 1) << "B skips the tutorial";
     VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_EQ(s.questionCard, kQuestionLeaveGame) << "Back asks first";
+    VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(s.newHighscore, 1);
 
     tapTimes(SDL_CONTROLLER_BUTTON_DPAD_UP, 2); // B

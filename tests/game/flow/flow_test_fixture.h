@@ -64,6 +64,15 @@ protected:
         keys_[VoZerada::toInt(code)].down = down;
     }
 
+    /// A tap of Return, which answers a question card with its first
+    /// button: the result of its frame and of the next.
+    bool answerWithReturn() {
+        setKey(ZuKeyCode::Return, true);
+        const bool running = runFor(16);
+        setKey(ZuKeyCode::Return, false);
+        return running && runFor(16);
+    }
+
     /// Runs frames of 16 ms for `ms` milliseconds; the result of the last.
     bool runFor(std::uint32_t ms) {
         bool running = true;

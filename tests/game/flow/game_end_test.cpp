@@ -214,14 +214,12 @@ TEST_F(GameEndTest, HowTheGameEndedTitlesTheCard) {
             winGame(s);
             break;
         case card::Ending::left:
-            setKey(ZuKeyCode::Escape, true);
+            tap(ZuKeyCode::Escape);
+            ASSERT_EQ(s.questionCard, kQuestionLeaveGame);
             break;
         }
-        setKey(ZuKeyCode::Return, true); // asks for the card at once
-        ASSERT_TRUE(runFor(16));
-        setKey(ZuKeyCode::Return, false);
-        setKey(ZuKeyCode::Escape, false);
-        ASSERT_TRUE(runFor(16));
+        // Leaves a game asked about; asks for any other's card at once.
+        ASSERT_TRUE(answerWithReturn());
         if (what == "left without one") {
             EXPECT_EQ(s.screenMode, kScreenModeTitle) << "nothing to keep: the menu at once";
             continue;

@@ -119,6 +119,11 @@ protected:
         case Exit::modeThreeWin:
             break;
         }
+        ASSERT_TRUE(frame());
+        if (exit == Exit::closeButton || exit == Exit::escape) {
+            ASSERT_EQ(s.questionCard, kQuestionLeaveGame) << "asked first";
+            answerLeave();
+        }
         leaveTheEndCard(20);
     }
 
@@ -131,6 +136,16 @@ protected:
             }
             ASSERT_TRUE(frame());
         }
+    }
+
+    /// Return on the leave card, with Escape and the mouse's button let go.
+    void answerLeave() {
+        setKey(ZuKeyCode::Escape, false);
+        mouse_.down[button::Left] = false;
+        ASSERT_TRUE(frame());
+        setKey(ZuKeyCode::Return, true);
+        ASSERT_TRUE(frame());
+        setKey(ZuKeyCode::Return, false);
     }
 
     VoZerada::ZuKeyState keys_{};
@@ -184,8 +199,9 @@ TEST_F(GameExitsTest, EveryExitLeavesNothingToTheSettingsOrTheNextGame) {
 
         setKey(ZuKeyCode::Escape, true);
         ASSERT_TRUE(frame());
-        setKey(ZuKeyCode::Escape, false);
+        answerLeave();
         ASSERT_TRUE(frame());
+        ASSERT_FALSE(gameRunning(s));
         s.newHighscore = 0;
     }
 }

@@ -53,8 +53,8 @@ TEST_F(ScreenFlowTest, PauseWithoutItsPictureStillPauses) {
 }
 
 // Escape on a page goes back to the main menu, as the page's back button
-// does; only on the main menu does it end the program.
-TEST_F(ScreenFlowTest, EscapeLeavesAPageAndEndsTheProgramFromTheMainMenu) {
+// does; on the main menu it asks before it ends the program.
+TEST_F(ScreenFlowTest, EscapeLeavesAPageAndAsksOnTheMainMenu) {
     openArchive(flowPictures());
     struct Case {
         std::int32_t screenMode;
@@ -78,11 +78,13 @@ TEST_F(ScreenFlowTest, EscapeLeavesAPageAndEndsTheProgramFromTheMainMenu) {
         EXPECT_TRUE(runFor(16));
     }
     setKey(ZuKeyCode::Escape, true);
-    EXPECT_FALSE(runFor(16)) << "the main menu";
-    EXPECT_EQ(world_.flow.runningFlag, 0);
+    EXPECT_TRUE(runFor(100)) << "the main menu asks, held or not";
+    EXPECT_EQ(world_.state.questionCard, kQuestionQuit);
+    EXPECT_EQ(world_.state.menuPage, kMenuPageMain);
+    EXPECT_EQ(world_.flow.runningFlag, 1);
 }
 
-TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
+TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameAnsweredWithLeaveReturnsToTheUnpausedTitle) {
     openArchive(flowPictures());
     world_.state.tileStyle = 198; // the player's tile set
     for (const bool closeButton : {false, true}) {
@@ -100,6 +102,9 @@ TEST_F(ScreenFlowTest, EscapeOrCloseButtonInAGameReturnsToTheUnpausedTitle) {
             setKey(ZuKeyCode::Escape, true);
             ASSERT_TRUE(runFor(16));
         }
+        ASSERT_EQ(world_.state.questionCard, kQuestionLeaveGame);
+        ASSERT_TRUE(answerWithReturn());
+        EXPECT_EQ(world_.state.questionCard, kNoQuestion);
         EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
         EXPECT_EQ(world_.state.menuPage, kMenuPageMain);
         EXPECT_EQ(world_.state.paused, 0) << "the next game must not begin paused";
@@ -127,6 +132,7 @@ TEST_F(ScreenFlowTest, LeavingAGameDuringASmoothDropKeepsTheSmoothFallStyle) {
     ASSERT_EQ(world_.state.fallMode, kFallModeSmoothDrop) << "the drop is held";
     setKey(ZuKeyCode::Escape, true);
     ASSERT_TRUE(runFor(16));
+    ASSERT_TRUE(answerWithReturn());
     EXPECT_EQ(world_.state.screenMode, kScreenModeTitle);
     EXPECT_EQ(world_.state.fallMode, kFallModeSmooth) << "the next game falls at its own speed";
     EXPECT_EQ(world_.state.dropHeld, 0);
@@ -218,7 +224,9 @@ TEST_F(ScreenFlowTest, ATimedGameCountsOnlyTheMinutesItRuns) {
 TEST_F(ScreenFlowTest, LeavingAGameWithoutTheTitlePictureEndsTheProgram) {
     startPlaying();
     setKey(ZuKeyCode::Escape, true);
-    EXPECT_FALSE(runFor(16));
+    ASSERT_TRUE(runFor(16)) << "asked first";
+    EXPECT_FALSE(answerWithReturn());
+    EXPECT_EQ(world_.flow.runningFlag, 0);
 }
 
 TEST_F(ScreenFlowTest, BackgroundWindowIsDrawnButNothingElseRuns) {
@@ -236,11 +244,13 @@ TEST_F(ScreenFlowTest, BackgroundWindowIsDrawnButNothingElseRuns) {
     EXPECT_EQ(world_.state.currentKeyCode, -1) << "keys are not mapped";
 
     world_.state.screenMode = kScreenModeTitle;
+    world_.state.menuPage = kMenuPageMain;
     ASSERT_TRUE(runFor(500));
     EXPECT_EQ(world_.flow.titleFrame, 0) << "title timers stand still too";
 
     hasFocus_ = true;
-    EXPECT_FALSE(runFor(16)) << "with focus back, the held Escape ends the program";
+    EXPECT_TRUE(runFor(16));
+    EXPECT_EQ(world_.state.questionCard, kQuestionQuit) << "with focus back, the held Escape asks";
 }
 
 TEST_F(ScreenFlowTest, DrawingPassRunsOnlyWhenTheClockMoved) {

@@ -357,6 +357,23 @@ TEST_F(InputMappingTest, CloseButtonIsClickedOnlyDuringAGameWhileTheLeftButtonIs
     EXPECT_EQ(state.closeClicked, 0);
 }
 
+// Under the question card the close and pause buttons of the play screen do
+// nothing: the card is answered with its own buttons.
+TEST_F(InputMappingTest, PlayScreenButtonsDoNothingUnderAQuestionCard) {
+    inGame(kControlsMouse);
+    state.questionCard = kQuestionLeaveGame;
+    for (const std::int32_t paused : {0, 1}) {
+        SCOPED_TRACE(paused);
+        state.paused = paused;
+        sampleMouse(state, mouseAt(770, 30, {button::Left}), 0);
+        EXPECT_EQ(state.closeClicked, 0) << "close";
+        sampleMouse(state, mouseAt(0, 0), 0);
+        sampleMouse(state, mouseAt(130, 30, {button::Left}), 0);
+        EXPECT_EQ(state.paused, paused) << "pause";
+        sampleMouse(state, mouseAt(0, 0), 0);
+    }
+}
+
 TEST_F(InputMappingTest, PauseButtonTogglesOncePerPressHoweverLongItIsHeld) {
     inGame(kControlsKeyboard);
     const ZuMouseState pressed = mouseAt(130, 30, {button::Left});

@@ -138,6 +138,14 @@ TEST(PadKeysTest, EachScreenGetsTheKeysItsPadButtonsStandFor) {
         {"menu: A acts", C::Menu, {{kA}, {}}, {K::Return}},
         {"menu: B goes back", C::Menu, {{kB}, {}}, {K::Escape}},
         {"menu: no play keys", C::Menu, {{ZuPadButton::Start, ZuPadButton::X}, {}}, {}},
+        {"question: the directions move the highlight",
+         C::Question,
+         {{ZuPadButton::DpadLeft}, {D::Right}},
+         {K::Left, K::Right}},
+        {"question: A answers as Return", C::Question, {{kA}, {}}, {K::Return}},
+        {"question: B answers as Escape", C::Question, {{kB}, {}}, {K::Escape}},
+        {"question: Back answers as Escape", C::Question, {{ZuPadButton::Back}, {}}, {K::Escape}},
+        {"question: no play keys", C::Question, {{ZuPadButton::Start, ZuPadButton::X}, {}}, {}},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,6 +233,7 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         std::int32_t tutorialPage;
         std::int32_t paused;
         PadContext expected;
+        std::int32_t questionCard = kNoQuestion;
         std::int32_t gameOverCard = 0;
     };
     const Case cases[] = {
@@ -232,13 +241,23 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         {"a paused game", kScreenModeGame, kMenuPageGame, 0, 4, 1, PadContext::Play},
         {"a tutorial card", kScreenModeGame, kMenuPageGame, 0, 1, 0, PadContext::Tutorial},
         {"a paused game hides the card", kScreenModeGame, kMenuPageGame, 0, 1, 1, PadContext::Play},
-        {"the ended game's card", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Menu, 1},
-        {"its name entry", kScreenModeGame, kMenuPageGame, 1, 4, 0, PadContext::NameEntry, 1},
+        {"the ended game's card", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Menu,
+         kNoQuestion, 1},
+        {"its name entry", kScreenModeGame, kMenuPageGame, 1, 4, 0, PadContext::NameEntry,
+         kNoQuestion, 1},
         {"the main menu", kScreenModeTitle, kMenuPageMain, 0, 0, 0, PadContext::MainMenu},
         {"a name awaited", kScreenModeTitle, kMenuPageMain, 1, 0, 0, PadContext::NameEntry},
         {"the options", kScreenModeTitle, kMenuPageOptions, 0, 0, 0, PadContext::Menu},
         {"the highscores", kScreenModeTitle, kMenuPageHighscores, 0, 0, 0, PadContext::Menu},
         {"the peg board", kScreenModePegBoard, kMenuPagePegBoard, 0, 0, 0, PadContext::Menu},
+        {"asked to leave a game", kScreenModeGame, kMenuPageGame, 0, 4, 0, PadContext::Question,
+         kQuestionLeaveGame},
+        {"asked to leave a paused game", kScreenModeGame, kMenuPageGame, 0, 4, 1,
+         PadContext::Question, kQuestionLeaveGame},
+        {"asked to leave during the tutorial", kScreenModeGame, kMenuPageGame, 0, 1, 0,
+         PadContext::Question, kQuestionLeaveGame},
+        {"asked to quit", kScreenModeTitle, kMenuPageMain, 0, 0, 0, PadContext::Question,
+         kQuestionQuit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,6 +267,7 @@ TEST(PadKeysTest, TheScreenComesFromTheGameState) {
         state->newHighscore = c.newHighscore;
         state->tutorialPage = c.tutorialPage;
         state->paused = c.paused;
+        state->questionCard = c.questionCard;
         state->gameOverCard = c.gameOverCard;
         EXPECT_EQ(padContextOf(*state), c.expected);
     }

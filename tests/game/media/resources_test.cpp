@@ -48,7 +48,8 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",   "boni.png",
                                                 "back0_0_0.png",   "pause.png",
                                                 "keysheet_en.png", "keylabels_en.png",
                                                 "hsmodes_en.png",  "modegoals_en.png",
-                                                "rubble.png",      "endcard_en.png"};
+                                                "rubble.png",      "endcard_en.png",
+                                                "questions_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.
