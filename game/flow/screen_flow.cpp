@@ -99,20 +99,6 @@ void stampAllTimers(GameState& state, std::uint32_t nowMs) {
     state.timerStamps.fill(nowMs);
 }
 
-/// Notes a qualifying score, and leaves nothing of the game behind (the
-/// clean-up every way out of a game shares): the next game does not begin
-/// paused or at drop speed, the title timers run again.
-void leaveGame(GameWorld& world) {
-    noteGameEndForHighscore(world.highscores, world.state);
-    endGame(world.state);
-}
-
-void showMainMenu(GameState& state) {
-    state.screenMode = kScreenModeTitle;
-    state.menuPage = kMenuPageMain;
-    state.hoverId = 0;
-}
-
 bool onMainMenu(const GameState& state) {
     return state.screenMode == kScreenModeTitle && state.menuPage == kMenuPageMain;
 }
@@ -444,15 +430,6 @@ bool answerQuestion(GameWorld& world, QuestionAnswer answer) {
         return false;
     }
     return true;
-}
-
-bool returnToTitle(GameWorld& world) {
-    if (world.state.screenMode == kScreenModeTitle) {
-        return true;
-    }
-    leaveGame(world);
-    showMainMenu(world.state);
-    return loadTitlePicture(world.resources);
 }
 
 void stepTitleBlink(ScreenFlow& flow) {

@@ -80,12 +80,6 @@ void storePendingChoices(GameWorld& world);
 /// title picture): `flow.runningFlag` is then 0.
 [[nodiscard]] bool answerQuestion(GameWorld& world, QuestionAnswer answer);
 
-/// Leaves the running game (or the peg board) for the title's main menu:
-/// notes a qualifying score for the name entry, ends the pause and loads the
-/// title picture. Nothing on the title screen itself. False when the title
-/// picture cannot be loaded.
-bool returnToTitle(GameWorld& world);
-
 /// The 50 ms and 100 ms title timers (animation frame, tick, toggle and
 /// blink), fired from the stamps in `state` at `nowMs`.
 void advanceTitleTimers(GameWorld& world, std::uint32_t nowMs);

@@ -97,13 +97,18 @@ TEST_F(TextureHandleTest, ReleaseFirstDropsTheOldHandleEvenWhenTheNewNameIsMissi
     EXPECT_EQ(slot, previous);
     EXPECT_EQ(previous->referenceCount(), 1);
 
-    // Reloading the same picture into its slot: released (unloaded), then
-    // loaded again for the new handle.
+    // Reloading the same picture into its slot: the slot's handle is
+    // released, then the picture loaded again for a new handle. The test
+    // keeps the old handle alive, so that the new one cannot take its
+    // freed place and look like it.
+    previous->AddRef();
     EXPECT_EQ(CreateTextureFromFile(nullptr, "tile.png", 0, 0, &slot, true), 1);
     ASSERT_NE(slot, nullptr);
     EXPECT_NE(slot, previous);
+    EXPECT_EQ(previous->referenceCount(), 1) << "the slot's hold was released";
     EXPECT_TRUE(catalogue_->find("tile.png")->isLoaded());
     EXPECT_EQ(slot->Release(), 0);
+    EXPECT_EQ(previous->Release(), 0);
 }
 
 TEST_F(TextureHandleTest, APictureListedButUnreadableCreatesNothing) {

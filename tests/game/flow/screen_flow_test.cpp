@@ -332,11 +332,5 @@ TEST_F(ScreenFlowTest, TitleTimersAndBlink) {
     EXPECT_LT(flow.blinkCountdown, 70);
 }
 
-TEST_F(ScreenFlowTest, ReturnToTitleDoesNothingOnTheTitle) {
-    world_.state.gameScore = 5'000'000;
-    EXPECT_TRUE(returnToTitle(world_));
-    EXPECT_EQ(world_.state.newHighscore, 0);
-}
-
 } // namespace
 } // namespace plorix

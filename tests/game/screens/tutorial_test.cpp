@@ -57,7 +57,7 @@ TEST_F(TutorialTest, ASkippedTutorialShowsAgainAtTheNextGame) {
     EXPECT_EQ(state().tutorialPage, 0);
     tutorialFrame(kSkipAt, false);
 
-    ASSERT_TRUE(returnToTitle(world_));
+    ASSERT_TRUE(leaveRunningGame(world_));
     startAGame();
     EXPECT_EQ(state().tutorialSkipped, 0);
     EXPECT_EQ(state().tutorialPage, 0);
@@ -84,7 +84,7 @@ TEST_F(TutorialTest, ReadToTheEndOnceItIsStoredAndNeverShownAgain) {
     tutorialFrame(kSkipAt, true);
     EXPECT_EQ(state().tutorialSkipped, 0) << "a finished tutorial has no buttons";
 
-    ASSERT_TRUE(returnToTitle(world_));
+    ASSERT_TRUE(leaveRunningGame(world_));
     startAGame();
     EXPECT_EQ(state().tutorialPage, 4);
     EXPECT_FALSE(tutorialShowing(state()));
