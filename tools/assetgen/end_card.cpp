@@ -81,15 +81,7 @@ void cardButton(cairo_t* cr, double x, double y, LayoutSize size, std::string_vi
 void drawBody(cairo_t* cr) {
     const double w = card::kCardSize.width;
     const double h = card::kCardSize.height;
-    PanelStyle ps;
-    ps.top = hex(0x2E2680);
-    ps.bottom = hex(0x120E3A);
-    ps.rim = ui::kGold;
-    ps.alpha = 0.97;
-    ps.radiusPx = 20;
-    ps.rimWidthPx = 3;
-    ps.shadowAlpha = 0.0;
-    panel(cr, 3, 3, w - 6, h - 6, ps);
+    overlayCard(cr, w, h, 0.97);
     for (const int y : {90, 256}) {
         cairo_rectangle(cr, 24, y, w - 48, 1.5);
         setColour(cr, ui::kRim, 0.45);
@@ -116,12 +108,7 @@ void drawTitles(cairo_t* cr) {
                  {card::Ending::timeUp, "Time is up"},
                  {card::Ending::won, "Rubble cleared!"},
                  {card::Ending::left, "Game ended"}}};
-    DisplayStyle d;
-    d.sizePx = 31;
-    d.top = hex(0xFFF6C8);
-    d.bottom = ui::kGold;
-    d.outline = hex(0x1A1040);
-    d.outlineWidthPx = 4;
+    const DisplayStyle d = cardTitleStyle(31);
     for (const auto& [ending, text] : kTitles) {
         const LayoutRect cell = card::titleSource(ending);
         drawDisplayText(cr, text, cell.left + cell.width() / 2.0, cell.top + 34, Align::Centre, d);
