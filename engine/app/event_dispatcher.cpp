@@ -102,6 +102,41 @@ ZuEventDispatcher::~ZuEventDispatcher() {
 void ZuEventDispatcher::setLogicalSize(int widthPx, int heightPx) {
     logicalWidth_ = widthPx;
     logicalHeight_ = heightPx;
+    mapPointerAgain();
+}
+
+void ZuEventDispatcher::setPictureFit(ZuPictureFit fit) {
+    pictureFit_ = fit;
+    mapPointerAgain();
+}
+
+void ZuEventDispatcher::mapPointerAgain() {
+    if (pointerSeen_) {
+        (void)placePointer(pointerWindowX_, pointerWindowY_);
+    }
+}
+
+ZuPixelRect ZuEventDispatcher::shownPicture() const {
+    const WindowSize size = windowSizeOf(window_);
+    const ZuPixelRect shown =
+        fittedPicture(size.widthPx, size.heightPx, logicalWidth_, logicalHeight_, pictureFit_);
+    if (shown.empty()) { // no logical size yet: the whole window
+        return {0, 0, size.widthPx, size.heightPx};
+    }
+    return shown;
+}
+
+bool ZuEventDispatcher::placePointer(int windowX, int windowY) {
+    pointerWindowX_ = windowX;
+    pointerWindowY_ = windowY;
+    pointerSeen_ = true;
+    const ZuPicturePoint at =
+        picturePointAt(windowX, windowY, shownPicture(), logicalWidth_, logicalHeight_);
+    mouseState_.x = at.xPx;
+    mouseState_.y = at.yPx;
+    mouseState_.fx = at.fx;
+    mouseState_.fy = at.fy;
+    return at.onPicture;
 }
 
 bool ZuEventDispatcher::isKeyDown(int code) const {
@@ -226,6 +261,7 @@ void ZuEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESIZED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         resizeSignal(event.data1, event.data2);
+        mapPointerAgain();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         activitySignal(ZuActivityEventType::FocusGained);
@@ -264,30 +300,30 @@ void ZuEventDispatcher::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void ZuEventDispatcher::handleMouseMotion(const SDL_MouseMotionEvent& event) {
-    const WindowSize size = windowSizeOf(window_);
-    ZuPixelRect shown =
-        fittedPicture(size.widthPx, size.heightPx, logicalWidth_, logicalHeight_, pictureFit_);
-    if (shown.empty()) { // no logical size yet: the whole window
-        shown = {0, 0, size.widthPx, size.heightPx};
-    }
-    const ZuPicturePoint at =
-        picturePointAt(event.x, event.y, shown, logicalWidth_, logicalHeight_);
-    mouseState_.x = at.xPx;
-    mouseState_.y = at.yPx;
+    const ZuPixelRect shown = shownPicture();
+    (void)placePointer(event.x, event.y);
     mouseState_.dx = scaleToLogical(event.xrel, logicalWidth_, shown.width());
     mouseState_.dy = scaleToLogical(event.yrel, logicalHeight_, shown.height());
-    mouseState_.fx = at.fx;
-    mouseState_.fy = at.fy;
     mouseState_.fdx = fractionOf(event.xrel, shown.width());
     mouseState_.fdy = fractionOf(event.yrel, shown.height());
     mouseSignal(mouseEventFromState(ZuMouseButton::None, ZuMouseAction::Move), mouseState_);
 }
 
 void ZuEventDispatcher::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    // Where the button went, not where the pointer last moved: a window
+    // resized or refitted since then has put the picture elsewhere.
+    const bool onPicture = placePointer(event.x, event.y);
+    const bool pressed = event.state == SDL_PRESSED;
     const int button = engineButton(event.button);
+    const auto index = static_cast<std::size_t>(button);
+    const bool held = button != ZuMouseButton::None && mouseState_.down[index];
+    // A bar shows nothing to press: a press there, or the release of one,
+    // reaches nothing. A button pressed on the picture still lets go there.
+    if (!onPicture && (pressed || !held)) {
+        return;
+    }
     if (button != ZuMouseButton::None) {
-        const auto index = static_cast<std::size_t>(button);
-        if (event.state == SDL_PRESSED) {
+        if (pressed) {
             mouseState_.down[index] = true;
             quickButtons_.press(index);
         } else if (!quickButtons_.deferRelease(index)) {

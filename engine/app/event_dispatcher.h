@@ -63,9 +63,18 @@ public:
     /// How the picture sits in the window, as the presenter shows it: mouse
     /// positions and the fractions fx, fy are of the picture shown, a point
     /// on a bar or outside the window reading as the picture's nearest
-    /// edge. Keeps the shape unless told otherwise.
-    void setPictureFit(ZuPictureFit fit) { pictureFit_ = fit; }
+    /// edge. A button pressed on a bar presses nothing: neither the state
+    /// nor the signal hears of it, and its release only lets go of a button
+    /// pressed on the picture. Keeps the shape unless told otherwise; a
+    /// change maps the pointer again.
+    void setPictureFit(ZuPictureFit fit);
     [[nodiscard]] ZuPictureFit pictureFit() const { return pictureFit_; }
+
+    /// Maps the pointer's last window position again through the fit in
+    /// force, as after a resize, a fullscreen switch or a new fit: the
+    /// picture moved under a pointer that did not. Nothing before the
+    /// pointer was first seen.
+    void mapPointerAgain();
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
@@ -159,12 +168,21 @@ private:
     void handleMouseWheel(const SDL_MouseWheelEvent& event);
     void handleUserEvent(const SDL_UserEvent& event);
     [[nodiscard]] ZuMouseEvent mouseEventFromState(int button, int action) const;
+    /// The window rectangle the picture is shown in now.
+    [[nodiscard]] ZuPixelRect shownPicture() const;
+    /// Puts the pointer at window pixel (`windowX`, `windowY`) as the
+    /// picture sees it; whether that point is on the picture.
+    bool placePointer(int windowX, int windowY);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     int logicalWidth_ = 0;
     int logicalHeight_ = 0;
     ZuPictureFit pictureFit_ = ZuPictureFit::KeepShape;
+    /// The pointer's last window position, from its last motion or button.
+    int pointerWindowX_ = 0;
+    int pointerWindowY_ = 0;
+    bool pointerSeen_ = false;
     ZuKeyState keyState_;
     ZuMouseState mouseState_;
     ZuFingerState fingerState_;

@@ -167,8 +167,8 @@ struct ZuMouseState {
 };
 
 /// A mouse motion, button or wheel event. The eight position values are those
-/// of the state at the time of the event (a button press before any motion
-/// reports 0, 0).
+/// of the state at the time of the event; a button event has put the
+/// position where the button went (a wheel before any motion reports 0, 0).
 struct ZuMouseEvent {
     int x = 0;
     int y = 0;

@@ -53,6 +53,8 @@ ZuPicturePoint picturePointAt(int windowX, int windowY, const ZuPixelRect& fitte
                                  fitted.height());
     point.fx = static_cast<double>(inX) / fitted.width();
     point.fy = static_cast<double>(inY) / fitted.height();
+    point.onPicture = windowX >= fitted.left && windowX < fitted.right && windowY >= fitted.top &&
+                      windowY < fitted.bottom;
     return point;
 }
 

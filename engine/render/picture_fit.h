@@ -28,12 +28,17 @@ struct ZuPicturePoint {
     int yPx = 0;     ///< picture row, 0 .. picture height - 1
     double fx = 0.0; ///< left edge of the window pixel across the shown picture, 0 .. below 1
     double fy = 0.0;
+    /// False on a bar or outside the window: the point shows where the
+    /// pointer is, at the picture's nearest edge, but a press there presses
+    /// nothing of the picture.
+    bool onPicture = false;
 };
 
 /// The picture point under window pixel (`windowX`, `windowY`) when the
 /// picture is shown at `fitted`. A point on a bar or outside the window
-/// counts as the nearest pixel of the picture's edge. All zero when
-/// `fitted` is empty; the pixel is 0 where the picture has no size.
+/// counts as the nearest pixel of the picture's edge and is not on the
+/// picture. All zero (and off the picture) when `fitted` is empty; the pixel
+/// is 0 where the picture has no size.
 [[nodiscard]] ZuPicturePoint picturePointAt(int windowX, int windowY, const ZuPixelRect& fitted,
                                             int pictureWidthPx, int pictureHeightPx);
 

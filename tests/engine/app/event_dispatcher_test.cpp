@@ -1,5 +1,6 @@
 #include "engine/app/event_dispatcher.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -99,10 +100,12 @@ protected:
         push(event);
     }
 
-    static void pushButton(Uint32 type, Uint8 button) {
+    static void pushButton(Uint32 type, Uint8 button, int x = 0, int y = 0) {
         SDL_Event event{};
         event.type = type;
         event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
         event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         push(event);
     }
@@ -384,27 +387,34 @@ TEST_F(EventDispatcherTest, PointerMapsThroughTheFittedPictureInEveryWindowShape
         int atX, atY;         // window point
         int expectX, expectY; // picture point
         double expectFx, expectFy;
+        bool presses; // on the picture, not on a bar or beyond the window
     };
     const Case cases[] = {
-        {"16:9 centre", 1600, 900, ZuPictureFit::KeepShape, 800, 450, 400, 300, 0.5, 0.5},
-        {"16:9 picture's corner", 1600, 900, ZuPictureFit::KeepShape, 200, 0, 0, 0, 0.0, 0.0},
-        {"16:9 inside", 1600, 900, ZuPictureFit::KeepShape, 350, 150, 100, 100, 0.125, 1.0 / 6},
-        {"16:9 left bar", 1600, 900, ZuPictureFit::KeepShape, 100, 450, 0, 300, 0.0, 0.5},
+        {"16:9 centre", 1600, 900, ZuPictureFit::KeepShape, 800, 450, 400, 300, 0.5, 0.5, true},
+        {"16:9 picture's corner", 1600, 900, ZuPictureFit::KeepShape, 200, 0, 0, 0, 0.0, 0.0, true},
+        {"16:9 inside", 1600, 900, ZuPictureFit::KeepShape, 350, 150, 100, 100, 0.125, 1.0 / 6,
+         true},
+        {"16:9 left bar", 1600, 900, ZuPictureFit::KeepShape, 100, 450, 0, 300, 0.0, 0.5, false},
         {"16:9 right bar", 1600, 900, ZuPictureFit::KeepShape, 1500, 899, 799, 599, 1199.0 / 1200,
-         899.0 / 900},
+         899.0 / 900, false},
         {"16:9 beyond the window", 1600, 900, ZuPictureFit::KeepShape, 2000, -40, 799, 0,
-         1199.0 / 1200, 0.0},
-        {"16:10 left bar", 1280, 800, ZuPictureFit::KeepShape, 50, 400, 0, 300, 0.0, 0.5},
-        {"16:10 right bar", 1280, 800, ZuPictureFit::KeepShape, 1250, 0, 799, 0, 1066.0 / 1067,
-         0.0},
-        {"tall centre", 600, 900, ZuPictureFit::KeepShape, 300, 450, 400, 300, 0.5, 0.5},
-        {"tall top bar", 600, 900, ZuPictureFit::KeepShape, 300, 100, 400, 0, 0.5, 0.0},
-        {"tall bottom bar", 600, 900, ZuPictureFit::KeepShape, 300, 800, 400, 598, 0.5,
-         449.0 / 450},
+         1199.0 / 1200, 0.0, false},
+        {"16:10 left bar", 1280, 800, ZuPictureFit::KeepShape, 50, 400, 0, 300, 0.0, 0.5, false},
+        {"16:10 right bar", 1280, 800, ZuPictureFit::KeepShape, 1250, 0, 799, 0, 1066.0 / 1067, 0.0,
+         false},
+        // A wide window's right bar beside CLOSE, whose picture column it reads as.
+        {"1280 x 500 right bar at the top", 1280, 500, ZuPictureFit::KeepShape, 1200, 5, 798, 6,
+         666.0 / 667, 0.01, false},
+        {"1280 x 500 last column", 1280, 500, ZuPictureFit::KeepShape, 972, 5, 798, 6, 666.0 / 667,
+         0.01, true},
+        {"tall centre", 600, 900, ZuPictureFit::KeepShape, 300, 450, 400, 300, 0.5, 0.5, true},
+        {"tall top bar", 600, 900, ZuPictureFit::KeepShape, 300, 100, 400, 0, 0.5, 0.0, false},
+        {"tall bottom bar", 600, 900, ZuPictureFit::KeepShape, 300, 800, 400, 598, 0.5, 449.0 / 450,
+         false},
         {"exact 4:3 corner", 800, 600, ZuPictureFit::KeepShape, 799, 599, 799, 599, 799.0 / 800,
-         599.0 / 600},
-        {"stretched 16:9", 1600, 900, ZuPictureFit::Stretch, 100, 450, 50, 300, 0.0625, 0.5},
-        {"stretched tall", 600, 900, ZuPictureFit::Stretch, 300, 100, 400, 66, 0.5, 1.0 / 9},
+         599.0 / 600, true},
+        {"stretched 16:9", 1600, 900, ZuPictureFit::Stretch, 100, 450, 50, 300, 0.0625, 0.5, true},
+        {"stretched tall", 600, 900, ZuPictureFit::Stretch, 300, 100, 400, 66, 0.5, 1.0 / 9, true},
     };
     for (const Case& c : cases) {
         SDL_SetWindowSize(window_, c.windowW, c.windowH);
@@ -412,7 +422,7 @@ TEST_F(EventDispatcherTest, PointerMapsThroughTheFittedPictureInEveryWindowShape
         dispatcher_->pollEvents(); // the size change
         mice_.clear();
         pushMotion(c.atX, c.atY, 0, 0);
-        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.atX, c.atY);
         dispatcher_->pollEvents();
 
         EXPECT_EQ(mouse().x, c.expectX) << c.name;
@@ -422,12 +432,17 @@ TEST_F(EventDispatcherTest, PointerMapsThroughTheFittedPictureInEveryWindowShape
         EXPECT_EQ(static_cast<int>(mouse().fx * 800), c.expectX)
             << c.name << ": as the game reads it";
         EXPECT_EQ(static_cast<int>(mouse().fy * 600), c.expectY) << c.name;
-        ASSERT_EQ(mice_.size(), 2U) << c.name;
-        EXPECT_EQ(mice_[1].event.action, ZuMouseAction::ButtonDown) << c.name;
-        EXPECT_EQ(mice_[1].event.x, c.expectX) << c.name << ": the click lands where it points";
-        EXPECT_EQ(mice_[1].event.y, c.expectY) << c.name;
-        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+        EXPECT_EQ(mouse().down[ZuMouseButton::Left], c.presses) << c.name;
+        ASSERT_EQ(mice_.size(), c.presses ? 2U : 1U) << c.name << ": a bar hears no press";
+        if (c.presses) {
+            EXPECT_EQ(mice_[1].event.action, ZuMouseAction::ButtonDown) << c.name;
+            EXPECT_EQ(mice_[1].event.x, c.expectX) << c.name << ": the click lands where it points";
+            EXPECT_EQ(mice_[1].event.y, c.expectY) << c.name;
+        }
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.atX, c.atY);
         dispatcher_->pollEvents();
+        EXPECT_FALSE(mouse().down[ZuMouseButton::Left]) << c.name;
+        EXPECT_EQ(mice_.size(), c.presses ? 3U : 1U) << c.name << ": nor its release";
     }
 }
 
@@ -475,16 +490,123 @@ TEST_F(EventDispatcherTest, ButtonBeforeAnyMotionReportsOrigin) {
     EXPECT_DOUBLE_EQ(mice_[0].event.fy, 0.0);
 }
 
-TEST_F(EventDispatcherTest, ButtonCarriesThePositionOfTheLastMotion) {
+TEST_F(EventDispatcherTest, ButtonCarriesItsOwnPositionNotTheLastMotions) {
     pushMotion(800, 450, 4, 2);
-    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 300);
     dispatcher_->pollEvents();
     ASSERT_EQ(mice_.size(), 2U);
-    EXPECT_EQ(mice_[1].event.x, 400);
-    EXPECT_EQ(mice_[1].event.y, 300);
-    EXPECT_EQ(mice_[1].event.dx, 2);
-    EXPECT_DOUBLE_EQ(mice_[1].event.fx, 0.5);
+    EXPECT_EQ(mice_[1].event.x, 200);
+    EXPECT_EQ(mice_[1].event.y, 200);
+    EXPECT_DOUBLE_EQ(mice_[1].event.fx, 0.25);
+    EXPECT_DOUBLE_EQ(mice_[1].event.fy, 1.0 / 3);
+    EXPECT_EQ(mice_[1].event.dx, 2) << "the motion is still the last motion's";
     EXPECT_DOUBLE_EQ(mice_[1].event.fdx, 4.0 / 1600.0);
+    EXPECT_EQ(mouse().x, 200) << "and the pointer stays where the button went";
+    EXPECT_EQ(mouse().y, 200);
+}
+
+// In a 1280 x 500 window the picture is 667 x 500 between bars of 306 and
+// 307 pixels. Whatever the order of press and release, only a press on the
+// picture holds the button, and a button held from the picture lets go
+// wherever it is released.
+TEST_F(EventDispatcherTest, PressesOnABarReachNothingAndHeldButtonsStillLetGo) {
+    SDL_SetWindowSize(window_, 1280, 500);
+    dispatcher_->setPictureFit(ZuPictureFit::KeepShape);
+    dispatcher_->pollEvents();
+    struct Point {
+        int x, y;
+    };
+    constexpr Point kRightBar{1275, 3};
+    constexpr Point kLeftBar{0, 250};
+    constexpr Point kPicture{640, 250};
+    struct Case {
+        const char* name;
+        Point press, release;
+        bool heldAfterPress;
+        std::vector<int> actions; // signalled
+    };
+    const Case cases[] = {
+        {"both on the right bar", kRightBar, kRightBar, false, {}},
+        {"both on the left bar", kLeftBar, kLeftBar, false, {}},
+        {"pressed on a bar, released on the picture",
+         kRightBar,
+         kPicture,
+         false,
+         {ZuMouseAction::ButtonUp}},
+        {"pressed on the picture, released on a bar",
+         kPicture,
+         kRightBar,
+         true,
+         {ZuMouseAction::ButtonDown, ZuMouseAction::ButtonUp}},
+        {"both on the picture",
+         kPicture,
+         kPicture,
+         true,
+         {ZuMouseAction::ButtonDown, ZuMouseAction::ButtonUp}},
+    };
+    for (const Case& c : cases) {
+        for (const Uint8 sdlButton : {Uint8{SDL_BUTTON_LEFT}, Uint8{SDL_BUTTON_RIGHT}}) {
+            const auto index = static_cast<std::size_t>(sdlButton == SDL_BUTTON_LEFT ? 0 : 1);
+            mice_.clear();
+            pushButton(SDL_MOUSEBUTTONDOWN, sdlButton, c.press.x, c.press.y);
+            dispatcher_->pollEvents();
+            EXPECT_EQ(mouse().down[index], c.heldAfterPress) << c.name;
+            pushButton(SDL_MOUSEBUTTONUP, sdlButton, c.release.x, c.release.y);
+            dispatcher_->pollEvents();
+            EXPECT_FALSE(mouse().down[index]) << c.name;
+            std::vector<int> actions;
+            for (const RecordedMouse& m : mice_) {
+                actions.push_back(m.event.action);
+            }
+            EXPECT_EQ(actions, c.actions) << c.name;
+        }
+    }
+    // The pointer itself still follows onto the bar, at the picture's edge.
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, kRightBar.x, kRightBar.y);
+    dispatcher_->pollEvents();
+    EXPECT_EQ(mouse().x, 798);
+    EXPECT_EQ(mouse().y, 3);
+}
+
+// The window is resized, refitted or its picture resized while the pointer
+// rests: the pointer then reads where it now is over the picture, before it
+// moves again.
+TEST_F(EventDispatcherTest, AChangedFitMapsTheRestingPointerAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(ZuEventDispatcher&, SDL_Window*)> change;
+        int expectX, expectY;
+    };
+    // From the stretched 1600 x 900 window the pointer rests at (1000, 300):
+    // picture point (500, 200).
+    const Case cases[] = {
+        {"the window resized",
+         [](ZuEventDispatcher&, SDL_Window* window) {
+             SDL_SetWindowSize(window, 1200, 450);
+             pushWindowEvent(SDL_GetWindowID(window), SDL_WINDOWEVENT_SIZE_CHANGED, 1200, 450);
+         },
+         666, 400},
+        {"the shape kept",
+         [](ZuEventDispatcher& d, SDL_Window*) {
+             d.setPictureFit(ZuPictureFit::KeepShape); // 1200 x 900 from x = 200
+         },
+         533, 200},
+        {"the picture resized",
+         [](ZuEventDispatcher& d, SDL_Window*) { d.setLogicalSize(400, 300); }, 250, 100},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(window_, 1600, 900);
+        dispatcher_->setLogicalSize(800, 600);
+        dispatcher_->setPictureFit(ZuPictureFit::Stretch);
+        pushMotion(1000, 300, 0, 0);
+        dispatcher_->pollEvents();
+        ASSERT_EQ(mouse().x, 500) << c.name;
+        ASSERT_EQ(mouse().y, 200) << c.name;
+        c.change(*dispatcher_, window_);
+        dispatcher_->pollEvents();
+        EXPECT_EQ(mouse().x, c.expectX) << c.name;
+        EXPECT_EQ(mouse().y, c.expectY) << c.name;
+    }
 }
 
 TEST_F(EventDispatcherTest, SideButtonsChangeNothing) {

@@ -104,6 +104,45 @@ TEST(PictureFit, PointerMapsBackThroughTheSameFitClampedAtTheEdges) {
     }
 }
 
+// A press belongs to the picture only where the picture is shown: every
+// point of a bar, and beyond the window, is refused, though it reads as the
+// picture's edge. The 1280 x 500 window has 306 and 307 pixel bars.
+TEST(PictureFit, OnlyPointsOnThePictureCanPressIt) {
+    struct Case {
+        const char* name;
+        int windowW, windowH;
+        ZuPictureFit fit;
+        int x, y;
+        bool onPicture;
+    };
+    const Case cases[] = {
+        {"wide, right bar by the top", 1280, 500, ZuPictureFit::KeepShape, 1275, 3, false},
+        {"wide, first pixel of the right bar", 1280, 500, ZuPictureFit::KeepShape, 973, 3, false},
+        {"wide, last column", 1280, 500, ZuPictureFit::KeepShape, 972, 3, true},
+        {"wide, first column", 1280, 500, ZuPictureFit::KeepShape, 306, 499, true},
+        {"wide, last pixel of the left bar", 1280, 500, ZuPictureFit::KeepShape, 305, 250, false},
+        {"wide, below the window", 1280, 500, ZuPictureFit::KeepShape, 640, 500, false},
+        {"wide, above the window", 1280, 500, ZuPictureFit::KeepShape, 640, -1, false},
+        {"tall, top bar", 600, 900, ZuPictureFit::KeepShape, 300, 224, false},
+        {"tall, top row", 600, 900, ZuPictureFit::KeepShape, 300, 225, true},
+        {"tall, bottom row", 600, 900, ZuPictureFit::KeepShape, 0, 674, true},
+        {"tall, bottom bar", 600, 900, ZuPictureFit::KeepShape, 0, 675, false},
+        {"exact, the corner", 800, 600, ZuPictureFit::KeepShape, 799, 599, true},
+        {"exact, past the corner", 800, 600, ZuPictureFit::KeepShape, 800, 599, false},
+        {"stretched, where the bar was", 1280, 500, ZuPictureFit::Stretch, 1275, 3, true},
+        {"stretched, past the window", 1280, 500, ZuPictureFit::Stretch, 1280, 3, false},
+    };
+    for (const Case& c : cases) {
+        const ZuPixelRect fit = fittedPicture(c.windowW, c.windowH, kPictureW, kPictureH, c.fit);
+        const ZuPicturePoint at = picturePointAt(c.x, c.y, fit, kPictureW, kPictureH);
+        EXPECT_EQ(at.onPicture, c.onPicture) << c.name;
+        EXPECT_GE(at.xPx, 0) << c.name;
+        EXPECT_LT(at.xPx, kPictureW) << c.name;
+    }
+    EXPECT_FALSE(picturePointAt(0, 0, ZuPixelRect{}, kPictureW, kPictureH).onPicture)
+        << "no picture shown, nothing to press";
+}
+
 // Where the picture is shown at least at its own size, every one of its
 // columns and rows can be pointed at: none is skipped between window pixels.
 TEST(PictureFit, EveryPixelOfALargerPictureCanBePointedAt) {

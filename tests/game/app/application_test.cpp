@@ -89,6 +89,8 @@ void pushQuitButton(SteppedApplication& app, bool down) {
     SDL_Event button{};
     button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     button.button.windowID = motion.motion.windowID;
+    button.button.x = motion.motion.x;
+    button.button.y = motion.motion.y;
     button.button.button = SDL_BUTTON_LEFT;
     button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     ASSERT_EQ(SDL_PushEvent(&button), 1);

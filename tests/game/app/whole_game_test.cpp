@@ -68,13 +68,18 @@ protected:
         event.motion.windowID = SDL_GetWindowID(app.window());
         event.motion.x = (x * width + width / 2) / 800;
         event.motion.y = (y * height + height / 2) / 600;
+        pointerWindowX_ = event.motion.x;
+        pointerWindowY_ = event.motion.y;
         push(event);
     }
 
+    /// The left button where the pointer was last moved to.
     static void leftButton(SteppedApplication& app, bool down) {
         SDL_Event event{};
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         event.button.windowID = SDL_GetWindowID(app.window());
+        event.button.x = pointerWindowX_;
+        event.button.y = pointerWindowY_;
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         push(event);
@@ -184,6 +189,10 @@ protected:
         ASSERT_TRUE(app.isQuitRequested()) << nameOf(ending);
         app.exit();
     }
+
+    /// The window point the pointer was last moved to.
+    static inline int pointerWindowX_ = 0;
+    static inline int pointerWindowY_ = 0;
 };
 
 TEST_F(WholeGameTest, APressActsOnTheScreenItBeganOnUntilReleased) {
