@@ -14,8 +14,9 @@ bool videoFellBackToNoDisplay(const char* currentDriver, const char* requestedDr
     return unseen && !asked;
 }
 
-bool windowTakesPixelsDirectly(const char* currentDriver) {
-    return currentDriver != nullptr && std::string_view(currentDriver) == "x11";
+bool windowTakesPixelsDirectly(const char* currentDriver, bool windowFormatKnown) {
+    return windowFormatKnown && currentDriver != nullptr &&
+           std::string_view(currentDriver) == "x11";
 }
 
 } // namespace plorix::platform

@@ -15,7 +15,10 @@ namespace plorix::platform {
 /// straight from memory (X11's shared-memory images). There SDL is to be
 /// told not to send window pixels through a graphics-card renderer, which
 /// repaints the whole window for each change and, without a card, does so
-/// in software; elsewhere (Wayland) that renderer is the only way.
-[[nodiscard]] bool windowTakesPixelsDirectly(const char* currentDriver);
+/// in software; elsewhere (Wayland) that renderer is the only way. Only
+/// where SDL knows the window's pixel format (`windowFormatKnown`): SDL's
+/// own window surface has none for a display of 10-bit channels, and there
+/// the renderer is the only way too.
+[[nodiscard]] bool windowTakesPixelsDirectly(const char* currentDriver, bool windowFormatKnown);
 
 } // namespace plorix::platform

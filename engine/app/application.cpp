@@ -75,9 +75,6 @@ void ZuApplication::initialiseSdl() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "No gamepad support: %s\n", SDL_GetError());
     }
-    if (plorix::platform::windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver())) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     // Without these the game simply runs silent.
     (void)Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     (void)Mix_OpenAudio(kAudioFrequencyHz, AUDIO_S16LSB, 1, kAudioChunkSamples);
@@ -91,6 +88,7 @@ void ZuApplication::createWindowAndRenderer() {
     if (window_ == nullptr) {
         exitOnInitFailure();
     }
+    chooseWindowSurface();
     fitWindowToDesktop();
 
     // The picture is drawn in memory and only its changes are sent to the
@@ -103,6 +101,18 @@ void ZuApplication::createWindowAndRenderer() {
         exitOnInitFailure();
     }
     presenter_ = new ZuWindowPresenter(window_);
+}
+
+// Before the window's surface is first asked for: SDL decides once how
+// windows take pixels.
+void ZuApplication::chooseWindowSurface() {
+    const bool formatKnown = SDL_GetWindowPixelFormat(window_) != SDL_PIXELFORMAT_UNKNOWN;
+    if (plorix::platform::windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver(), formatKnown)) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!formatKnown) {
+        std::fprintf(stderr, "SDL has no pixel format for this display's windows (10-bit colour?); "
+                             "the game is shown through SDL's default window surface.\n");
+    }
 }
 
 void ZuApplication::createServices() {

@@ -149,6 +149,7 @@ protected:
 private:
     void initialiseSdl();
     void createWindowAndRenderer();
+    void chooseWindowSurface();
     void createServices();
     void renderPass();
     /// Copies the finished picture out of the render target; false when it

@@ -3,11 +3,90 @@
 #include "engine/render/changed_regions.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace VoZerada {
 namespace {
 
 constexpr std::uint32_t kFallbackFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool isByteMask(Uint32 mask) {
+    return mask == 0x000000FFU || mask == 0x0000FF00U || mask == 0x00FF0000U || mask == 0xFF000000U;
+}
+
+/// Four bytes a pixel, each colour channel one whole byte: the pixels the
+/// scaler may write straight in.
+bool hasByteChannels(const SDL_PixelFormat& f) {
+    return f.BytesPerPixel == 4 && isByteMask(f.Rmask) && isByteMask(f.Gmask) &&
+           isByteMask(f.Bmask) && f.Rmask != f.Gmask && f.Gmask != f.Bmask && f.Rmask != f.Bmask;
+}
+
+/// A renderer of the window and the texture it shows, with the surface the
+/// picture is written in first; all of the window's size.
+struct RendererOutput {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+
+    RendererOutput() = default;
+    RendererOutput(const RendererOutput&) = delete;
+    RendererOutput& operator=(const RendererOutput&) = delete;
+    ~RendererOutput() {
+        dropPixels();
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+
+    void dropPixels() {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+
+    SDL_Surface* surfaceOfWindowSize() {
+        if (renderer == nullptr) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        }
+        int widthPx = 0;
+        int heightPx = 0;
+        if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &widthPx, &heightPx) != 0 ||
+            widthPx < 1 || heightPx < 1) {
+            return nullptr;
+        }
+        if (surface != nullptr && surface->w == widthPx && surface->h == heightPx) {
+            return surface;
+        }
+        dropPixels();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, kFallbackFormat);
+        texture = SDL_CreateTexture(renderer, kFallbackFormat, SDL_TEXTUREACCESS_STREAMING, widthPx,
+                                    heightPx);
+        if (surface == nullptr || texture == nullptr) {
+            dropPixels();
+        }
+        return surface;
+    }
+
+    void send(SDL_Surface* from, const std::vector<SDL_Rect>& rects) const {
+        if (from != surface || texture == nullptr) {
+            return;
+        }
+        for (const SDL_Rect& rect : rects) {
+            const auto* pixels = static_cast<const std::uint8_t*>(from->pixels) +
+                                 static_cast<std::ptrdiff_t>(rect.y) * from->pitch +
+                                 static_cast<std::ptrdiff_t>(rect.x) * 4;
+            (void)SDL_UpdateTexture(texture, &rect, pixels, from->pitch);
+        }
+        (void)SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+};
 
 SDL_Rect toSdl(const ZuPixelRect& rect) {
     return {rect.left, rect.top, rect.width(), rect.height()};
@@ -27,10 +106,34 @@ ZuPixelRect movedBy(ZuPixelRect rect, int dx, int dy) {
 
 } // namespace
 
-ZuWindowPresenter::ZuWindowPresenter(SDL_Window* window) : window_(window) {}
+ZuWindowOutput windowSurfaceOutput(SDL_Window* window) {
+    return {"The window's own surface", [window] { return SDL_GetWindowSurface(window); },
+            [window](SDL_Surface*, const std::vector<SDL_Rect>& rects) {
+                (void)SDL_UpdateWindowSurfaceRects(window, rects.data(),
+                                                   static_cast<int>(rects.size()));
+            }};
+}
+
+ZuWindowOutput windowRendererOutput(SDL_Window* window) {
+    auto output = std::make_shared<RendererOutput>();
+    output->window = window;
+    return {"A renderer of the window", [output] { return output->surfaceOfWindowSize(); },
+            [output](SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
+                output->send(surface, rects);
+            }};
+}
+
+ZuWindowPresenter::ZuWindowPresenter(SDL_Window* window)
+    : ZuWindowPresenter(
+          {windowSurfaceOutput(window), windowRendererOutput(window)},
+          [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }) {}
+
+ZuWindowPresenter::ZuWindowPresenter(std::vector<ZuWindowOutput> outputs,
+                                     std::function<void(const std::string& line)> report)
+    : outputs_(std::move(outputs)), report_(std::move(report)) {}
 
 ZuWindowPresenter::~ZuWindowPresenter() {
-    SDL_FreeSurface(fourByteCopy_);
+    SDL_FreeSurface(byteChannelCopy_);
 }
 
 void ZuWindowPresenter::setFit(ZuPictureFit fit) {
@@ -40,8 +143,28 @@ void ZuWindowPresenter::setFit(ZuPictureFit fit) {
     }
 }
 
+SDL_Surface* ZuWindowPresenter::outputSurface() {
+    while (outputIndex_ < outputs_.size()) {
+        const ZuWindowOutput& output = outputs_[outputIndex_];
+        SDL_Surface* surface = output.surface();
+        if (surface != nullptr || outputGaveSurface_) {
+            // One that worked before is only failing for a moment.
+            outputGaveSurface_ = outputGaveSurface_ || surface != nullptr;
+            return surface;
+        }
+        const bool last = outputIndex_ + 1 == outputs_.size();
+        if (report_) {
+            report_(output.name + " cannot show the game (" + SDL_GetError() + "); " +
+                    (last ? std::string("nothing else can, the window stays as it is.")
+                          : outputs_[outputIndex_ + 1].name + " shows it instead."));
+        }
+        ++outputIndex_;
+    }
+    return nullptr;
+}
+
 SDL_Surface* ZuWindowPresenter::windowSurface() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Surface* surface = outputSurface();
     if (surface == nullptr) {
         return nullptr;
     }
@@ -56,7 +179,7 @@ SDL_Surface* ZuWindowPresenter::windowSurface() {
 
 std::uint32_t ZuWindowPresenter::pictureFormat() {
     const SDL_Surface* surface = windowSurface();
-    if (surface == nullptr || surface->format->BytesPerPixel != 4) {
+    if (surface == nullptr || !hasByteChannels(*surface->format)) {
         return kFallbackFormat;
     }
     const SDL_PixelFormat& f = *surface->format;
@@ -78,21 +201,21 @@ std::uint32_t* ZuWindowPresenter::nextPicture(int widthPx, int heightPx) {
 }
 
 bool ZuWindowPresenter::prepareTarget(SDL_Surface* surface) {
-    if (surface->format->BytesPerPixel == 4) {
-        SDL_FreeSurface(fourByteCopy_);
-        fourByteCopy_ = nullptr;
+    if (hasByteChannels(*surface->format)) {
+        SDL_FreeSurface(byteChannelCopy_);
+        byteChannelCopy_ = nullptr;
         return true;
     }
-    if (fourByteCopy_ == nullptr || fourByteCopy_->w != surface->w ||
-        fourByteCopy_->h != surface->h) {
-        SDL_FreeSurface(fourByteCopy_);
-        fourByteCopy_ =
+    if (byteChannelCopy_ == nullptr || byteChannelCopy_->w != surface->w ||
+        byteChannelCopy_->h != surface->h) {
+        SDL_FreeSurface(byteChannelCopy_);
+        byteChannelCopy_ =
             SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFallbackFormat);
-        if (fourByteCopy_ != nullptr) {
-            (void)SDL_SetSurfaceBlendMode(fourByteCopy_, SDL_BLENDMODE_NONE);
+        if (byteChannelCopy_ != nullptr) {
+            (void)SDL_SetSurfaceBlendMode(byteChannelCopy_, SDL_BLENDMODE_NONE);
         }
     }
-    return fourByteCopy_ != nullptr;
+    return byteChannelCopy_ != nullptr;
 }
 
 bool ZuWindowPresenter::present() {
@@ -119,7 +242,7 @@ bool ZuWindowPresenter::present() {
     if (changed.empty()) {
         return false;
     }
-    SDL_Surface* target = fourByteCopy_ != nullptr ? fourByteCopy_ : surface;
+    SDL_Surface* target = byteChannelCopy_ != nullptr ? byteChannelCopy_ : surface;
     std::vector<SDL_Rect> rects;
     if (wholeWindowDue_) {
         rects = fillBars(target);
@@ -166,14 +289,15 @@ std::vector<SDL_Rect> ZuWindowPresenter::fillBars(SDL_Surface* target) const {
 }
 
 void ZuWindowPresenter::send(SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
-    if (fourByteCopy_ != nullptr) {
+    if (byteChannelCopy_ != nullptr) {
+        // SDL converts each pixel to the window's kind, whatever its channels.
         for (const SDL_Rect& rect : rects) {
             SDL_Rect from = rect;
             SDL_Rect to = rect;
-            SDL_BlitSurface(fourByteCopy_, &from, surface, &to);
+            SDL_BlitSurface(byteChannelCopy_, &from, surface, &to);
         }
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    outputs_[outputIndex_].send(surface, rects);
 }
 
 } // namespace VoZerada

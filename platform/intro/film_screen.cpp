@@ -43,10 +43,16 @@ bool FilmScreen::open() {
     // Software, as the game's own picture: scaling one film frame in memory
     // costs less than a graphics-card renderer does without a card, and it
     // keeps a software graphics library from taking tens of megabytes.
-    if (windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver())) {
+    // A display whose pixel format SDL does not know (10-bit colour) takes
+    // them through SDL's default window surface.
+    if (windowTakesPixelsDirectly(SDL_GetCurrentVideoDriver(),
+                                  SDL_GetWindowPixelFormat(window_) != SDL_PIXELFORMAT_UNKNOWN)) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) { // the window has no surface: whatever renderer it has
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (renderer_ == nullptr) {
         return false;
     }

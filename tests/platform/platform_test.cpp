@@ -105,5 +105,23 @@ TEST(VideoDriver, OnlyAnUnseenDriverNobodyAskedForIsAFallBack) {
     }
 }
 
+// Only X11 windows whose pixel format SDL knows take pixels without a
+// renderer: a 30-bit display's window would stay black.
+TEST(VideoDriver, PixelsGoStraightOnlyToAnX11WindowOfAKnownFormat) {
+    struct Case {
+        const char* current;
+        bool formatKnown;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"x11", true, true},       {"x11", false, false},  {"wayland", true, false},
+        {"wayland", false, false}, {"dummy", true, false}, {nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windowTakesPixelsDirectly(c.current, c.formatKnown), c.direct)
+            << (c.current ? c.current : "(none)") << (c.formatKnown ? " known" : " unknown");
+    }
+}
+
 } // namespace
 } // namespace plorix::platform
