@@ -107,7 +107,7 @@ ZuPixelRect movedBy(ZuPixelRect rect, int dx, int dy) {
 } // namespace
 
 ZuWindowOutput windowSurfaceOutput(SDL_Window* window) {
-    return {"The window's own surface", [window] { return SDL_GetWindowSurface(window); },
+    return {"the window's own surface", [window] { return SDL_GetWindowSurface(window); },
             [window](SDL_Surface*, const std::vector<SDL_Rect>& rects) {
                 (void)SDL_UpdateWindowSurfaceRects(window, rects.data(),
                                                    static_cast<int>(rects.size()));
@@ -117,7 +117,7 @@ ZuWindowOutput windowSurfaceOutput(SDL_Window* window) {
 ZuWindowOutput windowRendererOutput(SDL_Window* window) {
     auto output = std::make_shared<RendererOutput>();
     output->window = window;
-    return {"A renderer of the window", [output] { return output->surfaceOfWindowSize(); },
+    return {"a renderer of the window", [output] { return output->surfaceOfWindowSize(); },
             [output](SDL_Surface* surface, const std::vector<SDL_Rect>& rects) {
                 output->send(surface, rects);
             }};
@@ -154,9 +154,9 @@ SDL_Surface* ZuWindowPresenter::outputSurface() {
         }
         const bool last = outputIndex_ + 1 == outputs_.size();
         if (report_) {
-            report_(output.name + " cannot show the game (" + SDL_GetError() + "); " +
-                    (last ? std::string("nothing else can, the window stays as it is.")
-                          : outputs_[outputIndex_ + 1].name + " shows it instead."));
+            report_("The game cannot be shown on " + output.name + " (" + SDL_GetError() + "); " +
+                    (last ? std::string("nothing else can show it, the window stays as it is.")
+                          : "it is shown on " + outputs_[outputIndex_ + 1].name + " instead."));
         }
         ++outputIndex_;
     }

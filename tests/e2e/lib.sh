@@ -32,7 +32,9 @@ fail() {
 
 # --- The virtual screen ------------------------------------------------------
 
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+# A script may set `screen_depth` (30: 10-bit colour) before sourcing this.
+Xvfb -displayfd 5 -screen 0 "1024x768x${screen_depth:-24}" -nolisten tcp 5>"$work/display" \
+  2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break

@@ -134,7 +134,7 @@ TEST(WindowPresenter, AWayThatCannotShowIsSaidOnceAndPassedOver) {
     std::vector<std::string> said;
     {
         ZuWindowPresenter presenter(
-            {failingOutput("The window's own surface", "Unknown window pixel format"),
+            {failingOutput("the window's own surface", "Unknown window pixel format"),
              outputInto(tenBit.get(), &sends)},
             [&said](const std::string& line) { said.push_back(line); });
         for (int frame = 0; frame < 5; ++frame) {
@@ -144,14 +144,14 @@ TEST(WindowPresenter, AWayThatCannotShowIsSaidOnceAndPassedOver) {
         EXPECT_EQ(sends, 5);
     }
     ASSERT_EQ(said.size(), 1U);
-    EXPECT_NE(said[0].find("The window's own surface"), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("the window's own surface"), std::string::npos) << said[0];
     EXPECT_NE(said[0].find("Unknown window pixel format"), std::string::npos) << said[0];
     EXPECT_NE(said[0].find("the test window"), std::string::npos) << said[0];
     EXPECT_NE(rgbOf10(*tenBit, kWindowW / 2, kWindowH / 2), (Rgb{0, 0, 0}));
 
     said.clear();
-    ZuWindowPresenter nothing({failingOutput("The window's own surface", "no visual"),
-                               failingOutput("A renderer of the window", "no renderer")},
+    ZuWindowPresenter nothing({failingOutput("the window's own surface", "no visual"),
+                               failingOutput("a renderer of the window", "no renderer")},
                               [&said](const std::string& line) { said.push_back(line); });
     for (int frame = 0; frame < 5; ++frame) {
         drawPicture(nothing, frame);
