@@ -5,6 +5,7 @@
 #include "engine/assets/archive_reader.h"
 
 #include <SDL.h>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,32 @@
 #include <vector>
 
 namespace VoZerada {
+
+/// What a file on disk is, as the path names it (a link counts by what it
+/// points to).
+enum class ZuFileKind { regular, folder, namedPipe, characterDevice, blockDevice, socket, other };
+
+/// How a bounded read of a disk file ended.
+enum class ZuBoundedReadStatus {
+    /// `text` holds the whole file.
+    read,
+    /// Nothing is there (a link to nothing included).
+    missing,
+    /// Not a regular file (`kind` tells what it is); nothing was read.
+    notRegularFile,
+    /// Larger than the limit; at most the limit and one byte were read.
+    tooLarge,
+    /// The file could not be opened or read (`error` tells why).
+    failed,
+};
+
+/// The result of ZuAssetManager::readRegularFile.
+struct ZuBoundedRead {
+    ZuBoundedReadStatus status = ZuBoundedReadStatus::missing;
+    ZuFileKind kind = ZuFileKind::other;
+    std::string text;
+    std::error_code error;
+};
 
 /// Archive entries, index queries and save-folder files. Nothing throws:
 /// failures give false, a null stream, an empty listing or an untouched
@@ -87,6 +114,13 @@ public:
     /// Replaces `out` by the whole file; `out` is untouched when the file
     /// cannot be read.
     void readTextFile(const std::string& path, std::string& out) const;
+    /// Reads a regular file of at most `limitBytes` bytes whole. Special
+    /// files are refused before they are opened, and the file is opened
+    /// without blocking and checked again on its descriptor, so a named pipe
+    /// or a device never stalls or floods the read; no more than the limit
+    /// and one byte are ever read.
+    [[nodiscard]] ZuBoundedRead readRegularFile(const std::string& path,
+                                                std::size_t limitBytes) const;
     /// Atomic whole-file writes: a temporary file in the same folder, flushed
     /// and renamed over the old one. On failure the old file is intact and
     /// false is returned; `why`, when given, then holds the reason.

@@ -5,10 +5,15 @@
 #include "engine/assets/atomic_file.h"
 #include "platform/save_folder.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace VoZerada {
 namespace {
@@ -22,6 +27,82 @@ fs::file_type fileTypeAt(const std::string& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     return error ? fs::file_type::not_found : status.type();
+}
+
+ZuFileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return ZuFileKind::regular;
+    }
+    if (S_ISDIR(mode)) {
+        return ZuFileKind::folder;
+    }
+    if (S_ISFIFO(mode)) {
+        return ZuFileKind::namedPipe;
+    }
+    if (S_ISCHR(mode)) {
+        return ZuFileKind::characterDevice;
+    }
+    if (S_ISBLK(mode)) {
+        return ZuFileKind::blockDevice;
+    }
+    return S_ISSOCK(mode) ? ZuFileKind::socket : ZuFileKind::other;
+}
+
+/// Owns one open descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    [[nodiscard]] int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+ZuBoundedRead failedRead(int errorNumber) {
+    ZuBoundedRead result;
+    result.status = errorNumber == ENOENT || errorNumber == ENOTDIR ? ZuBoundedReadStatus::missing
+                                                                    : ZuBoundedReadStatus::failed;
+    result.error = std::error_code(errorNumber, std::generic_category());
+    return result;
+}
+
+// What `fd` (already checked to be a regular file) holds, up to the limit
+// and one byte, so that a file that grows while it is read is still caught.
+ZuBoundedRead readDescriptor(int fd, std::size_t limitBytes) {
+    ZuBoundedRead result;
+    result.kind = ZuFileKind::regular;
+    char chunk[65536];
+    while (result.text.size() <= limitBytes) {
+        const std::size_t want = std::min(sizeof chunk, limitBytes + 1 - result.text.size());
+        const ssize_t got = ::read(fd, chunk, want);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return failedRead(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        result.text.append(chunk, static_cast<std::size_t>(got));
+    }
+    result.status =
+        result.text.size() > limitBytes ? ZuBoundedReadStatus::tooLarge : ZuBoundedReadStatus::read;
+    return result;
+}
+
+ZuBoundedRead refusedKind(ZuFileKind kind, ZuBoundedReadStatus status) {
+    ZuBoundedRead result;
+    result.status = status;
+    result.kind = kind;
+    return result;
 }
 
 struct FileCloser {
@@ -76,6 +157,33 @@ void ZuAssetManager::readTextFile(const std::string& path, std::string& out) con
         return;
     }
     out = std::move(text);
+}
+
+ZuBoundedRead ZuAssetManager::readRegularFile(const std::string& path,
+                                              std::size_t limitBytes) const {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return failedRead(errno);
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return refusedKind(kindOfMode(named.st_mode), ZuBoundedReadStatus::notRegularFile);
+    }
+    // Without blocking: the path may have been swapped for a pipe since.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return failedRead(errno);
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) {
+        return failedRead(errno);
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return refusedKind(kindOfMode(opened.st_mode), ZuBoundedReadStatus::notRegularFile);
+    }
+    if (static_cast<std::uintmax_t>(opened.st_size) > limitBytes) {
+        return refusedKind(ZuFileKind::regular, ZuBoundedReadStatus::tooLarge);
+    }
+    return readDescriptor(fd.get(), limitBytes);
 }
 
 bool ZuAssetManager::writeTextFile(const std::string& path, const std::string& text,

@@ -14,6 +14,7 @@
 #include "game/play/play_conditions.h"
 #include "game/play/play_input.h"
 #include "game/saved/play_choices.h"
+#include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/keys_page.h"
 #include "game/screens/options_page.h"
@@ -368,6 +369,10 @@ bool startGame(GameWorld& world, const StartServices& services) {
     (void)seedSaveFolder(world.store);
     platform::seedRandom(platform::tickCountMs());
     WindowsLayer::SetBaseDirectory(world.store.folderPrefix());
+    // The settings file is read once for the whole start; a damaged or
+    // refused one is told and kept aside now, whether or not anything is
+    // written later.
+    const SettingsHold settingsReadOnce(world.store);
     readSettingsAtStart(world, services);
     world.highscores = loadAllHighscores(world.store);
     world.services = services;

@@ -60,6 +60,7 @@ Handling usableHandling(const Handling& handling) {
 }
 
 Handling readHandling(const SaveStore& store) {
+    const SettingsHold readOnce(store);
     Handling h;
     const auto read = [&store](std::string_view name, std::int32_t& field) {
         field = readSettingInt(store, name, field);
@@ -73,13 +74,14 @@ Handling readHandling(const SaveStore& store) {
 }
 
 bool storeHandling(const SaveStore& store, const Handling& handling) {
-    bool allWritten = writeSettingInt(store, key::kAutoShiftDelay, handling.autoShiftDelayMs);
-    allWritten =
-        writeSettingInt(store, key::kAutoShiftRate, handling.autoShiftRateMs) && allWritten;
-    allWritten =
-        writeSettingInt(store, key::kSoftDropRate, handling.softDropRowsPerSecond) && allWritten;
-    allWritten = writeSettingInt(store, key::kGhostPiece, handling.ghostPiece) && allWritten;
-    return writeSettingInt(store, key::kClassicHold, handling.classicHold) && allWritten;
+    const std::array<SettingEntry, 5> entries{{
+        {key::kAutoShiftDelay, handling.autoShiftDelayMs},
+        {key::kAutoShiftRate, handling.autoShiftRateMs},
+        {key::kSoftDropRate, handling.softDropRowsPerSecond},
+        {key::kGhostPiece, handling.ghostPiece},
+        {key::kClassicHold, handling.classicHold},
+    }};
+    return writeSettingInts(store, entries);
 }
 
 Handling handlingOf(const GameState& state) {

@@ -43,6 +43,7 @@ NameCode rowOf(const std::array<std::uint8_t, kHighscoreFileBytes>& bytes, int p
 
 HighscoreTable loadHighscores(const SaveStore& store) {
     HighscoreTable table;
+    const SettingsHold readOnce(store);
     for (int p = 0; p < kHighscorePlaces; ++p) {
         const auto i = static_cast<std::size_t>(p);
         table.rows[i].score =

@@ -5,6 +5,7 @@
 #include "game/saved/settings.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plorix {
 namespace {
@@ -93,6 +94,7 @@ KeyBindings usableKeyBindings(const KeyBindings& bindings) {
 }
 
 KeyBindings readKeyBindings(const SaveStore& store) {
+    const SettingsHold readOnce(store);
     KeyBindings stored{};
     for (std::size_t a = 0; a < kKeyActionCount; ++a) {
         stored[a] = readSettingInt(store, kKeyActionSettings[a], kShippedKeyBindings[a]);
@@ -101,11 +103,11 @@ KeyBindings readKeyBindings(const SaveStore& store) {
 }
 
 bool storeKeyBindings(const SaveStore& store, const KeyBindings& bindings) {
-    bool allWritten = true;
+    std::array<SettingEntry, kKeyActionCount> entries{};
     for (std::size_t a = 0; a < kKeyActionCount; ++a) {
-        allWritten = writeSettingInt(store, kKeyActionSettings[a], bindings[a]) && allWritten;
+        entries[a] = {kKeyActionSettings[a], bindings[a]};
     }
-    return allWritten;
+    return writeSettingInts(store, entries);
 }
 
 KeyBindings keyBindingsOf(const GameState& state) {

@@ -46,6 +46,7 @@ constexpr std::int32_t kLevelCodeDigits = static_cast<std::int32_t>(LevelCode{}.
 } // namespace
 
 PlayChoices readPlayChoices(const SaveStore& store) {
+    const SettingsHold readOnce(store);
     const PlayChoices first;
     const auto read = [&store](std::string_view name, std::int32_t firstValue, std::int32_t low,
                                std::int32_t high) {

@@ -18,6 +18,7 @@ struct SaveStore::RunNotes {
     std::set<std::string> topicsSaid;
     SaveMessageSink sink;
     bool folderUnusable = false;
+    SettingsHolding settings;
 };
 
 namespace {
@@ -138,6 +139,10 @@ void SaveStore::sayOnce(const std::string& topic, const std::string& message) co
 
 void SaveStore::setMessageSink(SaveMessageSink sink) const {
     notes_->sink = std::move(sink);
+}
+
+SettingsHolding& SaveStore::settingsHolding() const {
+    return notes_->settings;
 }
 
 SaveStore openSaveFolder(VoZerada::ZuAssetManager* assets, SaveMessageSink sink) {

@@ -17,6 +17,15 @@ class ZuAssetManager;
 
 namespace plorix {
 
+struct SettingsDocument;
+
+/// The settings file as SettingsHold (settings.h) keeps it for every copy
+/// of a store: read and parsed once while at least one hold lives.
+struct SettingsHolding {
+    std::shared_ptr<const SettingsDocument> document;
+    int holds = 0;
+};
+
 /// The player's settings (flat YAML mapping of key to scalar).
 inline constexpr std::string_view kSettingsFileName = "P4.ini.yaml";
 /// The highscore names and the mode labels of the same rows (150 bytes each).
@@ -68,6 +77,9 @@ public:
     void sayOnce(const std::string& topic, const std::string& message) const;
     /// Where the messages go; standard error unless replaced.
     void setMessageSink(SaveMessageSink sink) const;
+
+    /// The settings held for this store and its copies (settings.h).
+    [[nodiscard]] SettingsHolding& settingsHolding() const;
 
 private:
     struct RunNotes;

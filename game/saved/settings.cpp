@@ -2,29 +2,173 @@
 
 #include "engine/assets/asset_manager.h"
 
+#include <atomic>
+#include <filesystem>
 #include <set>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 #include <yaml-cpp/yaml.h>
 
 namespace plorix {
-namespace {
 
-constexpr std::string_view kDamagedSuffix = ".damaged";
-
-/// The settings as a mapping. `damaged` when the text has content that
-/// does not read as one mapping; the mapping then holds what its lines
-/// still give, and `recoveredKeys` names those entries in their order.
+/// The settings as read: every scalar by key, and what a write starts from.
 struct SettingsDocument {
+    /// The first scalar of each key; nothing for a key whose value is no
+    /// scalar (a null, a sequence, a mapping).
+    std::unordered_map<std::string, std::optional<std::string>> scalars;
+    /// True when every entry was a plain `Key: value` line: the entries are
+    /// then written back as such lines, in `plainEntries`.
+    bool plain = true;
+    std::vector<std::pair<std::string, std::string>> plainEntries;
+    /// Otherwise the mapping as parsed, or as salvaged from a damaged text.
     YAML::Node mapping{YAML::NodeType::Map};
+    /// The text has content that does not read as one mapping; `mapping`
+    /// holds what it still gives, `recoveredKeys` names those in order.
     bool damaged = false;
     std::vector<std::string> recoveredKeys;
 };
+
+namespace {
+
+constexpr std::string_view kDamagedSuffix = ".damaged";
+/// More copies than this are not made: the file then stays as it is.
+constexpr int kDamagedCopiesMax = 1000;
+/// The keys named in a message; the rest are counted.
+constexpr std::size_t kKeysNamedMax = 12;
+
+std::atomic<std::uint64_t> parseCount{0};
+
+namespace fs = std::filesystem;
+
+bool isKeyChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A scalar YAML reads exactly as written, as a plain value: letters,
+// digits and `_ . / + -`, not opening with an indicator, and no null word.
+bool isPlainValue(std::string_view value) {
+    if (value.empty() || value == "null" || value == "Null" || value == "NULL") {
+        return false;
+    }
+    for (const char c : value) {
+        if (!isKeyChar(c) && c != '.' && c != '/' && c != '+' && c != '-') {
+            return false;
+        }
+    }
+    const char first = value.front();
+    if (first == '-' || first == '+') {
+        return value.size() > 1 && isDigit(value[1]);
+    }
+    return first != '.';
+}
+
+enum class LineKind { nothing, entry, other };
+
+struct PlainLine {
+    LineKind kind = LineKind::other;
+    std::string_view key;
+    std::string_view value;
+};
+
+// One line as the quick reader sees it: blank or a comment, an unindented
+// `Key: value` with a plain key and value, or anything else (left to YAML).
+PlainLine readPlainLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line[start] == '#') {
+        return {LineKind::nothing, {}, {}};
+    }
+    std::size_t keyEnd = 0;
+    while (keyEnd < line.size() && isKeyChar(line[keyEnd])) {
+        ++keyEnd;
+    }
+    if (keyEnd == 0 || keyEnd + 2 > line.size() || line[keyEnd] != ':' || line[keyEnd + 1] != ' ') {
+        return {};
+    }
+    std::string_view value = line.substr(keyEnd + 2);
+    value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+    while (!value.empty() && value.back() == ' ') {
+        value.remove_suffix(1);
+    }
+    if (!isPlainValue(value)) {
+        return {};
+    }
+    return {LineKind::entry, line.substr(0, keyEnd), value};
+}
+
+// Calls `each` with every line of `text`, without its line break.
+template <typename Each> void forEachLine(std::string_view text, Each&& each) {
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        each(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+}
+
+// The whole text as plain lines, or nothing when any line is not one. A
+// settings file the game wrote itself always reads here, without YAML.
+std::optional<SettingsDocument> readPlainDocument(std::string_view text) {
+    SettingsDocument document;
+    bool plain = true;
+    forEachLine(text, [&](std::string_view line) {
+        if (!plain) {
+            return;
+        }
+        const PlainLine read = readPlainLine(line);
+        if (read.kind == LineKind::other) {
+            plain = false;
+        } else if (read.kind == LineKind::entry) {
+            document.plainEntries.emplace_back(read.key, read.value);
+            document.scalars.try_emplace(std::string(read.key), std::string(read.value));
+        }
+    });
+    if (!plain) {
+        return std::nullopt;
+    }
+    return document;
+}
+
+SettingsDocument documentOfMapping(const YAML::Node& root) {
+    SettingsDocument document;
+    document.plain = false;
+    document.mapping = root;
+    for (const auto& item : root) {
+        if (!item.first.IsScalar()) {
+            continue;
+        }
+        std::optional<std::string> value;
+        if (item.second.IsScalar()) {
+            value = item.second.Scalar();
+        }
+        document.scalars.try_emplace(item.first.Scalar(), std::move(value));
+    }
+    return document;
+}
 
 // One line read on its own as `Key: value` with a scalar key and value;
 // blanks and tabs before the key are left out, so a line indented too far
 // or by a tab still counts. Nothing when the line is anything else.
 std::optional<std::pair<YAML::Node, YAML::Node>> readEntryLine(std::string_view line) {
+    if (const PlainLine plain = readPlainLine(line); plain.kind == LineKind::entry) {
+        return std::make_pair(YAML::Node(std::string(plain.key)),
+                              YAML::Node(std::string(plain.value)));
+    }
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos || line[start] == '#') {
         return std::nullopt;
@@ -44,130 +188,186 @@ std::optional<std::pair<YAML::Node, YAML::Node>> readEntryLine(std::string_view 
     }
 }
 
-// The entries of a damaged text, line by line; the first of a key counts,
-// as it does in a mapping that reads.
-void recoverLines(const std::string& text, SettingsDocument& document) {
-    std::set<std::string> seen;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos) {
-            end = text.size();
+void addRecovered(SettingsDocument& document, const YAML::Node& key, const YAML::Node& value) {
+    if (!document.scalars.try_emplace(key.Scalar(), value.Scalar()).second) {
+        return; // the first of a key counts, as it does in a mapping that reads
+    }
+    document.mapping.force_insert(key, value);
+    document.recoveredKeys.push_back(key.Scalar());
+}
+
+// The `Key: integer` pair whose colon is at `colon`, if there is one: a
+// key of letters, digits and `_` that opens with no digit, blanks, an
+// optional minus and digits not followed by more of a word.
+std::optional<std::pair<std::string_view, std::string_view>> integerPairAt(std::string_view text,
+                                                                           std::size_t colon) {
+    std::size_t keyStart = colon;
+    while (keyStart > 0 && isKeyChar(text[keyStart - 1])) {
+        --keyStart;
+    }
+    if (keyStart == colon || isDigit(text[keyStart])) {
+        return std::nullopt;
+    }
+    std::size_t at = colon + 1;
+    while (at < text.size() && isBlank(text[at])) {
+        ++at;
+    }
+    const std::size_t valueStart = at;
+    if (at < text.size() && text[at] == '-') {
+        ++at;
+    }
+    const std::size_t digitsStart = at;
+    while (at < text.size() && isDigit(text[at])) {
+        ++at;
+    }
+    if (at == digitsStart || (at < text.size() && (isKeyChar(text[at]) || text[at] == '.'))) {
+        return std::nullopt;
+    }
+    return std::make_pair(text.substr(keyStart, colon - keyStart),
+                          text.substr(valueStart, at - valueStart));
+}
+
+// The entries of a damaged text: each line that reads on its own, then
+// each `Key: integer` pair anywhere else (inside a broken flow mapping,
+// say) whose key no line gave.
+void recoverEntries(std::string_view text, SettingsDocument& document) {
+    forEachLine(text, [&document](std::string_view line) {
+        if (const auto entry = readEntryLine(line)) {
+            addRecovered(document, entry->first, entry->second);
         }
-        std::string_view line(text.data() + begin, end - begin);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+    });
+    for (std::size_t colon = text.find(':'); colon != std::string_view::npos;
+         colon = text.find(':', colon + 1)) {
+        if (const auto pair = integerPairAt(text, colon)) {
+            addRecovered(document, YAML::Node(std::string(pair->first)),
+                         YAML::Node(std::string(pair->second)));
         }
-        if (const auto entry = readEntryLine(line);
-            entry && seen.insert(entry->first.Scalar()).second) {
-            document.mapping[entry->first.Scalar()] = entry->second;
-            document.recoveredKeys.push_back(entry->first.Scalar());
-        }
-        begin = end + 1;
     }
 }
 
 SettingsDocument parseSettings(const std::string& text) {
-    SettingsDocument document;
+    ++parseCount;
+    if (std::optional<SettingsDocument> plain = readPlainDocument(text)) {
+        return std::move(*plain);
+    }
     try {
         const YAML::Node root = YAML::Load(text);
         if (!root.IsDefined() || root.IsNull()) {
-            return document; // empty, or comments only
+            return SettingsDocument{}; // comments only
         }
         if (root.IsMap()) {
-            document.mapping = root;
-            return document;
+            return documentOfMapping(root);
         }
     } catch (const YAML::Exception&) {
-        // Read line by line below.
+        // Salvaged below.
     }
+    SettingsDocument document;
+    document.plain = false;
     document.damaged = true;
-    recoverLines(text, document);
+    recoverEntries(text, document);
     return document;
 }
 
-// The scalar under `key` of the settings file, or nothing.
-std::optional<YAML::Node> readSettingScalar(const SaveStore& store, std::string_view key) {
-    const std::optional<std::string> text = store.readFile(kSettingsFileName);
-    if (!text) {
-        return std::nullopt;
+std::string fileKindName(VoZerada::ZuFileKind kind) {
+    using Kind = VoZerada::ZuFileKind;
+    switch (kind) {
+    case Kind::regular:
+        return "a file";
+    case Kind::folder:
+        return "a folder";
+    case Kind::namedPipe:
+        return "a named pipe";
+    case Kind::characterDevice:
+        return "a character device";
+    case Kind::blockDevice:
+        return "a block device";
+    case Kind::socket:
+        return "a socket";
+    case Kind::other:
+        break;
     }
-    const SettingsDocument document = parseSettings(*text);
-    try {
-        const YAML::Node& mapping = document.mapping;
-        const YAML::Node value = mapping[std::string(key)];
-        if (value.IsDefined() && value.IsScalar()) {
-            return value;
-        }
-    } catch (const YAML::Exception&) {
-        // Treated as a missing key.
-    }
-    return std::nullopt;
+    return "no regular file";
 }
 
-const SettingEntry* entryFor(const YAML::Node& key, std::span<const SettingEntry> entries) {
-    if (!key.IsScalar()) {
-        return nullptr;
-    }
-    for (const SettingEntry& entry : entries) {
-        if (key.Scalar() == entry.key) {
-            return &entry;
-        }
-    }
-    return nullptr;
+bool somethingAt(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
-// A new mapping with the entries of `old` in their order, the first of each
-// key kept, every entry of `entries` set (in its old place, or after the
-// others). Building a new mapping leaves nodes that other keys share
-// through YAML aliases untouched.
-YAML::Node withEntries(const YAML::Node& old, std::span<const SettingEntry> entries) {
-    YAML::Node updated(YAML::NodeType::Map);
-    std::set<std::string> placed;
-    for (const auto& item : old) {
-        const bool scalarKey = item.first.IsScalar();
-        if (scalarKey && !placed.insert(item.first.Scalar()).second) {
+std::string damagedCopyPath(const std::string& path, int number) {
+    std::string copy = path + std::string(kDamagedSuffix);
+    return number == 1 ? copy : copy + "-" + std::to_string(number);
+}
+
+/// Where a damaged text went: the copy's path, or why there is none.
+struct KeptCopy {
+    bool kept = false;
+    std::string copyPath;
+    std::string note;
+};
+
+// Keeps `text` in the first damaged copy that holds it already, or else in
+// the first free name; an earlier copy is never replaced.
+KeptCopy keepDamagedText(const SaveStore& store, const std::string& path, const std::string& text) {
+    VoZerada::ZuAssetManager& files = *store.service();
+    for (int n = 1; n <= kDamagedCopiesMax; ++n) {
+        const std::string copy = damagedCopyPath(path, n);
+        if (!somethingAt(copy)) {
+            std::error_code why;
+            if (!files.writeTextFile(copy, text, &why)) {
+                return {false, copy,
+                        "its copy " + copy + " could not be made (" + why.message() + ")"};
+            }
+            return {true, copy, "the damaged file is kept as " + copy};
+        }
+        const VoZerada::ZuBoundedRead earlier =
+            files.readRegularFile(copy, kSettingsFileLimitBytes);
+        if (earlier.status == VoZerada::ZuBoundedReadStatus::read && earlier.text == text) {
+            return {true, copy, "the damaged file is kept as " + copy};
+        }
+    }
+    return {false, {}, "there are too many damaged copies beside it already"};
+}
+
+// Moves a refused file aside under the first free damaged copy's name.
+KeptCopy moveRefusedAside(const std::string& path) {
+    for (int n = 1; n <= kDamagedCopiesMax; ++n) {
+        const std::string copy = damagedCopyPath(path, n);
+        if (somethingAt(copy)) {
             continue;
         }
-        if (const SettingEntry* entry = entryFor(item.first, entries)) {
-            updated[std::string(entry->key)] = std::to_string(entry->value);
-        } else {
-            updated[item.first] = item.second;
+        std::error_code why;
+        fs::rename(path, copy, why);
+        if (why) {
+            return {false, copy, "it could not be moved to " + copy + " (" + why.message() + ")"};
         }
+        return {true, copy, "it is moved to " + copy};
     }
-    for (const SettingEntry& entry : entries) {
-        if (placed.insert(std::string(entry.key)).second) {
-            updated[std::string(entry.key)] = std::to_string(entry.value);
-        }
-    }
-    return updated;
+    return {false, {}, "there are too many damaged copies beside it already"};
 }
 
 std::string keyList(const std::vector<std::string>& keys) {
     std::string list;
-    for (const std::string& key : keys) {
-        list += list.empty() ? key : ", " + key;
+    for (std::size_t i = 0; i < keys.size() && i < kKeysNamedMax; ++i) {
+        list += i == 0 ? keys[i] : ", " + keys[i];
+    }
+    if (keys.size() > kKeysNamedMax) {
+        list += " and " + std::to_string(keys.size() - kKeysNamedMax) + " more";
     }
     return list;
 }
 
-// Keeps the damaged file beside it before it is replaced by what it still
-// gives, and tells the player once. False when the copy could not be made:
-// the damaged file must then stay as it is.
+// Keeps a damaged file's text beside it and tells the player once. False
+// when no copy could be made: the damaged file must then stay as it is.
 bool keepDamagedCopy(const SaveStore& store, const std::string& text,
                      const SettingsDocument& document) {
     const std::string path = store.fullPath(kSettingsFileName);
-    const std::string copyPath = path + std::string(kDamagedSuffix);
-    std::string copyNote = "the damaged file is kept as " + copyPath;
-    if (store.service()->fileExists(copyPath)) {
-        std::string earlier;
-        store.service()->readTextFile(copyPath, earlier);
-        if (earlier != text) {
-            copyNote = "the damaged file is not kept, as " + copyPath + " holds an earlier one";
-        }
-    } else if (std::error_code why; !store.service()->writeTextFile(copyPath, text, &why)) {
-        store.reportFailedSave(kSettingsFileName, "it is damaged, and its copy " + copyPath +
-                                                      " could not be made (" + why.message() + ")");
+    if (!store.canWrite()) {
+        return false;
+    }
+    const KeptCopy copy = keepDamagedText(store, path, text);
+    if (!copy.kept) {
+        store.reportFailedSave(kSettingsFileName, "it is damaged, and " + copy.note);
         return false;
     }
     const std::string kept = document.recoveredKeys.empty()
@@ -176,50 +376,173 @@ bool keepDamagedCopy(const SaveStore& store, const std::string& text,
                                        " settings that still read are kept (" +
                                        keyList(document.recoveredKeys) + ")";
     store.sayOnce("damaged: " + path,
-                  "Plorix Blocks found " + path + " damaged: " + kept + "; " + copyNote + ".");
+                  "Plorix Blocks found " + path + " damaged: " + kept + "; " + copy.note + ".");
     return true;
 }
 
-} // namespace
+/// The settings file's text as it was found.
+struct FoundSettings {
+    /// The text to read: the save folder's file, else the first-start copy.
+    std::optional<std::string> text;
+    /// The text is the save folder's own file.
+    bool inSaveFolder = false;
+    /// Something is there that could not be read, and it is left as it is.
+    bool unreadable = false;
+};
 
-std::int32_t readSettingInt(const SaveStore& store, std::string_view key,
-                            std::int32_t defaultValue) {
-    const std::optional<YAML::Node> value = readSettingScalar(store, key);
-    if (!value) {
-        return defaultValue;
+// Why a bounded read refused the file, for the player.
+std::string refusal(const VoZerada::ZuBoundedRead& read) {
+    if (read.status == VoZerada::ZuBoundedReadStatus::tooLarge) {
+        return "it is larger than " + std::to_string(kSettingsFileLimitBytes) +
+               " bytes, far more than settings take";
     }
-    try {
-        return value->as<std::int32_t>();
-    } catch (const YAML::Exception&) {
-        // Not an integer, or out of range: the default stands.
-        return defaultValue;
-    }
+    return "it is " + fileKindName(read.kind) + ", not a settings file";
 }
 
-std::string readSettingText(const SaveStore& store, std::string_view key,
-                            std::string_view defaultText, std::size_t bufferSizeBytes) {
-    const std::optional<YAML::Node> value = readSettingScalar(store, key);
-    if (!value || value->Scalar().size() >= bufferSizeBytes) {
-        return std::string(defaultText);
-    }
-    return value->Scalar();
-}
-
-std::optional<std::string> settingsTextWith(const SaveStore& store,
-                                            std::span<const SettingEntry> entries) {
+// A refused file is moved aside (when the store may write) and told once.
+// True when it is out of the way.
+bool setRefusedAside(const SaveStore& store, const VoZerada::ZuBoundedRead& read) {
+    const std::string path = store.fullPath(kSettingsFileName);
+    const std::string why = refusal(read);
     if (!store.canWrite()) {
+        store.sayOnce("refused: " + path, "Plorix Blocks does not read " + path + ": " + why +
+                                              "; the settings start from their defaults.");
+        return false;
+    }
+    const KeptCopy moved = moveRefusedAside(path);
+    store.sayOnce("refused: " + path,
+                  "Plorix Blocks does not read " + path + ": " + why + "; " + moved.note +
+                      (moved.kept ? ", and the settings start from their defaults."
+                                  : ", so nothing is saved over it."));
+    return moved.kept;
+}
+
+std::optional<std::string> firstStartText(const SaveStore& store) {
+    std::string text;
+    store.service()->readAssetToString(std::string(kSettingsFileName), text,
+                                       static_cast<std::int64_t>(kSettingsFileLimitBytes));
+    if (text.empty()) {
         return std::nullopt;
     }
-    const bool inSaveFolder = store.service()->fileExists(store.fullPath(kSettingsFileName));
-    const std::optional<std::string> current = store.readFile(kSettingsFileName);
-    if (!current && inSaveFolder) {
-        // Rewriting a file that could not be read would lose it.
-        store.reportFailedSave(kSettingsFileName, "the file there cannot be read, so it is left");
+    return text;
+}
+
+// Reads the settings file within its limit: a refused file is set aside
+// first and the first-start copy read in its place.
+FoundSettings findSettings(const SaveStore& store) {
+    if (!store.hasService()) {
+        return {};
+    }
+    using Status = VoZerada::ZuBoundedReadStatus;
+    const std::string path = store.fullPath(kSettingsFileName);
+    VoZerada::ZuBoundedRead read = store.service()->readRegularFile(path, kSettingsFileLimitBytes);
+    if (read.status == Status::notRegularFile || read.status == Status::tooLarge) {
+        if (!setRefusedAside(store, read)) {
+            return {std::nullopt, true, true};
+        }
+        read.status = Status::missing;
+    }
+    if (read.status == Status::read) {
+        return {std::move(read.text), true, false};
+    }
+    if (read.status == Status::missing) {
+        return {firstStartText(store), false, false};
+    }
+    return {std::nullopt, true, true};
+}
+
+// The settings as the store reads them now: the held copy, else the file
+// read and parsed, its damage told and its text kept aside.
+std::shared_ptr<const SettingsDocument> currentSettings(const SaveStore& store) {
+    SettingsHolding& holding = store.settingsHolding();
+    if (holding.document) {
+        return holding.document;
+    }
+    const FoundSettings found = findSettings(store);
+    auto document = std::make_shared<SettingsDocument>(parseSettings(found.text.value_or("")));
+    if (document->damaged && found.inSaveFolder) {
+        (void)keepDamagedCopy(store, *found.text, *document);
+    }
+    if (holding.holds > 0) {
+        holding.document = document;
+    }
+    return document;
+}
+
+// The scalar text under `key` of the settings, or nothing.
+std::optional<std::string> readSettingScalar(const SaveStore& store, std::string_view key) {
+    const std::shared_ptr<const SettingsDocument> document = currentSettings(store);
+    const auto found = document->scalars.find(std::string(key));
+    if (found == document->scalars.end()) {
         return std::nullopt;
     }
-    const SettingsDocument document = parseSettings(current.value_or(std::string()));
-    if (document.damaged && inSaveFolder && !keepDamagedCopy(store, *current, document)) {
-        return std::nullopt;
+    return found->second;
+}
+
+const SettingEntry* entryFor(std::string_view key, std::span<const SettingEntry> entries) {
+    for (const SettingEntry& entry : entries) {
+        if (key == entry.key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The plain lines of `document`, the first of each key kept, with every
+// entry of `entries` set (in its old place, or after the others).
+std::string plainTextWith(const SettingsDocument& document, std::span<const SettingEntry> entries) {
+    std::string text;
+    std::set<std::string_view> placed;
+    const auto line = [&text](std::string_view key, std::string_view value) {
+        text.append(key).append(": ").append(value).append("\n");
+    };
+    for (const auto& [key, value] : document.plainEntries) {
+        if (!placed.insert(key).second) {
+            continue;
+        }
+        const SettingEntry* entry = entryFor(key, entries);
+        line(key, entry != nullptr ? std::to_string(entry->value) : value);
+    }
+    for (const SettingEntry& entry : entries) {
+        if (placed.insert(entry.key).second) {
+            line(entry.key, std::to_string(entry.value));
+        }
+    }
+    return text.empty() ? "{}\n" : text;
+}
+
+// A new mapping with the entries of `old` in their order, the first of each
+// key kept, every entry of `entries` set (in its old place, or after the
+// others). Each entry is appended without a search, so this takes time
+// linear in the mapping; building a new mapping leaves nodes that other keys
+// share through YAML aliases untouched.
+YAML::Node withEntries(const YAML::Node& old, std::span<const SettingEntry> entries) {
+    YAML::Node updated(YAML::NodeType::Map);
+    std::set<std::string> placed;
+    for (const auto& item : old) {
+        const bool scalarKey = item.first.IsScalar();
+        if (scalarKey && !placed.insert(item.first.Scalar()).second) {
+            continue;
+        }
+        const SettingEntry* entry = scalarKey ? entryFor(item.first.Scalar(), entries) : nullptr;
+        if (entry != nullptr) {
+            updated.force_insert(std::string(entry->key), std::to_string(entry->value));
+        } else {
+            updated.force_insert(item.first, item.second);
+        }
+    }
+    for (const SettingEntry& entry : entries) {
+        if (placed.insert(std::string(entry.key)).second) {
+            updated.force_insert(std::string(entry.key), std::to_string(entry.value));
+        }
+    }
+    return updated;
+}
+
+std::optional<std::string> emittedTextWith(const SaveStore& store, const SettingsDocument& document,
+                                           std::span<const SettingEntry> entries) {
+    if (document.plain) {
+        return plainTextWith(document, entries);
     }
     try {
         YAML::Emitter out;
@@ -235,6 +558,66 @@ std::optional<std::string> settingsTextWith(const SaveStore& store,
         store.reportFailedSave(kSettingsFileName, error.what());
         return std::nullopt;
     }
+}
+
+} // namespace
+
+SettingsHold::SettingsHold(const SaveStore& store) : store_(store) {
+    ++store_.settingsHolding().holds;
+}
+
+SettingsHold::~SettingsHold() {
+    SettingsHolding& holding = store_.settingsHolding();
+    if (--holding.holds == 0) {
+        holding.document.reset();
+    }
+}
+
+std::uint64_t settingsParseCount() {
+    return parseCount.load();
+}
+
+std::int32_t readSettingInt(const SaveStore& store, std::string_view key,
+                            std::int32_t defaultValue) {
+    const std::optional<std::string> value = readSettingScalar(store, key);
+    if (!value) {
+        return defaultValue;
+    }
+    try {
+        return YAML::Node(*value).as<std::int32_t>();
+    } catch (const YAML::Exception&) {
+        // Not an integer, or out of range: the default stands.
+        return defaultValue;
+    }
+}
+
+std::string readSettingText(const SaveStore& store, std::string_view key,
+                            std::string_view defaultText, std::size_t bufferSizeBytes) {
+    const std::optional<std::string> value = readSettingScalar(store, key);
+    if (!value || value->size() >= bufferSizeBytes) {
+        return std::string(defaultText);
+    }
+    return *value;
+}
+
+std::optional<std::string> settingsTextWith(const SaveStore& store,
+                                            std::span<const SettingEntry> entries) {
+    if (!store.canWrite()) {
+        return std::nullopt;
+    }
+    // What is written replaces what is held.
+    store.settingsHolding().document.reset();
+    const FoundSettings found = findSettings(store);
+    if (found.unreadable) {
+        // Rewriting a file that could not be read would lose it.
+        store.reportFailedSave(kSettingsFileName, "the file there cannot be read, so it is left");
+        return std::nullopt;
+    }
+    const SettingsDocument document = parseSettings(found.text.value_or(std::string()));
+    if (document.damaged && found.inSaveFolder && !keepDamagedCopy(store, *found.text, document)) {
+        return std::nullopt;
+    }
+    return emittedTextWith(store, document, entries);
 }
 
 bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t value) {

@@ -10,6 +10,7 @@ namespace plorix {
 
 StartupSettings readStartupSettings(const SaveStore& store) {
     namespace key = settings_key;
+    const SettingsHold readOnce(store);
     StartupSettings s;
     const auto read = [&store](std::string_view name, std::int32_t& field) {
         field = readSettingInt(store, name, field);
@@ -67,6 +68,7 @@ void applyStartupSettings(const StartupSettings& settings, GameState& state) {
 }
 
 MusicSettings readMusicSettings(const SaveStore& store) {
+    const SettingsHold readOnce(store);
     MusicSettings music;
     music.musicFile =
         readSettingText(store, settings_key::kMusicFile, kDefaultMusicFile, kMusicFileBufferBytes);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -306,6 +307,45 @@ TEST_F(SaveFolderTest, CurrentDirectoryPrefix) {
     ASSERT_FALSE(prefix.empty());
     EXPECT_EQ(prefix.back(), '/');
     EXPECT_TRUE(fs::equivalent(prefix, fs::current_path()));
+}
+
+TEST_F(SaveFolderTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& path);
+        ZuBoundedReadStatus status;
+        ZuFileKind kind;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"a file at the limit", [](const fs::path& p) { writeFile(p, "12345678"); },
+         ZuBoundedReadStatus::read, ZuFileKind::regular, "12345678"},
+        {"an empty file", [](const fs::path& p) { writeFile(p, ""); }, ZuBoundedReadStatus::read,
+         ZuFileKind::regular, ""},
+        {"a file over the limit", [](const fs::path& p) { writeFile(p, "123456789"); },
+         ZuBoundedReadStatus::tooLarge, ZuFileKind::regular, ""},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         ZuBoundedReadStatus::notRegularFile, ZuFileKind::namedPipe, ""},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         ZuBoundedReadStatus::notRegularFile, ZuFileKind::characterDevice, ""},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         ZuBoundedReadStatus::notRegularFile, ZuFileKind::folder, ""},
+        {"nothing", [](const fs::path&) {}, ZuBoundedReadStatus::missing, ZuFileKind::other, ""},
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("gone", p); },
+         ZuBoundedReadStatus::missing, ZuFileKind::other, ""},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const fs::path path = folder.at("case-" + std::to_string(i));
+        c.make(path);
+        const ZuBoundedRead read = assets.readRegularFile(path.string(), 8);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.kind, c.kind);
+        EXPECT_EQ(read.text, c.text);
+    }
+    const ZuBoundedRead below = assets.readRegularFile(folder.at("case-0") + "/x", 8);
+    EXPECT_EQ(below.status, ZuBoundedReadStatus::missing) << "a file where a folder should be";
 }
 
 } // namespace

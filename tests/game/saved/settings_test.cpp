@@ -6,6 +6,7 @@
 #include "engine/assets/atomic_file.h"
 #include "game/play/game_state.h"
 #include "game/saved/highscores.h"
+#include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "tests/game/support/save_folder_fixture.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 #include <yaml-cpp/yaml.h>
 
@@ -105,14 +107,12 @@ TEST_F(SettingsTest, EveryKeyIsReadIntoItsOwnField) {
 
 TEST_F(SettingsTest, AFileThatIsNoMappingGivesTheDefaults) {
     const std::vector<std::string> documents{
-        "- PlaySound: 1\n- 2\n",                 // root is a sequence
-        "PlaySound\n",                           // root is a scalar
-        "1\n",                                   // root is a number
-        "",                                      // empty file
-        "~\n",                                   // null document
-        "PlaySound: [1\n",                       // malformed
-        std::string(3000, '[') + "PlaySound: 1", // nesting deeper than the parser allows
-        std::string("PlaySound: 1\0\xff\xfe", 16),
+        "PlaySound\n",     // root is a scalar
+        "1\n",             // root is a number
+        "",                // empty file
+        "~\n",             // null document
+        "PlaySound: [1\n", // malformed
+        "PlaySound: -\n",  // a list begun where a value belongs
     };
     for (const std::string& text : documents) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -267,7 +267,18 @@ const std::vector<DamagedFile>& damagedFiles() {
          {{"FullScreen", 0}, {"PlaySound", 1}, {"links", 3}, {"rechts", 4}, {"H1", 20000}}},
         {"two keys on one line",
          "# my keys\nPlaySound: 1\n  bad: indent: 2\nPlaySound: 0\n",
+         {{"PlaySound", 1}, {"indent", 2}}},
+        {"the scores in a flow mapping left open",
+         "scores: {H1: 62, H2: 50, H3: 40, H4: 30, H5: 20\nPlaySound: 1\n",
+         {{"PlaySound", 1}, {"H1", 62}, {"H2", 50}, {"H3", 40}, {"H4", 30}, {"H5", 20}}},
+        {"the whole file one flow mapping left open",
+         "{FullScreen: 0, H1: 62, H2: -5, MusicFile: a/b.mp3, H3: 12abc, H4: 1.5, 9x: 3",
+         {{"FullScreen", 0}, {"H1", 62}, {"H2", -5}}},
+        {"a list at the top", "- PlaySound: 1\n- 2\n", {{"PlaySound", 1}}},
+        {"nesting deeper than the parser allows",
+         std::string(3000, '[') + "PlaySound: 1",
          {{"PlaySound", 1}}},
+        {"bytes that are no text", std::string("PlaySound: 1\0\xff\xfe", 16), {{"PlaySound", 1}}},
     };
     return files;
 }
@@ -337,19 +348,182 @@ TEST_F(SettingsTest, AWriteToADamagedFileKeepsWhatReadsAndTheDamagedFile) {
     }
 }
 
-TEST_F(SettingsTest, ALaterDamageNeverReplacesTheKeptCopy) {
-    const std::string first = "PlaySound: 1\nlinks: [29\n";
-    writeSettingsFile(first);
-    ASSERT_TRUE(writeSettingInt(store, "KPU", 0));
+TEST_F(SettingsTest, EachDamagedTextIsKeptInACopyOfItsOwn) {
+    const std::string first = "PlaySound: 1\nlinks: [29\nH1: 62000\n";
+    const std::string second = "scores: {H1: 62, H2: 50, H3: 40, H4: 30, H5: 20\n";
+    const std::string third = "PlaySound: 0\n\tKPU: 1\nSCO: {\n";
+    struct Run {
+        const std::string* text;
+        std::string copyName;
+        std::string written;
+    };
+    const std::vector<Run> runs{
+        {&first, "P4.ini.yaml.damaged", "PlaySound: 1\nH1: 62000\nCONTROLS: 2\n"},
+        {&second, "P4.ini.yaml.damaged-2", "H1: 62\nH2: 50\nH3: 40\nH4: 30\nH5: 20\nCONTROLS: 2\n"},
+        {&third, "P4.ini.yaml.damaged-3", "PlaySound: 0\nKPU: 1\nCONTROLS: 2\n"},
+        {&second, "P4.ini.yaml.damaged-2", "H1: 62\nH2: 50\nH3: 40\nH4: 30\nH5: 20\nCONTROLS: 2\n"},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.copyName);
+        const SaveStore run(&assets);
+        const Messages messages(run);
+        writeSettingsFile(*r.text);
+        ASSERT_TRUE(writeSettingInt(run, "CONTROLS", 2));
+        EXPECT_EQ(readFile(saved("P4.ini.yaml")), r.written) << "what the damaged text still says";
+        ASSERT_EQ(messages.said.size(), 1U);
+        EXPECT_TRUE(mentions(messages.said[0], saved(r.copyName).string())) << messages.said[0];
+    }
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")), first) << "an earlier copy is never replaced";
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged-2")), second);
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged-3")), third);
+    EXPECT_FALSE(fs::exists(saved("P4.ini.yaml.damaged-4"))) << "the same text is kept once";
+    EXPECT_EQ(loadHighscores(store).rows[4].score, 20) << "the scores survive the second damage";
+}
 
-    const SaveStore nextRun(&assets);
-    const Messages messages(nextRun);
-    writeSettingsFile("PlaySound: 0\n\tKPU: 1\nSCO: {\n");
-    ASSERT_TRUE(writeSettingInt(nextRun, "CONTROLS", 2));
-    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")), first);
-    EXPECT_EQ(readFile(saved("P4.ini.yaml")), "PlaySound: 0\nKPU: 1\nCONTROLS: 2\n");
+TEST_F(SettingsTest, ADamagedFileIsToldAndKeptWhenItIsFirstReadWithoutAWrite) {
+    const std::string text = "FullScreen: 0\nscores: {H1: 62, H2: 50\n";
+    writeSettingsFile(text);
+    const SaveStore run(&assets);
+    const Messages messages(run);
+    {
+        const SettingsHold start(run);
+        EXPECT_EQ(readStartupSettings(run).fullScreen, 0);
+        EXPECT_EQ(loadHighscores(run).rows[1].score, 50);
+        EXPECT_EQ(readMusicSettings(run).musicVolume, 100);
+    }
+    EXPECT_EQ(readSettingInt(run, "H1", 0), 62) << "a read after the start tells nothing more";
     ASSERT_EQ(messages.said.size(), 1U);
-    EXPECT_TRUE(mentions(messages.said[0], "earlier")) << messages.said[0];
+    EXPECT_TRUE(mentions(messages.said[0], "damaged")) << messages.said[0];
+    EXPECT_TRUE(mentions(messages.said[0], "FullScreen, H1, H2")) << messages.said[0];
+    EXPECT_EQ(readFile(saved("P4.ini.yaml.damaged")), text) << "the copy is made at the start";
+    EXPECT_EQ(readFile(saved("P4.ini.yaml")), text) << "nothing is written over it yet";
+}
+
+TEST_F(SettingsTest, AHoldReadsAndParsesTheFileOnceAndAWriteDropsIt) {
+    writeSettingsFile("FullScreen: 0\nPlaySound: 1\nUnknown: 'quoted: text'\n");
+    const std::uint64_t before = settingsParseCount();
+    {
+        const SettingsHold start(store);
+        (void)readStartupSettings(store);
+        (void)readMusicSettings(store);
+        (void)readPlayChoices(SaveStore(store));
+        (void)loadHighscores(store);
+        EXPECT_EQ(settingsParseCount() - before, 1U) << "one parse for every key of the start";
+
+        writeSettingsFile("FullScreen: 1\n");
+        EXPECT_EQ(readSettingInt(store, "FullScreen", 7), 0) << "held: the file as first read";
+        ASSERT_TRUE(writeSettingInt(store, "PlaySound", 0));
+        EXPECT_EQ(settingsParseCount() - before, 2U) << "a write reads the file once";
+        EXPECT_EQ(readSettingInt(store, "FullScreen", 7), 1) << "after a write: the file anew";
+        EXPECT_EQ(readSettingInt(store, "PlaySound", 7), 0);
+        EXPECT_EQ(settingsParseCount() - before, 3U);
+    }
+    (void)readStartupSettings(store);
+    EXPECT_EQ(settingsParseCount() - before, 4U) << "a read without a hold around it: once";
+}
+
+TEST_F(SettingsTest, PlainLinesReadAsYamlReadsThem) {
+    const std::vector<std::string> documents{
+        "A: 1\nB: -2\nC: +3\nD: 0x1F\nE: 1_0\n",
+        "A: yes\nB: Null\nC: null\nD: true\nE: musik/track0.mp3\n",
+        "# comment\n\nA: 1   \r\nA: 2\n  # indented comment\n",
+        "A: 5\nB:\nC: ~\n",
+        "A: 'x: y'\nB: \"7\"\nC: [1]\n",
+        "A: .5\nB: -1x\nC: 1 # note\n",
+        "A:  7\nB: 2147483648\nC: -2147483648\n",
+    };
+    for (const std::string& text : documents) {
+        SCOPED_TRACE(text);
+        writeSettingsFile(text);
+        const YAML::Node root = YAML::Load(text);
+        for (const char* key : {"A", "B", "C", "D", "E"}) {
+            const YAML::Node value = root[key];
+            std::int32_t expected = -99;
+            const bool isScalar = value.IsDefined() && value.IsScalar();
+            if (isScalar && YAML::convert<std::int32_t>::decode(value, expected)) {
+                EXPECT_EQ(readSettingInt(store, key, -99), expected) << key;
+            } else {
+                EXPECT_EQ(readSettingInt(store, key, -99), -99) << key;
+            }
+            const std::string scalar = isScalar ? value.Scalar() : "<none>";
+            EXPECT_EQ(readSettingText(store, key, "<none>", 1024), scalar) << key;
+        }
+    }
+}
+
+// What can stand in the settings file's place and must not be read.
+struct RefusedFile {
+    const char* what;
+    void (*make)(const fs::path& path);
+    const char* told;
+    fs::file_type keptAs;
+};
+
+std::string overLimitText() {
+    std::string text;
+    for (int i = 0; text.size() <= kSettingsFileLimitBytes; ++i) {
+        text += "Key" + std::to_string(i) + ": " + std::to_string(i) + "\n";
+    }
+    return "FullScreen: 0\n" + text;
+}
+
+const std::vector<RefusedFile>& refusedFiles() {
+    static const std::vector<RefusedFile> files{
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "a named pipe", fs::file_type::fifo},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "a character device", fs::file_type::symlink},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder",
+         fs::file_type::directory},
+        {"a file over the limit", [](const fs::path& p) { writeFile(p, overLimitText()); },
+         "larger than 1048576 bytes", fs::file_type::regular},
+        {"a link to a file over the limit",
+         [](const fs::path& p) {
+             writeFile(p.string() + "-target", overLimitText());
+             fs::create_symlink(p.string() + "-target", p);
+         },
+         "larger than", fs::file_type::symlink},
+    };
+    return files;
+}
+
+TEST_F(SettingsTest, ASpecialOrOversizedFileIsRefusedToldOnceAndMovedAside) {
+    const fs::path path = saved("P4.ini.yaml");
+    const fs::path copy = saved("P4.ini.yaml.damaged");
+    for (const RefusedFile& file : refusedFiles()) {
+        SCOPED_TRACE(file.what);
+        fs::remove_all(path);
+        fs::remove_all(copy);
+        file.make(path);
+        const SaveStore run(&assets);
+        const Messages messages(run);
+        {
+            const SettingsHold start(run);
+            EXPECT_EQ(readStartupSettings(run).fullScreen, 1) << "the defaults";
+            EXPECT_EQ(loadHighscores(run).rows[0].score, kDefaultHighscoreScores[0]);
+        }
+        ASSERT_EQ(messages.said.size(), 1U) << "told at the first read, once";
+        EXPECT_TRUE(mentions(messages.said[0], file.told)) << messages.said[0];
+        EXPECT_TRUE(mentions(messages.said[0], copy.string())) << messages.said[0];
+        EXPECT_EQ(fs::symlink_status(copy).type(), file.keptAs) << "moved aside as it was";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+
+        ASSERT_TRUE(writeSettingInt(run, "KPU", 0));
+        EXPECT_EQ(readFile(path), "KPU: 0\n");
+        EXPECT_EQ(messages.said.size(), 1U);
+    }
+}
+
+TEST_F(SettingsTest, AFileAtTheLimitIsReadWhole) {
+    const std::string first = "FullScreen: 0\n";
+    const std::string last = "H5: 7\n";
+    const std::string text =
+        first + "#" + std::string(kSettingsFileLimitBytes - first.size() - last.size() - 2, 'x') +
+        "\n" + last;
+    ASSERT_EQ(text.size(), kSettingsFileLimitBytes);
+    writeSettingsFile(text);
+    EXPECT_EQ(readSettingInt(store, "H5", 0), 7) << "the last line of the largest file read";
+    EXPECT_EQ(readSettingInt(store, "FullScreen", 1), 0);
 }
 
 TEST_F(SettingsTest, ADamagedFileWhoseCopyCannotBeKeptIsLeftAsItIs) {
