@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -80,11 +81,25 @@ bool isUtf8(const std::string& text) {
     return true;
 }
 
+/// Each input is a file of its own: the damaged copies an earlier input
+/// left would only grow the folder and slow every later run.
+void removeDamagedCopies(const plorix::SaveStore& store) {
+    const std::filesystem::path folder = store.fullPath("");
+    const std::string stem = std::string(plorix::kSettingsFileName) + ".damaged";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().rfind(stem, 0) == 0) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const plorix::SaveStore& store = plorix::fuzz::scratchSaveStore("fuzz_settings");
     const std::string path = store.fullPath(plorix::kSettingsFileName);
+    removeDamagedCopies(store);
     if (!plorix::fuzz::storeInput(path, data, size)) {
         return 0;
     }
