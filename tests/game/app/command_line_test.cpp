@@ -37,7 +37,15 @@ TEST(CommandLineTest, OptionsAreReadAndMisuseIsCaught) {
         {{"--data-dir="}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
         {{"--data-dir", ""}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
         {{"--fast"}, Action::misuse, {}, {}, false, "unknown option: --fast"},
-        {{"--help", "extra"}, Action::misuse, {}, {}, false, "unknown option: extra"},
+        {{"extra"}, Action::misuse, {}, {}, false, "unknown option: extra"},
+        {{"--fast", "--data-dir"}, Action::misuse, {}, {}, false, "unknown option: --fast"},
+        {{"--data-dir=", "--fast"}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
+        // Help and version win over a misused option, before or after it.
+        {{"--help", "--foo"}, Action::help, {}, {}, false, ""},
+        {{"--foo", "-h"}, Action::help, {}, {}, false, ""},
+        {{"--version", "--data-dir"}, Action::version, {}, {}, false, ""},
+        {{"--data-dir=", "--version"}, Action::version, {}, {}, false, ""},
+        {{"--fast", "--version", "--help"}, Action::help, {}, {}, false, ""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -66,7 +74,7 @@ TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = usageText("plorix-blocks");
     for (const char* option :
          {"Usage: plorix-blocks", "--data-dir DIR", "--fullscreen", "--windowed", "--no-intro",
-          "--log-actions", "--help", "--version", "PLORIX_DATA_DIR"}) {
+          "--log-actions", "-h, --help", "--version", "PLORIX_DATA_DIR"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
