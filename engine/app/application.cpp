@@ -36,10 +36,15 @@ constexpr double kWindowedShareOfDesktop = 0.9;
 constexpr Uint32 kFullscreenSettleMs = 250;
 constexpr Uint32 kFullscreenPollMs = 10;
 
-/// Initialisation failures end the process at once: the game cannot run
-/// without SDL, a display, a window and a renderer.
-[[noreturn]] void exitOnInitFailure() {
-    std::exit(-1);
+/// Initialisation failures end the process at once with status 1, the
+/// status the program's other start-up failures end with: the game cannot
+/// run without SDL, a display, a window and a renderer. `what` names what
+/// failed, SDL's own words follow; empty when it was said already.
+[[noreturn]] void exitOnInitFailure(const char* what) {
+    if (what != nullptr && *what != '\0') {
+        std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
+    }
+    std::exit(EXIT_FAILURE);
 }
 
 ZuFrameClock sdlClock() {
@@ -59,17 +64,20 @@ ZuApplication::ZuApplication() : clock_(sdlClock()) {
 
 void ZuApplication::initialiseSdl() {
     if (SDL_Init(SDL_INIT_TIMER) != 0) {
-        exitOnInitFailure();
+        exitOnInitFailure("Cannot start SDL's timer");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_Init(SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
-        exitOnInitFailure();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        exitOnInitFailure("No display to open the game window on");
+    }
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
+        exitOnInitFailure("Cannot start SDL's sound or type");
     }
     if (plorix::platform::videoFellBackToNoDisplay(SDL_GetCurrentVideoDriver(),
                                                    SDL_getenv("SDL_VIDEODRIVER"))) {
         std::fprintf(stderr, "No display to open the game window on (DISPLAY and "
                              "WAYLAND_DISPLAY name none that answers).\n");
-        exitOnInitFailure();
+        exitOnInitFailure("");
     }
     // Without gamepad support the game still plays with keys and mouse.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -86,7 +94,7 @@ void ZuApplication::createWindowAndRenderer() {
     window_ = SDL_CreateWindow("VoZeradaApp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                desktop.w, desktop.h, SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
-        exitOnInitFailure();
+        exitOnInitFailure("Cannot open the game window");
     }
     chooseWindowSurface();
     fitWindowToDesktop();
@@ -97,8 +105,7 @@ void ZuApplication::createWindowAndRenderer() {
     pictureBase_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = pictureBase_ != nullptr ? SDL_CreateSoftwareRenderer(pictureBase_) : nullptr;
     if (renderer_ == nullptr) {
-        std::fprintf(stderr, "No renderer for the game picture: %s\n", SDL_GetError());
-        exitOnInitFailure();
+        exitOnInitFailure("No renderer for the game picture");
     }
     presenter_ = new ZuWindowPresenter(window_);
 }
@@ -186,7 +193,7 @@ ZuApplication::~ZuApplication() {
 SDL_DisplayMode ZuApplication::desktopModeOrExit() const {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-        exitOnInitFailure();
+        exitOnInitFailure("Cannot read the desktop's size");
     }
     return mode;
 }

@@ -1,5 +1,7 @@
 #include "game/app/command_line.h"
 
+#include <utility>
+
 namespace plorix {
 namespace {
 
@@ -18,6 +20,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine line;
     bool help = false;
     bool version = false;
+    // The first thing not understood; reading goes on, so that a --help or
+    // --version after it still wins.
+    std::optional<std::string> problem;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -34,23 +39,28 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             line.logActions = true;
         } else if (argument == kDataDirOption) {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                return misuse("--data-dir needs a folder");
+                problem = problem.value_or("--data-dir needs a folder");
+                ++i;
+            } else {
+                line.dataDir = std::string(arguments[++i]);
             }
-            line.dataDir = std::string(arguments[++i]);
         } else if (argument.starts_with("--data-dir=")) {
             const std::string_view folder = argument.substr(kDataDirOption.size() + 1);
             if (folder.empty()) {
-                return misuse("--data-dir needs a folder");
+                problem = problem.value_or("--data-dir needs a folder");
+            } else {
+                line.dataDir = std::string(folder);
             }
-            line.dataDir = std::string(folder);
         } else {
-            return misuse("unknown option: " + std::string(argument));
+            problem = problem.value_or("unknown option: " + std::string(argument));
         }
     }
     if (help) {
         line.action = CommandLine::Action::help;
     } else if (version) {
         line.action = CommandLine::Action::version;
+    } else if (problem.has_value()) {
+        return misuse(std::move(*problem));
     }
     return line;
 }
@@ -66,7 +76,7 @@ std::string usageText(std::string_view program) {
            "  --windowed       play in a window this time, whatever the setting\n"
            "  --no-intro       skip the intro film\n"
            "  --log-actions    write each play action and its time (ms) to standard error\n"
-           "  --help           show this help and exit\n"
+           "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"
            "Without --data-dir the game data is looked for in $PLORIX_DATA_DIR, then in\n"

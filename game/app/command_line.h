@@ -31,9 +31,10 @@ struct CommandLine {
     std::string problem;
 };
 
-/// Reads `arguments` (without the program's name). `--help` and `--version`
-/// win over everything else; `--data-dir=DIR` is taken as well as
-/// `--data-dir DIR`.
+/// Reads `arguments` (without the program's name). `--help` (or `-h`) and
+/// `--version` win over everything else, an option not understood included;
+/// otherwise the first option not understood is the misuse said.
+/// `--data-dir=DIR` is taken as well as `--data-dir DIR`.
 [[nodiscard]] CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 /// The usage text, naming the program `program`.

@@ -1,7 +1,8 @@
 // Program entry: the command line, the game data's folder, the intro film,
-// then the game until it ends. When the game data cannot be found or loaded
-// the program says so on standard error and ends with status 1; a command
-// line it does not understand ends it with status 2.
+// then the game until it ends. When the game data cannot be found, read or
+// loaded, or there is no display to play on, the program says so on
+// standard error and ends with status 1; a command line it does not
+// understand ends it with status 2.
 
 #include "game/app/command_line.h"
 #include "game/app/data_folder.h"
@@ -54,8 +55,16 @@ std::filesystem::path executableFolder(const char* argv0) {
 }
 
 /// Finds the game data and makes its folder the working folder, where the
-/// game opens it. False, with the places looked in said, when none holds it.
+/// game opens it. False, with what is wrong said, when a folder the player
+/// named cannot be looked in, when no place holds the data (each place
+/// looked in is said) or when its index or archive cannot be read.
 bool enterDataFolder(const plorix::CommandLine& line, const char* argv0) {
+    const std::string unreadable = plorix::unreadableNamedFolderMessage(
+        line.dataDir, std::getenv("PLORIX_DATA_DIR"), plorix::lookForGameData);
+    if (!unreadable.empty()) {
+        std::fputs(unreadable.c_str(), stderr);
+        return false;
+    }
     std::error_code error;
     const std::filesystem::path working = std::filesystem::current_path(error);
     const std::vector<std::filesystem::path> candidates = plorix::dataFolderCandidates(
@@ -76,7 +85,9 @@ bool enterDataFolder(const plorix::CommandLine& line, const char* argv0) {
                      error.message().c_str());
         return false;
     }
-    return true;
+    const std::string problem = plorix::gameDataProblem(*found);
+    std::fputs(problem.c_str(), stderr);
+    return problem.empty();
 }
 
 } // namespace

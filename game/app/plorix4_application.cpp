@@ -21,7 +21,11 @@ namespace plorix {
 
 namespace {
 
-constexpr const char* kApplicationName = "PlorixBlocks";
+/// The window's title, as the menu entry names the game.
+constexpr const char* kWindowTitle = "Plorix Blocks";
+/// The save folder's name, kept as older versions made it: a renamed
+/// folder would leave the player's settings and scores behind.
+constexpr const char* kSaveFolderName = "PlorixBlocks";
 constexpr const char* kArchiveFile = "data.gob";
 constexpr const char* kTextureDescription = "textures.yaml";
 constexpr const char* kBrandingDescription = "branding.yaml";
@@ -68,7 +72,7 @@ Plorix4Application* Plorix4Application::instance() {
 }
 
 void Plorix4Application::configure() {
-    SDL_SetWindowTitle(window(), kApplicationName);
+    SDL_SetWindowTitle(window(), kWindowTitle);
     openArchive();
     textureCatalogue_ =
         new VoZerada::ZuTextureCatalogue(assetManager(), renderer(), kTextureDescription, "");
@@ -94,8 +98,8 @@ void Plorix4Application::configure() {
 
 void Plorix4Application::openArchive() {
     VoZerada::ZuAssetManager* assets = assetManager();
-    assets->setAppName(kApplicationName);
-    // A missing archive is found out by start-up, whose loads then fail.
+    assets->setAppName(kSaveFolderName);
+    // An archive that cannot be opened fails start-up in onInit, by name.
     // The save folder is made (or found unusable) by start-up too.
     (void)assets->openArchive(kArchiveFile);
 }
@@ -144,7 +148,11 @@ void Plorix4Application::failStart(std::string reason) {
 }
 
 void Plorix4Application::onInit() {
-    // A damaged archive would start a title that cannot draw.
+    // A missing or damaged archive would start a title that cannot draw.
+    if (!assetManager()->hasArchive()) {
+        failStart(assetManager()->archivePath() + " cannot be read or is no game archive.");
+        return;
+    }
     if (!archiveIsWhole()) {
         return;
     }

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace plorix::assetgen {
 namespace {
@@ -74,9 +75,13 @@ TEST(DesktopEntryTest, EveryFileIsWrittenUnderOneId) {
     }
     EXPECT_EQ(readText(theme / "scalable" / "apps" / (id + ".svg")), drawScalableIcon());
     const std::string desktop = readText(folder.path() / (id + ".desktop"));
-    EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos);
-    EXPECT_NE(desktop.find("\nExec=plorix-blocks\n"), std::string::npos);
-    EXPECT_NE(desktop.find("\nCategories=Game;BlocksGame;\n"), std::string::npos);
+    // Each key on a line of its own: the menu entry runs the program, shows
+    // the icon, and a dock matches the window (WM_CLASS plorix-blocks) to it.
+    for (const std::string& line : std::vector<std::string>{
+             "Name=Plorix Blocks", "Icon=" + id, "Exec=plorix-blocks",
+             "Categories=Game;BlocksGame;", "StartupWMClass=plorix-blocks", "Terminal=false"}) {
+        EXPECT_NE(desktop.find("\n" + line + "\n"), std::string::npos) << line;
+    }
     const std::string metainfo = readText(folder.path() / (id + ".metainfo.xml"));
     EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),

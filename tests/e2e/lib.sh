@@ -176,7 +176,7 @@ start_game_to_title() {
 
   for _ in $(seq 120); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during start-up"
-    wid=$(xdotool search --onlyvisible --name '^PlorixBlocks$' 2>/dev/null | head -n 1 || true)
+    wid=$(xdotool search --onlyvisible --name '^Plorix Blocks$' 2>/dev/null | head -n 1 || true)
     [[ -n "$wid" ]] && break
     # The intro film ends at a click.
     [[ $keyboard_only -eq 1 ]] || xdotool mousemove 512 384 click 1 2>/dev/null || true

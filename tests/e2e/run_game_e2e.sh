@@ -192,7 +192,7 @@ status=0
 [[ $status -eq 1 ]] || fail "with the first third of data.gob the status was $status, not 1"
 grep -Eq 'data\.gob is damaged: entry [0-9]+ of [0-9]+, "[^"]+"' "$out/stderr-damaged.txt" ||
   fail "with the first third of data.gob the message names no file and entry"
-[[ -z $(xdotool search --name '^PlorixBlocks$' 2>/dev/null || true) ]] ||
+[[ -z $(xdotool search --name '^Plorix Blocks$' 2>/dev/null || true) ]] ||
   fail "a game window was left after the damaged start"
 log "damaged data: status 1 naming $(grep -o 'entry [0-9]* of [0-9]*, "[^"]*"' "$out/stderr-damaged.txt")"
 
@@ -203,14 +203,14 @@ game_pid=$!
 film=""
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its film"
-  film=$(xdotool search --onlyvisible --name '^PlorixBlocks Intro$' 2>/dev/null | head -n 1 || true)
+  film=$(xdotool search --onlyvisible --name '^Plorix Blocks Intro$' 2>/dev/null | head -n 1 || true)
   [[ -n "$film" ]] && break
   sleep 0.1
 done
 [[ -n "$film" ]] || fail "no film window within 10 s"
 kill -INT "$game_pid"
 expect_exit_status 0
-[[ -z $(xdotool search --name '^PlorixBlocks$' 2>/dev/null || true) ]] ||
+[[ -z $(xdotool search --name '^Plorix Blocks$' 2>/dev/null || true) ]] ||
   fail "a game window opened after Ctrl-C during the film"
 log "Ctrl-C during the film: status 0, no game window"
 log "passed"

@@ -60,8 +60,8 @@ log "desktop file and metainfo valid; icons at every size and scalable; $(wc -l 
 groff -man -ww -z "$prefix/share/man/man6/plorix-blocks.6" 2>"$out/man-warnings.txt" &&
   [[ ! -s "$out/man-warnings.txt" ]] || fail "the manual page: $(cat "$out/man-warnings.txt")"
 man_text=$(groff -man -Tascii -P-cbou "$prefix/share/man/man6/plorix-blocks.6")
-for word in --data-dir --fullscreen --windowed --no-intro --help --version PLORIX_DATA_DIR \
-  P4.ini.yaml hs.dat hs1.dat; do
+for word in --data-dir --fullscreen --windowed --no-intro -h --help --version PLORIX_DATA_DIR \
+  P4.ini.yaml "Keys and handling" "H1 to H5" hs.dat hs1.dat hs-rising.dat; do
   grep -qF -- "$word" <<<"$man_text" || fail "the manual page does not name $word"
 done
 log "installed under $prefix"

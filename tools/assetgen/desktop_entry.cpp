@@ -127,6 +127,9 @@ std::string desktopFileText() {
            std::string(kAppId) +
            "\n"
            "Exec=plorix-blocks\n"
+           // The window's WM_CLASS is the program's name: docks match the
+           // running window to this entry by it.
+           "StartupWMClass=plorix-blocks\n"
            "Terminal=false\n";
 }
 

@@ -434,14 +434,16 @@ TEST(ApplicationFullscreen, SetFullscreenOnlyTogglesOnChange) {
     EXPECT_LE(app.windowWidth(), static_cast<int>(desktop.w * 0.9));
 }
 
-TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithMinusOne) {
+/// A start-up failure ends with status 1, as the manual page lists, and
+/// names what failed.
+TEST(ApplicationDeathTest, VideoThatCannotStartEndsTheProcessWithStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
             ZuApplication app;
         },
-        testing::ExitedWithCode(255), "");
+        testing::ExitedWithCode(1), "No display to open the game window on: .+");
 }
 
 /// With no display to reach, SDL falls back to a driver that shows nothing;
@@ -455,7 +457,7 @@ TEST(ApplicationDeathTest, NoDisplayEndsTheProcessWithAMessage) {
             setenv("DISPLAY", ":no-such-display", 1);
             ZuApplication app;
         },
-        testing::ExitedWithCode(255), "No display to open the game window on");
+        testing::ExitedWithCode(1), "No display to open the game window on");
 }
 
 } // namespace

@@ -297,66 +297,136 @@ std::string archiveWithSpoiledEntry(const std::string& name) {
     return archive;
 }
 
-/// The real program in a folder of its own with `archive` as "data.gob"
-/// (none when empty) beside the generated index: its exit status and what
-/// it said on standard error. The program is copied into the folder, so
-/// that the build tree's game data beside its own file is not found.
+/// How the real program is started in a folder of its own.
+struct ProgramRun {
+    std::string archive; ///< data.gob's bytes; none when empty
+    bool index = true;   ///< assets.aif beside it
+    /// data.gob's permissions.
+    fs::perms archivePermissions = fs::perms::owner_read | fs::perms::others_read;
+    /// The data is also put in a folder that cannot be looked in, named
+    /// with --data-dir.
+    bool lockedDataDir = false;
+    std::string arguments;       ///< after the program's name
+    bool displayOfItsOwn = true; ///< SDL's dummy display; else none at all
+};
+
+/// The program's folder, with the build's index and the program copied
+/// into bin/, so that the build tree's game data beside its own file is not
+/// found.
 fs::path programFolder() {
     return fs::temp_directory_path() / ("plorix-program-" + std::to_string(::getpid()));
 }
 
-std::pair<int, std::string> runProgramWith(const std::string& archive) {
+/// Permission bits do not hold the superuser back: as root the program
+/// runs as the unprivileged "nobody", as a player would.
+std::string asAPlayer() {
+    return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+}
+
+/// The real program started as `run` says: its exit status and what it
+/// said on standard error.
+std::pair<int, std::string> runProgram(const ProgramRun& run) {
     const fs::path folder = programFolder();
     fs::remove_all(folder);
     fs::create_directories(folder / "save");
     fs::create_directories(folder / "bin");
+    fs::permissions(folder / "save", fs::perms::all);
     fs::copy_file(PLORIX_GAME_BINARY, folder / "bin" / "plorix-blocks");
-    fs::copy_file(fs::path(PLORIX_GAME_DATA_DIR) / "assets.aif", folder / "assets.aif");
-    if (!archive.empty()) {
-        std::ofstream(folder / "data.gob", std::ios::binary) << archive;
+    if (run.index) {
+        fs::copy_file(fs::path(PLORIX_GAME_DATA_DIR) / "assets.aif", folder / "assets.aif");
     }
+    if (!run.archive.empty()) {
+        std::ofstream(folder / "data.gob", std::ios::binary) << run.archive;
+        fs::permissions(folder / "data.gob", run.archivePermissions);
+    }
+    const fs::path locked = folder / "locked";
+    std::string arguments = run.arguments;
+    if (run.lockedDataDir) {
+        fs::create_directories(locked);
+        fs::copy_file(fs::path(PLORIX_GAME_DATA_DIR) / "assets.aif", locked / "assets.aif");
+        std::ofstream(locked / "data.gob", std::ios::binary) << run.archive;
+        fs::permissions(locked, fs::perms::none);
+        arguments += " --data-dir " + locked.string();
+    }
+    const std::string display = run.displayOfItsOwn
+                                    ? "SDL_VIDEODRIVER=dummy"
+                                    : "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
     // A start that hangs (a title that draws nothing) fails by the timeout.
     const std::string command =
-        "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "save").string() +
-        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 bin/plorix-blocks"
-        " 2> stderr.txt > /dev/null";
+        "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "save").string() + "' " +
+        display + " SDL_AUDIODRIVER=dummy timeout 60 " + asAPlayer() + "bin/plorix-blocks " +
+        arguments + " 2> '" + (folder / "save" / "stderr.txt").string() + "' > /dev/null";
     const int status = std::system(command.c_str());
-    std::ifstream in(folder / "stderr.txt");
+    if (run.lockedDataDir) {
+        fs::permissions(locked, fs::perms::owner_all);
+    }
+    std::ifstream in(folder / "save" / "stderr.txt");
     std::stringstream text;
     text << in.rdbuf();
     fs::remove_all(folder);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-/// The real program on data it cannot start with ends with status 1 and
-/// says on standard error which file is at fault and where.
-TEST(ProgramExit, UnusableGameDataEndsWithStatusOneAndNamesTheFault) {
+/// The real program on data it cannot start with, or without a display,
+/// ends with status 1 and says on standard error what is wrong and where.
+TEST(ProgramExit, UnusableGameDataOrNoDisplayEndsWithStatusOneAndNamesTheFault) {
     const std::uintmax_t size = fs::file_size(fs::path(PLORIX_GAME_DATA_DIR) / "data.gob");
     const std::string whole = archivePrefix(static_cast<std::size_t>(size));
     const std::size_t third = whole.size() / 3;
     const std::string cutEntry = firstEntryPast(whole, third);
     ASSERT_FALSE(cutEntry.empty()) << "the cut must fall before the last entry";
+    const std::string folder = programFolder().string();
+    const auto on = [](std::string archive) {
+        ProgramRun run;
+        run.archive = std::move(archive);
+        return run;
+    };
+    ProgramRun noIndex = on(whole);
+    noIndex.index = false;
+    ProgramRun unreadableArchive = on(whole);
+    unreadableArchive.archivePermissions = fs::perms::none;
+    ProgramRun lockedFolder = on(whole);
+    lockedFolder.lockedDataDir = true;
+    ProgramRun noDisplay = on(whole);
+    noDisplay.arguments = "--no-intro";
+    noDisplay.displayOfItsOwn = false;
     const struct {
         const char* what;
-        std::string archive;
+        ProgramRun run;
         std::vector<std::string> said;
     } cases[] = {
-        {"no archive", "", {"could not find its game data", programFolder().string()}},
+        {"no archive", {}, {"could not find its game data", folder}},
         {"the first third of the archive",
-         archivePrefix(third),
+         on(archivePrefix(third)),
          {"data.gob is damaged", "\"" + cutEntry + "\"",
           "but the file has " + std::to_string(third)}},
         {"the title picture spoiled",
-         archiveWithSpoiledEntry("textures\\titel_2_en.png"),
+         on(archiveWithSpoiledEntry("textures\\titel_2_en.png")),
          {"Titel laden fehlgeschlagen", "data.gob lacks the picture \"titel_2_en.png\""}},
+        {"no index",
+         noIndex,
+         {"cannot read the index of its game data, " + folder + "/assets.aif: No such file"}},
+        {"an archive that cannot be read",
+         unreadableArchive,
+         {"cannot read its game data, " + folder + "/data.gob: Permission denied"}},
+        {"an archive that is no archive",
+         on("plain text, not an archive"),
+         {"cannot use " + folder + "/data.gob: it is no game archive"}},
+        {"a data folder named that cannot be looked in",
+         lockedFolder,
+         {"cannot look in the folder " + folder + "/locked (named by --data-dir)",
+          "Permission denied"}},
+        {"no display", noDisplay, {"No display to open the game window on"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto [status, said] = runProgramWith(c.archive);
+        const auto [status, said] = runProgram(c.run);
         EXPECT_EQ(status, 1);
         for (const std::string& part : c.said) {
             EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
         }
+        EXPECT_EQ(said.find("lacks the picture \"zusatz.png\""), std::string::npos)
+            << "no missing picture is blamed for a file that cannot be read: " << said;
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "game/app/command_line.h"
 #include "game/app/data_folder.h"
+#include "tests/support/scratch_folder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -37,7 +40,15 @@ TEST(CommandLineTest, OptionsAreReadAndMisuseIsCaught) {
         {{"--data-dir="}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
         {{"--data-dir", ""}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
         {{"--fast"}, Action::misuse, {}, {}, false, "unknown option: --fast"},
-        {{"--help", "extra"}, Action::misuse, {}, {}, false, "unknown option: extra"},
+        {{"extra"}, Action::misuse, {}, {}, false, "unknown option: extra"},
+        {{"--fast", "--data-dir"}, Action::misuse, {}, {}, false, "unknown option: --fast"},
+        {{"--data-dir=", "--fast"}, Action::misuse, {}, {}, false, "--data-dir needs a folder"},
+        // Help and version win over a misused option, before or after it.
+        {{"--help", "--foo"}, Action::help, {}, {}, false, ""},
+        {{"--foo", "-h"}, Action::help, {}, {}, false, ""},
+        {{"--version", "--data-dir"}, Action::version, {}, {}, false, ""},
+        {{"--data-dir=", "--version"}, Action::version, {}, {}, false, ""},
+        {{"--fast", "--version", "--help"}, Action::help, {}, {}, false, ""},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -66,7 +77,7 @@ TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = usageText("plorix-blocks");
     for (const char* option :
          {"Usage: plorix-blocks", "--data-dir DIR", "--fullscreen", "--windowed", "--no-intro",
-          "--log-actions", "--help", "--version", "PLORIX_DATA_DIR"}) {
+          "--log-actions", "-h, --help", "--version", "PLORIX_DATA_DIR"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -144,6 +155,60 @@ TEST(DataFolderTest, ANamedFolderWithoutTheDataIsSaid) {
         for (const std::string& part : c.said) {
             EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
         }
+    }
+}
+
+// Only a folder that cannot be looked in is unreadable; one that is not
+// there, or is a file, simply lacks the data and the next place is tried.
+TEST(DataFolderTest, LookingInAFolderTellsDataFromNoneFromUnreadable) {
+    const plorix_test::ScratchFolder scratch;
+    const std::filesystem::path root = scratch.path();
+    std::filesystem::create_directories(root / "with");
+    std::ofstream(root / "with" / "data.gob") << "GOB";
+    std::filesystem::create_directories(root / "folder-named-data" / "data.gob");
+    std::ofstream(root / "a-file") << "not a folder";
+    using Result = FolderLook::Result;
+    const struct {
+        std::filesystem::path folder;
+        Result result;
+    } cases[] = {
+        {root / "with", Result::holdsData},           {root, Result::noData},
+        {root / "not-there", Result::noData},         {root / "a-file", Result::noData},
+        {root / "folder-named-data", Result::noData},
+    };
+    for (const auto& c : cases) {
+        const FolderLook look = lookForGameData(c.folder);
+        EXPECT_EQ(look.result, c.result) << c.folder;
+        EXPECT_EQ(holdsGameData(c.folder), c.result == Result::holdsData) << c.folder;
+        EXPECT_TRUE(look.why.empty()) << c.folder;
+    }
+}
+
+// The first named folder that cannot be looked in is said with what named
+// it and why; one that can be looked in, with the data or without, is not.
+TEST(DataFolderTest, ANamedFolderThatCannotBeLookedInIsSaid) {
+    const auto look = [](const std::filesystem::path& folder) {
+        return folder.string().starts_with("/locked")
+                   ? FolderLook{FolderLook::Result::unreadable, "Permission denied"}
+                   : FolderLook{FolderLook::Result::noData, {}};
+    };
+    const struct {
+        std::optional<std::string> option;
+        const char* environment;
+        std::string said;
+    } cases[] = {
+        {"/x", "/env", ""},
+        {std::nullopt, nullptr, ""},
+        {"/locked", "/env",
+         "cannot look in the folder /locked (named by --data-dir) for its game data: "
+         "Permission denied.\n"},
+        {"/x", "/locked-env", "/locked-env (named by PLORIX_DATA_DIR)"},
+        {"/locked-a", "/locked-b", "/locked-a (named by --data-dir)"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = unreadableNamedFolderMessage(c.option, c.environment, look);
+        EXPECT_EQ(message.empty(), c.said.empty()) << message;
+        EXPECT_NE(message.find(c.said), std::string::npos) << c.said << " in " << message;
     }
 }
 
