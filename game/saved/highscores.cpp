@@ -1,6 +1,5 @@
 #include "game/saved/highscores.h"
 
-#include "engine/assets/atomic_file.h"
 #include "game/play/game_state.h"
 #include "game/saved/name_entry.h"
 #include "game/saved/settings.h"
@@ -165,14 +164,8 @@ bool saveModeHighscores(const HighscoreTable& table, GameMode mode, const SaveSt
     if (fileName.empty()) {
         return saveHighscores(table, store);
     }
-    const std::vector<VoZerada::ZuFileReplacement> files{
-        {store.fullPath(fileName), modeHighscoreFileBytes(table)}};
-    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
-    if (!result.ok()) {
-        store.reportFailedSave(fileName,
-                               result.error.message() + "; the highscore table stays as it was");
-    }
-    return result.ok();
+    return store.writeFiles({{fileName, modeHighscoreFileBytes(table)}},
+                            "the highscore table stays as it was");
 }
 
 NameCode modeLabelFor(GameMode mode) {
@@ -216,28 +209,16 @@ bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
     if (!settings) {
         return false;
     }
-    // Names, labels and scores are replaced together, the scores last: a
-    // failure leaves the whole old table, so names never move against
-    // their scores.
-    const std::array<std::string_view, 3> fileNames{kHighscoreNamesFileName,
-                                                    kHighscoreLabelsFileName, kSettingsFileName};
-    std::vector<VoZerada::ZuFileReplacement> files{
-        {store.fullPath(fileNames[0]), highscoreFileBytes(table, false)},
-        {store.fullPath(fileNames[1]), highscoreFileBytes(table, true)},
-        {store.fullPath(fileNames[2]),
-         std::vector<std::uint8_t>(settings->begin(), settings->end())},
-    };
-    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
-    if (result.ok()) {
-        return true;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].path == result.failedPath) {
-            store.reportFailedSave(fileNames[i], result.error.message() +
-                                                     "; the highscore table stays as it was");
-        }
-    }
-    return false;
+    // Names, labels and scores are replaced together: a failure, or a kill
+    // at any moment, leaves the whole old table or the whole new one, so
+    // names never move against their scores.
+    return store.writeFiles(
+        {
+            {kHighscoreNamesFileName, highscoreFileBytes(table, false)},
+            {kHighscoreLabelsFileName, highscoreFileBytes(table, true)},
+            {kSettingsFileName, std::vector<std::uint8_t>(settings->begin(), settings->end())},
+        },
+        "the highscore table stays as it was");
 }
 
 namespace {
