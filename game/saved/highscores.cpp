@@ -17,15 +17,52 @@ constexpr std::string_view kModeFileMark = "PXHS1\n";
 constexpr std::size_t kModeFileBytes =
     kModeFileMark.size() + kHighscorePlaces * (sizeof(std::uint32_t) + kRowBytes);
 
+// True for a byte that stands for something in a name or a label.
+bool isCharacterCode(std::uint8_t code) {
+    namespace texts = layout::texts;
+    constexpr std::uint8_t kLastLetter = 25;
+    constexpr std::uint8_t kLastDigit = texts::kCodeDigit0 + 9;
+    return code <= kLastLetter || code == texts::kCodeBlankInLabel ||
+           code == texts::kCodeLabelFiller || code == texts::kCodeEntryBlank ||
+           (code >= texts::kCodeDigit0 && code <= kLastDigit) || code == texts::kCodeEmpty;
+}
+
+// Why a highscore file is damaged, or nothing when it is whole: 150 bytes
+// whose rows hold only character codes.
+std::optional<std::string> damageOf(std::string_view bytes) {
+    if (bytes.size() != kHighscoreFileBytes) {
+        return std::to_string(bytes.size()) + " bytes long instead of " +
+               std::to_string(kHighscoreFileBytes);
+    }
+    const std::string_view rows = bytes.substr(0, kRowBytes * kHighscorePlaces);
+    const std::size_t bad = static_cast<std::size_t>(
+        std::find_if(rows.begin(), rows.end(),
+                     [](char c) { return !isCharacterCode(static_cast<std::uint8_t>(c)); }) -
+        rows.begin());
+    if (bad < rows.size()) {
+        return "byte " + std::to_string(bad) + " is no character";
+    }
+    return std::nullopt;
+}
+
 // Up to 150 bytes of a highscore file (the archive's first-start copy when
 // the save folder has none); what the file does not hold stays 255. Only
-// read, so a write-protected file loads too.
+// read, so a write-protected file loads too. A damaged file is told once:
+// its rows show what they hold, codes that are no characters show nothing.
 std::array<std::uint8_t, kHighscoreFileBytes> readHighscoreFile(const SaveStore& store,
                                                                 std::string_view fileName) {
     std::array<std::uint8_t, kHighscoreFileBytes> bytes{};
     bytes.fill(kNothingStored);
-    if (const std::optional<std::string> stored = store.readFile(fileName)) {
-        std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
+    const std::optional<std::string> stored = store.readFile(fileName);
+    if (!stored) {
+        return bytes;
+    }
+    std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
+    if (const std::optional<std::string> damage = damageOf(*stored)) {
+        store.sayOnce("damaged: " + std::string(fileName),
+                      store.fullPath(fileName) + " is damaged (" + *damage +
+                          "); the highscore table shows what it holds, and the file is "
+                          "replaced when the next result enters the table");
     }
     return bytes;
 }

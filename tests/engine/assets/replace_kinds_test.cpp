@@ -5,13 +5,13 @@
 
 #include "engine/assets/atomic_file.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/stopped_writer.h"
 
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,6 +21,8 @@ namespace {
 using plorix_test::bytesOf;
 using plorix_test::filesIn;
 using plorix_test::readFile;
+using plorix_test::replaceStepsOf;
+using plorix_test::runStoppedAtStep;
 using plorix_test::ScratchFolder;
 using plorix_test::writeFile;
 namespace fs = std::filesystem;
@@ -139,45 +141,6 @@ TEST_F(ReplaceKindsTest, ANewFileTakesTheModeAPlainCreateGives) {
     EXPECT_EQ(permissionBits(fresh), 0666 & ~mask);
 }
 
-// A writer stopped after its step number `gStopAtStep` (from 1), as a
-// kill -9 would stop it there.
-int gStepsSoFar = 0;
-int gStopAtStep = 0;
-
-void stopAtChosenStep() {
-    if (++gStepsSoFar == gStopAtStep) {
-        ::_exit(0);
-    }
-}
-
-void countStep() {
-    ++gStepsSoFar;
-}
-
-/// Runs `write` in a child stopped after step `step`; true when the child
-/// ended (by the stop or at the end of the write).
-bool runStoppedAt(int step, const std::function<void()>& write) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        gStepsSoFar = 0;
-        gStopAtStep = step;
-        setReplaceStepFunction(&stopAtChosenStep);
-        write();
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status);
-}
-
-/// How many steps a write takes, counted in this process.
-int stepsOf(const std::function<void()>& write) {
-    gStepsSoFar = 0;
-    setReplaceStepFunction(&countStep);
-    write();
-    setReplaceStepFunction(nullptr);
-    return gStepsSoFar;
-}
-
 class InterruptedReplaceTest : public ::testing::Test {
 protected:
     ScratchFolder folder;
@@ -204,7 +167,7 @@ protected:
 
 TEST_F(InterruptedReplaceTest, AKillAtEveryStepLeavesTheOldSetOrTheNewOneAfterTheNextStart) {
     writeOldSet();
-    const int steps = stepsOf([this] { replace(); });
+    const int steps = replaceStepsOf([this] { replace(); });
     ASSERT_TRUE(holdsNewSet());
     // Each file flushed, the record flushed, the folder flushed, each
     // rename, the record removed, the folder flushed.
@@ -213,7 +176,7 @@ TEST_F(InterruptedReplaceTest, AKillAtEveryStepLeavesTheOldSetOrTheNewOneAfterTh
     for (int step = 1; step <= steps; ++step) {
         SCOPED_TRACE("stopped after step " + std::to_string(step));
         writeOldSet();
-        ASSERT_TRUE(runStoppedAt(step, [this] { replace(); }));
+        ASSERT_TRUE(runStoppedAtStep(step, [this] { replace(); }));
         const ZuRecoveryResult recovery = finishInterruptedReplace(folder.path().string());
         EXPECT_TRUE(holdsOldSet() || holdsNewSet())
             << "a=" << readFile(a) << " b=" << readFile(b) << " fresh=" << fs::exists(fresh);
@@ -233,7 +196,7 @@ TEST_F(InterruptedReplaceTest, AKillAtEveryStepLeavesTheOldSetOrTheNewOneAfterTh
 TEST_F(InterruptedReplaceTest, ADamagedOrPartialRecordCountsAsNone) {
     // Stopped right after the record reached the disk, before any rename.
     writeOldSet();
-    ASSERT_TRUE(runStoppedAt(4, [this] { replace(); }));
+    ASSERT_TRUE(runStoppedAtStep(4, [this] { replace(); }));
     const fs::path recordPath = folder.path() / std::string(kReplaceRecordName);
     const std::string record = readFile(recordPath);
     ASSERT_FALSE(record.empty());
