@@ -102,8 +102,9 @@ public:
     // Save folder and disk files.
 
     /// The save folder for appName, ending in '/': $XDG_DATA_HOME/appName/,
-    /// else $HOME/.local/share/appName/, else appName/ in the working
-    /// directory. Not created here.
+    /// else <home>/.local/share/appName/ (the home folder from $HOME or the
+    /// password database); always absolute. Empty when there is no home
+    /// folder: then there is no save folder. Not created here.
     [[nodiscard]] std::string saveDirectory() const;
     [[nodiscard]] bool fileExists(const std::string& path) const;
     [[nodiscard]] bool isDirectoryOnDisk(const std::string& path) const;

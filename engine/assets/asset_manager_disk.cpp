@@ -112,13 +112,9 @@ struct FileCloser {
 } // namespace
 
 std::string ZuAssetManager::saveDirectory() const {
-    std::string folder = plorix::platform::saveFolderPath(appName_);
-    if (folder.empty()) {
-        // Without a per-user data directory the folder lies in the working
-        // directory, under the same name.
-        folder = appName_ + "/";
-    }
-    return folder;
+    // Empty without a per-user data directory: a folder relative to the
+    // working directory would land inside the game's data.
+    return plorix::platform::saveFolderPath(appName_);
 }
 
 bool ZuAssetManager::fileExists(const std::string& path) const {

@@ -74,6 +74,8 @@ inline constexpr LayoutSize kNameFieldSize{272, 38};
 inline constexpr LayoutPoint kNameFieldAt{34, 290};
 inline constexpr LayoutRect kNameFieldSource = rectAt({350, 290}, kNameFieldSize);
 inline constexpr LayoutPoint kNameTextAt{48, 298};
+/// The widest name drawn in the field: its margin kept on the right too.
+inline constexpr int kNameTextWidthPx = kNameFieldSize.width - 2 * (kNameTextAt.x - kNameFieldAt.x);
 inline constexpr LayoutRect kCursorSource{630, 290, 633, 314};
 inline constexpr int kCursorGapPx = 2;
 

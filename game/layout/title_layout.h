@@ -113,6 +113,15 @@ inline constexpr int kScoreCellX = 160;
 inline constexpr int kScoreRightX = 262;
 inline constexpr int kNameX = 280;
 inline constexpr int kModeLabelX = 510;
+/// The band each row of the table is drawn on.
+inline constexpr int kHighscoreBandX = 104;
+inline constexpr int kHighscoreBandWidthPx = 592;
+/// The widest a name or a mode label is drawn: each ends a gap before the
+/// next column or the band's edge, whatever the files hold.
+inline constexpr int kColumnGapPx = 12;
+inline constexpr int kNameColumnWidthPx = kModeLabelX - kColumnGapPx - kNameX;
+inline constexpr int kModeLabelColumnWidthPx =
+    kHighscoreBandX + kHighscoreBandWidthPx - kColumnGapPx - kModeLabelX;
 /// Characters (glyph cells) advance by 18 pixels.
 inline constexpr int kCharacterStepPx = 18;
 /// Characters per name or mode label.

@@ -37,6 +37,14 @@ int textWidth(std::string_view text) {
     return width;
 }
 
+std::string textCutToWidth(std::string_view text, int widthPx) {
+    std::size_t kept = 0;
+    while (kept < text.size() && textWidth(text.substr(0, kept + 1)) <= widthPx) {
+        ++kept;
+    }
+    return std::string(text.substr(0, kept));
+}
+
 int textHeight(std::string_view text) {
     int height = 0;
     int tallest = 0;

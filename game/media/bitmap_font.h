@@ -7,6 +7,7 @@
 #include "windows_layer/texture.h"
 #include "windows_layer/value_types.h"
 
+#include <string>
 #include <string_view>
 
 namespace plorix {
@@ -20,6 +21,9 @@ namespace plorix {
 /// space, over the whole text whatever line it is on. Line breaks and
 /// characters without a glyph add nothing.
 [[nodiscard]] int textWidth(std::string_view text);
+
+/// The longest start of `text` whose textWidth is at most `widthPx`.
+[[nodiscard]] std::string textCutToWidth(std::string_view text, int widthPx);
 
 /// The height used to centre `text`: 24 per line break, plus the height of
 /// every glyph that is taller than all glyphs before it (letters are 21

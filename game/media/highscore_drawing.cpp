@@ -108,8 +108,10 @@ void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
         const int y = title::kHighscoreRowY + title::kHighscoreRowStepPx * p - kTextRaisePx;
         const std::string score = std::to_string(row.score);
         drawText(sprite, fontPicture, scoreTextX(textWidth(score)), y, score, kTableInk);
-        drawText(sprite, fontPicture, title::kNameX, y, highscoreText(row.name), kTableInk);
-        drawText(sprite, fontPicture, title::kModeLabelX, y, highscoreText(row.modeLabel),
+        drawText(sprite, fontPicture, title::kNameX, y,
+                 textCutToWidth(highscoreText(row.name), title::kNameColumnWidthPx), kTableInk);
+        drawText(sprite, fontPicture, title::kModeLabelX, y,
+                 textCutToWidth(highscoreText(row.modeLabel), title::kModeLabelColumnWidthPx),
                  kTableInk);
     }
 }

@@ -46,7 +46,8 @@ void drawNameEntry(WindowsLayer::LPD3DXSPRITE sprite, WindowsLayer::IDirect3DTex
 
 /// Draws the five rows of the highscore page in the game's type from
 /// `fontPicture` through `sprite`, in white: the score right-aligned, the
-/// name and the mode label each in its column. Unplayed rows stay blank.
+/// name and the mode label each in its column, cut to the column's width.
+/// Unplayed rows stay blank.
 void drawHighscoreTable(WindowsLayer::LPD3DXSPRITE sprite,
                         WindowsLayer::IDirect3DTexture9* fontPicture, const HighscoreTable& table);
 

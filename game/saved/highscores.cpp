@@ -1,6 +1,5 @@
 #include "game/saved/highscores.h"
 
-#include "engine/assets/atomic_file.h"
 #include "game/play/game_state.h"
 #include "game/saved/name_entry.h"
 #include "game/saved/settings.h"
@@ -18,15 +17,52 @@ constexpr std::string_view kModeFileMark = "PXHS1\n";
 constexpr std::size_t kModeFileBytes =
     kModeFileMark.size() + kHighscorePlaces * (sizeof(std::uint32_t) + kRowBytes);
 
+// True for a byte that stands for something in a name or a label.
+bool isCharacterCode(std::uint8_t code) {
+    namespace texts = layout::texts;
+    constexpr std::uint8_t kLastLetter = 25;
+    constexpr std::uint8_t kLastDigit = texts::kCodeDigit0 + 9;
+    return code <= kLastLetter || code == texts::kCodeBlankInLabel ||
+           code == texts::kCodeLabelFiller || code == texts::kCodeEntryBlank ||
+           (code >= texts::kCodeDigit0 && code <= kLastDigit) || code == texts::kCodeEmpty;
+}
+
+// Why a highscore file is damaged, or nothing when it is whole: 150 bytes
+// whose rows hold only character codes.
+std::optional<std::string> damageOf(std::string_view bytes) {
+    if (bytes.size() != kHighscoreFileBytes) {
+        return std::to_string(bytes.size()) + " bytes long instead of " +
+               std::to_string(kHighscoreFileBytes);
+    }
+    const std::string_view rows = bytes.substr(0, kRowBytes * kHighscorePlaces);
+    const std::size_t bad = static_cast<std::size_t>(
+        std::find_if(rows.begin(), rows.end(),
+                     [](char c) { return !isCharacterCode(static_cast<std::uint8_t>(c)); }) -
+        rows.begin());
+    if (bad < rows.size()) {
+        return "byte " + std::to_string(bad) + " is no character";
+    }
+    return std::nullopt;
+}
+
 // Up to 150 bytes of a highscore file (the archive's first-start copy when
 // the save folder has none); what the file does not hold stays 255. Only
-// read, so a write-protected file loads too.
+// read, so a write-protected file loads too. A damaged file is told once:
+// its rows show what they hold, codes that are no characters show nothing.
 std::array<std::uint8_t, kHighscoreFileBytes> readHighscoreFile(const SaveStore& store,
                                                                 std::string_view fileName) {
     std::array<std::uint8_t, kHighscoreFileBytes> bytes{};
     bytes.fill(kNothingStored);
-    if (const std::optional<std::string> stored = store.readFile(fileName)) {
-        std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
+    const std::optional<std::string> stored = store.readFile(fileName);
+    if (!stored) {
+        return bytes;
+    }
+    std::copy_n(stored->begin(), std::min(stored->size(), bytes.size()), bytes.begin());
+    if (const std::optional<std::string> damage = damageOf(*stored)) {
+        store.sayOnce("damaged: " + std::string(fileName),
+                      store.fullPath(fileName) + " is damaged (" + *damage +
+                          "); the highscore table shows what it holds, and the file is "
+                          "replaced when the next result enters the table");
     }
     return bytes;
 }
@@ -166,14 +202,8 @@ bool saveModeHighscores(const HighscoreTable& table, GameMode mode, const SaveSt
     if (fileName.empty()) {
         return saveHighscores(table, store);
     }
-    const std::vector<VoZerada::ZuFileReplacement> files{
-        {store.fullPath(fileName), modeHighscoreFileBytes(table)}};
-    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
-    if (!result.ok()) {
-        store.reportFailedSave(fileName,
-                               result.error.message() + "; the highscore table stays as it was");
-    }
-    return result.ok();
+    return store.writeFiles({{fileName, modeHighscoreFileBytes(table)}},
+                            "the highscore table stays as it was");
 }
 
 NameCode modeLabelFor(GameMode mode) {
@@ -217,28 +247,16 @@ bool saveHighscores(const HighscoreTable& table, const SaveStore& store) {
     if (!settings) {
         return false;
     }
-    // Names, labels and scores are replaced together, the scores last: a
-    // failure leaves the whole old table, so names never move against
-    // their scores.
-    const std::array<std::string_view, 3> fileNames{kHighscoreNamesFileName,
-                                                    kHighscoreLabelsFileName, kSettingsFileName};
-    std::vector<VoZerada::ZuFileReplacement> files{
-        {store.fullPath(fileNames[0]), highscoreFileBytes(table, false)},
-        {store.fullPath(fileNames[1]), highscoreFileBytes(table, true)},
-        {store.fullPath(fileNames[2]),
-         std::vector<std::uint8_t>(settings->begin(), settings->end())},
-    };
-    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(files);
-    if (result.ok()) {
-        return true;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].path == result.failedPath) {
-            store.reportFailedSave(fileNames[i], result.error.message() +
-                                                     "; the highscore table stays as it was");
-        }
-    }
-    return false;
+    // Names, labels and scores are replaced together: a failure, or a kill
+    // at any moment, leaves the whole old table or the whole new one, so
+    // names never move against their scores.
+    return store.writeFiles(
+        {
+            {kHighscoreNamesFileName, highscoreFileBytes(table, false)},
+            {kHighscoreLabelsFileName, highscoreFileBytes(table, true)},
+            {kSettingsFileName, std::vector<std::uint8_t>(settings->begin(), settings->end())},
+        },
+        "the highscore table stays as it was");
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/saved/save_store.h"
 
 #include "engine/assets/asset_manager.h"
+#include "engine/assets/atomic_file.h"
 
 #include <array>
 #include <cstdint>
@@ -40,12 +41,7 @@ bool seedFile(const SaveStore& store, std::string_view fileName) {
     if (bytes.empty()) {
         return false;
     }
-    std::error_code why;
-    if (!assets.writeBinaryFile(target, bytes, &why)) {
-        store.reportFailedSave(fileName, why.message());
-        return false;
-    }
-    return true;
+    return store.writeFiles({{fileName, std::move(bytes)}}, "");
 }
 
 // Why `folder` is not there after an attempt to make it: a file in its
@@ -87,13 +83,15 @@ std::string SaveStore::fullPath(std::string_view fileName) const {
 }
 
 bool SaveStore::canWrite() const {
-    return hasService() && !notes_->folderUnusable;
+    return hasService() && !folderPrefix_.empty() && !notes_->folderUnusable;
 }
 
 void SaveStore::markFolderUnusable(const std::string& why) const {
     notes_->folderUnusable = true;
-    sayOnce("save folder", "Plorix Blocks cannot use its save folder " + folderPrefix_ + ": " +
-                               why + ". Nothing will be saved in this run.");
+    const std::string start = folderPrefix_.empty()
+                                  ? std::string("Plorix Blocks has no save folder")
+                                  : "Plorix Blocks cannot use its save folder " + folderPrefix_;
+    sayOnce("save folder", start + ": " + why + ". Nothing will be saved in this run.");
 }
 
 std::optional<std::string> SaveStore::readFile(std::string_view fileName) const {
@@ -101,7 +99,7 @@ std::optional<std::string> SaveStore::readFile(std::string_view fileName) const 
         return std::nullopt;
     }
     const std::string path = fullPath(fileName);
-    if (assets_->fileExists(path)) {
+    if (!folderPrefix_.empty() && assets_->fileExists(path)) {
         // `readTextFile` leaves its output alone when the read fails, so a
         // text that is still the marker tells a failed read from an empty
         // file.
@@ -119,6 +117,35 @@ std::optional<std::string> SaveStore::readFile(std::string_view fileName) const 
         return std::nullopt;
     }
     return firstStart;
+}
+
+bool SaveStore::writeFiles(const std::vector<SaveFileWrite>& files,
+                           std::string_view whenNotSaved) const {
+    std::vector<VoZerada::ZuFileReplacement> replacements;
+    for (const SaveFileWrite& file : files) {
+        replacements.push_back({fullPath(file.fileName), file.bytes});
+    }
+    const VoZerada::ZuReplaceResult result = VoZerada::replaceFilesTogether(replacements);
+    for (const VoZerada::ZuReplacedLink& link : result.replacedLinks) {
+        sayOnce("link: " + link.path, link.path +
+                                          " was a symbolic link; Plorix Blocks replaced it with "
+                                          "a regular file. The file it pointed to, " +
+                                          link.target + ", is left as it was.");
+    }
+    if (result.ok()) {
+        return true;
+    }
+    std::string why = result.error.message();
+    if (!whenNotSaved.empty()) {
+        why += "; ";
+        why += whenNotSaved;
+    }
+    for (const SaveFileWrite& file : files) {
+        if (fullPath(file.fileName) == result.failedPath) {
+            reportFailedSave(file.fileName, why);
+        }
+    }
+    return false;
 }
 
 void SaveStore::reportFailedSave(std::string_view fileName, const std::string& why) const {
@@ -152,12 +179,20 @@ SaveStore openSaveFolder(VoZerada::ZuAssetManager* assets, SaveMessageSink sink)
         return store;
     }
     const std::string& folder = store.folderPrefix();
+    if (folder.empty()) {
+        store.markFolderUnusable(
+            "neither XDG_DATA_HOME nor HOME names an absolute folder, and the password "
+            "database gives no home folder");
+        return store;
+    }
     if (!assets->isDirectoryOnDisk(folder)) {
         (void)assets->createDirectory(folder);
     }
     if (!assets->isDirectoryOnDisk(folder)) {
         store.markFolderUnusable(whyFolderIsMissing(folder));
+        return store;
     }
+    (void)VoZerada::finishInterruptedReplace(folder);
     return store;
 }
 

@@ -4,6 +4,7 @@
 // with, the first-start copies of the default files, and what the player is
 // told when saving fails.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,12 @@ inline constexpr std::string_view kSettingsFileName = "P4.ini.yaml";
 inline constexpr std::string_view kHighscoreNamesFileName = "hs.dat";
 inline constexpr std::string_view kHighscoreLabelsFileName = "hs1.dat";
 
+/// One file of the save folder written as part of a set.
+struct SaveFileWrite {
+    std::string_view fileName;
+    std::vector<std::uint8_t> bytes;
+};
+
 /// Takes one finished line for the player (no line break at its end).
 using SaveMessageSink = std::function<void(const std::string&)>;
 
@@ -57,17 +64,25 @@ public:
     /// The save folder followed by `fileName`, whatever their lengths.
     [[nodiscard]] std::string fullPath(std::string_view fileName) const;
 
-    /// True when files may be written: there is a service and the save
-    /// folder was not found unusable.
+    /// True when files may be written: there is a service, there is a save
+    /// folder, and it was not found unusable.
     [[nodiscard]] bool canWrite() const;
     /// From now on nothing is written; the player is told once why.
     void markFolderUnusable(const std::string& why) const;
 
     /// The save folder's copy of `fileName`, or the archive's first-start
-    /// copy when the save folder has none. Nothing when neither can be
+    /// copy when the save folder has none (or there is no save folder). Nothing when neither can be
     /// read (a save-folder file that is there but unreadable gives nothing
     /// too: the archive's copy is not what the player saved).
     [[nodiscard]] std::optional<std::string> readFile(std::string_view fileName) const;
+
+    /// Replaces the save folder's `files` all together or not at all (see
+    /// VoZerada::replaceFilesTogether). The player is told once per file
+    /// and run when a symbolic link was replaced by a regular file (and
+    /// where its target is), and when a file was not saved: that it is
+    /// read-only, or why else, followed by `whenNotSaved` (may be empty).
+    /// False when nothing was written.
+    bool writeFiles(const std::vector<SaveFileWrite>& files, std::string_view whenNotSaved) const;
 
     /// Tells the player that `fileName` was not saved and `why`; once per
     /// file and run.
@@ -89,7 +104,10 @@ private:
 };
 
 /// The store of this run: the service's save folder, made with its missing
-/// parents when it is not there. When it cannot be made the store keeps
+/// parents when it is not there, and what a write killed part-way left in
+/// it finished or undone before anything is read (see
+/// VoZerada::finishInterruptedReplace). When there is no save folder (no
+/// home folder to put it in) or it cannot be made the store keeps
 /// running without it: reads give the archive's first-start files, nothing
 /// is written, and the player is told once why (on `sink`, or standard
 /// error when it is empty).

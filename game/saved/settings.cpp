@@ -630,12 +630,8 @@ bool writeSettingInts(const SaveStore& store, std::span<const SettingEntry> entr
     if (!text) {
         return false;
     }
-    std::error_code why;
-    if (!store.service()->writeTextFile(store.fullPath(kSettingsFileName), *text, &why)) {
-        store.reportFailedSave(kSettingsFileName, why.message());
-        return false;
-    }
-    return true;
+    return store.writeFiles(
+        {{kSettingsFileName, std::vector<std::uint8_t>(text->begin(), text->end())}}, "");
 }
 
 } // namespace plorix

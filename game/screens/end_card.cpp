@@ -89,7 +89,8 @@ void drawNamePart(const GameWorld& world) {
         return;
     }
     drawAt(world, card::kNameFieldSource, card::kNameFieldAt);
-    const std::string name = typing ? typedName(world.nameEntry) : *endCard.savedName;
+    const std::string name = textCutToWidth(
+        typing ? typedName(world.nameEntry) : *endCard.savedName, card::kNameTextWidthPx);
     const LayoutPoint at = card::onScreen(card::kNameTextAt);
     drawText(world.resources.sprite, world.resources.textures.fontPicture, at.x, at.y, name,
              kValueInk);

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <pwd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace plorix::platform {
@@ -34,28 +36,62 @@ TEST(TickSource, ReplaceableAndRestorable) {
     EXPECT_NE(tickCountMs(), 0xFFFFFFF0u);
 }
 
+std::optional<std::string> listedHome() {
+    return std::string("/srv/listed");
+}
+
+std::optional<std::string> noListedHome() {
+    return std::nullopt;
+}
+
+std::optional<std::string> relativeListedHome() {
+    return std::string("listed/home");
+}
+
 struct SaveFolderCase {
     const char* xdgDataHome;
     const char* home;
+    HomeFolderLookup passwordDatabase;
     std::string expected;
 };
 
-TEST(SaveFolder, FollowsXdgThenHome) {
+TEST(SaveFolder, FollowsXdgThenHomeThenThePasswordDatabaseAndIsNeverRelative) {
     const std::vector<SaveFolderCase> cases = {
-        {"/data/xdg", "/home/p", "/data/xdg/PlorixBlocks/"},
-        {nullptr, "/home/p", "/home/p/.local/share/PlorixBlocks/"},
-        {"", "/home/p", "/home/p/.local/share/PlorixBlocks/"},
+        {"/data/xdg", "/home/p", &listedHome, "/data/xdg/PlorixBlocks/"},
+        {nullptr, "/home/p", &listedHome, "/home/p/.local/share/PlorixBlocks/"},
+        {"", "/home/p", &listedHome, "/home/p/.local/share/PlorixBlocks/"},
         // A relative XDG value is invalid and ignored.
-        {"relative/dir", "/home/p", "/home/p/.local/share/PlorixBlocks/"},
-        {nullptr, nullptr, ""},
+        {"relative/dir", "/home/p", &listedHome, "/home/p/.local/share/PlorixBlocks/"},
+        // Neither variable: the password database's home folder.
+        {nullptr, nullptr, &listedHome, "/srv/listed/.local/share/PlorixBlocks/"},
+        {"relative/dir", nullptr, &listedHome, "/srv/listed/.local/share/PlorixBlocks/"},
+        {nullptr, "relative/home", &listedHome, "/srv/listed/.local/share/PlorixBlocks/"},
+        // No absolute folder anywhere: no save folder at all.
+        {nullptr, nullptr, &noListedHome, ""},
+        {"relative/dir", nullptr, &noListedHome, ""},
+        {nullptr, nullptr, &relativeListedHome, ""},
     };
     for (const SaveFolderCase& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
         ScopedEnv home("HOME", c.home);
+        setHomeFolderLookup(c.passwordDatabase);
         EXPECT_EQ(saveFolderPath("PlorixBlocks"), c.expected)
             << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
             << " HOME=" << (c.home ? c.home : "(unset)");
     }
+    setHomeFolderLookup(nullptr);
+}
+
+TEST(SaveFolder, WithoutVariablesTheRealPasswordDatabaseGivesAnAbsoluteFolder) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    const std::string folder = saveFolderPath("PlorixBlocks");
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/') {
+        EXPECT_EQ(folder, "");
+        return;
+    }
+    EXPECT_EQ(folder, (fs::path(entry->pw_dir) / ".local/share/PlorixBlocks").string() + "/");
 }
 
 TEST(SaveFolder, CreatedWithMissingParents) {

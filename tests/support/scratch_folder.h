@@ -2,6 +2,7 @@
 // A fresh folder per test, removed afterwards, and a scoped environment
 // variable, so no test sees another's files or the player's saves.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,16 @@ inline std::string readFile(const fs::path& path) {
 
 inline std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
+}
+
+/// The names in `directory`, sorted.
+inline std::vector<std::string> filesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace plorix_test

@@ -250,7 +250,7 @@ Canvas highscorePage() {
     const Rgb medals[3] = {hex(0xFFD45C), hex(0xD8DEE9), hex(0xE39B5A)};
     for (int p = 0; p < title::kHighscoreRows; ++p) {
         const double y = y0 + p * title::kHighscoreRowStepPx;
-        roundedRect(cr, 104, y - 10, 592, 33, 10);
+        roundedRect(cr, title::kHighscoreBandX, y - 10, title::kHighscoreBandWidthPx, 33, 10);
         setColour(cr, p % 2 == 0 ? hex(0x2E2680) : hex(0x231D66), 0.85);
         cairo_fill(cr);
         if (p < 3) {

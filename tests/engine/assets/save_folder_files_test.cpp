@@ -18,6 +18,7 @@ namespace VoZerada {
 namespace {
 
 using plorix_test::bytesOf;
+using plorix_test::filesIn;
 using plorix_test::readFile;
 using plorix_test::ScopedEnv;
 using plorix_test::ScratchFolder;
@@ -32,15 +33,6 @@ protected:
     std::string dataHome = folder.at("xdg");
     ScopedEnv xdg{"XDG_DATA_HOME", dataHome.c_str()};
     ZuAssetManager assets;
-
-    Names filesIn(const fs::path& directory) {
-        Names names;
-        for (const auto& entry : fs::directory_iterator(directory)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(SaveFolderTest, LocationFollowsTheDataDirectoryAndAppName) {
@@ -59,7 +51,9 @@ TEST_F(SaveFolderTest, LocationFollowsTheDataDirectoryAndAppName) {
     {
         ScopedEnv noXdg("XDG_DATA_HOME", nullptr);
         ScopedEnv noHome("HOME", nullptr);
-        EXPECT_EQ(assets.saveDirectory(), "PlorixBlocks/");
+        const std::string folderNow = assets.saveDirectory();
+        EXPECT_TRUE(folderNow.empty() || fs::path(folderNow).is_absolute())
+            << "never relative to the working folder: " << folderNow;
     }
 }
 

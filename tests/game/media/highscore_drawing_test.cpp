@@ -231,6 +231,80 @@ TEST_F(HighscoreDrawingTest, TheTableShowsScoresNamesAndLabelsInTheirColumns) {
     EXPECT_THAT(glyphAt('Z', title::kNameX, y0 + 4 * step), Near(fontGlyphColour('Z')));
 }
 
+// A damaged file can hold 27 wide letters, or codes that are no
+// characters, in any row: nothing is drawn past a column's width.
+TEST_F(HighscoreDrawingTest, NamesAndLabelsNeverRunPastTheirColumns) {
+    namespace title = layout::title;
+    HighscoreTable table;
+    table.rows[0].name.fill(22); // W
+    table.rows[0].modeLabel.fill(22);
+    for (std::size_t i = 0; i < layout::texts::kNameBytes; ++i) {
+        table.rows[1].name[i] = static_cast<std::uint8_t>(i % 2 == 0 ? 12 : 100 + i); // M, none
+        table.rows[1].modeLabel[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 200 : 33 + i % 10);
+    }
+    table.rows[2].modeLabel = modeLabelFor(1); // the longest real label stays whole
+    drawHighscoreTable(sprite_, font_, table);
+
+    const int nameEnd = title::kNameX + title::kNameColumnWidthPx;
+    const int labelEnd = title::kModeLabelX + title::kModeLabelColumnWidthPx;
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE("row " + std::to_string(p));
+        const int top = title::kHighscoreRowY + title::kHighscoreRowStepPx * p - 3;
+        std::vector<int> inked;
+        for (int x = title::kNameX; x < 800; ++x) {
+            for (int y = top; y < top + 24; ++y) {
+                if (!near(pixel(x, y), kBackground)) {
+                    inked.push_back(x);
+                    break;
+                }
+            }
+        }
+        const auto inside = [&](int from, int to) {
+            return std::count_if(inked.begin(), inked.end(),
+                                 [&](int x) { return x >= from && x < to; });
+        };
+        EXPECT_EQ(inside(nameEnd, title::kModeLabelX), 0) << "the name stops at its column";
+        EXPECT_EQ(inside(labelEnd, 800), 0) << "the label stops at its column";
+        if (p < 2) {
+            EXPECT_GT(inside(nameEnd - 30, nameEnd), 0) << "the name fills its column";
+        }
+    }
+    EXPECT_THAT(glyphAt('G', title::kModeLabelX + textWidth("VANISHIN"),
+                        title::kHighscoreRowY + 2 * title::kHighscoreRowStepPx),
+                Near(fontGlyphColour('G')));
+}
+
+TEST(HighscoreDisplay, EveryModeLabelAndATenLetterNameFitTheirColumns) {
+    namespace title = layout::title;
+    for (GameMode mode = 0; mode < kGameModeCount; ++mode) {
+        const std::string label = highscoreText(modeLabelFor(mode));
+        EXPECT_EQ(textCutToWidth(label, title::kModeLabelColumnWidthPx), label);
+    }
+    const std::string widest(static_cast<std::size_t>(kNameEntryMaxLength), 'W');
+    EXPECT_EQ(textCutToWidth(widest, title::kNameColumnWidthPx), widest);
+}
+
+TEST(HighscoreDisplay, ATextIsCutToTheLongestStartThatFits) {
+    struct Case {
+        std::string text;
+        int widthPx;
+        std::string kept;
+    };
+    const int ab = textWidth("AB");
+    const std::vector<Case> cases{
+        {"ABC", textWidth("ABC"), "ABC"},
+        {"ABC", textWidth("ABC") - 1, "AB"},
+        {"ABC", ab, "AB"},
+        {"ABC", 0, ""},
+        {"A B", textWidth("A "), "A "},
+        {"", 10, ""},
+        {"ABC", -5, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textCutToWidth(c.text, c.widthPx), c.kept) << c.text << " in " << c.widthPx;
+    }
+}
+
 TEST_F(HighscoreDrawingTest, NoSpriteOrNoSheetDrawsNothing) {
     drawNameEntry(nullptr, sheet_, NameEntry{});
     drawHighscoreTable(sprite_, nullptr, HighscoreTable{});

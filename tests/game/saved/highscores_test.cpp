@@ -6,7 +6,9 @@
 #include "game/saved/highscores.h"
 #include "game/saved/name_entry.h"
 #include "game/saved/settings.h"
+#include "platform/save_folder.h"
 #include "tests/game/support/save_folder_fixture.h"
+#include "tests/support/stopped_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,7 @@ namespace {
 using testing::bytesOf;
 using testing::readFile;
 using testing::SaveFolderTest;
+using testing::ScopedEnv;
 using testing::ScopedUnprivileged;
 using testing::writeFile;
 namespace fs = std::filesystem;
@@ -582,6 +585,189 @@ TEST_F(HighscoreFilesTest, ADamagedModeFileGivesAnEmptyTableAndIsReported) {
     EXPECT_EQ(loadAllHighscores(store)[1], emptyHighscoreTable());
     ASSERT_EQ(said.size(), 1u) << "told once";
     EXPECT_NE(said[0].find("hs-vanishing.dat"), std::string::npos);
+}
+
+} // namespace
+} // namespace plorix
+
+namespace plorix {
+namespace {
+
+// Whole files of 150 bytes whose rows hold only character codes are
+// whole; anything else is told once at start-up, naming the file, and
+// what it holds still shows.
+TEST_F(HighscoreFilesTest, ADamagedNamesOrLabelsFileIsToldOnce) {
+    const std::vector<std::uint8_t> good = highscoreFileBytes(sampleTable(), false);
+    const std::string goodText(good.begin(), good.end());
+    std::string noCharacter = goodText;
+    noCharacter[30] = static_cast<char>(77);
+    std::string letterPastTheTable = goodText;
+    letterPastTheTable[140] = 7; // the 15 bytes after the rows are not read
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool damaged;
+    };
+    const std::vector<Case> cases{
+        {"a whole file", goodText, false},
+        {"only the rows' bytes beyond the table differ", letterPastTheTable, false},
+        {"empty", "", true},
+        {"one byte short", goodText.substr(0, 149), true},
+        {"one byte long", goodText + "x", true},
+        {"a code that is no character", noCharacter, true},
+        {"text", std::string(150, 'q'), true},
+    };
+    for (const std::string fileName : {"hs.dat", "hs1.dat"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fileName + ": " + c.what);
+            std::vector<std::string> said;
+            SaveStore fresh(&assets);
+            fresh.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+            fs::remove(saved("hs.dat"));
+            fs::remove(saved("hs1.dat"));
+            writeFile(saved(fileName), c.bytes);
+            const HighscoreTable first = loadAllHighscores(fresh)[0];
+            EXPECT_EQ(loadAllHighscores(fresh)[0], first);
+            ASSERT_EQ(said.size(), c.damaged ? 1U : 0U) << "told once, and only when damaged";
+            if (c.damaged) {
+                EXPECT_NE(said[0].find(saved(fileName).string() + " is damaged"), std::string::npos)
+                    << said[0];
+            }
+            if (c.bytes.size() >= 27) {
+                const NameCode& row =
+                    fileName == "hs.dat" ? first.rows[0].name : first.rows[0].modeLabel;
+                EXPECT_TRUE(std::equal(row.begin(), row.end(), c.bytes.begin()))
+                    << "what the file holds still shows";
+            }
+        }
+    }
+}
+
+bool noTemporaryOrRecordIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp.") != std::string::npos || name == VoZerada::kReplaceRecordName) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(HighscoreFilesTest, AKillAtAnyStepOfTheSaveLeavesTheOldTableOrTheNewOneAfterARestart) {
+    writeSettingsFile("PlaySound: 1\n");
+    const HighscoreTable old = sampleTable();
+    HighscoreTable next = old;
+    ASSERT_EQ(insertHighscore(next, 9000, filled(kZ), modeLabelFor(4)), 1);
+    ASSERT_TRUE(saveHighscores(old, store));
+
+    bool savedWhole = false;
+    const int steps =
+        plorix_test::replaceStepsOf([&] { savedWhole = saveHighscores(next, store); });
+    ASSERT_TRUE(savedWhole);
+    ASSERT_GE(steps, 3 + 2 + 3) << "three files flushed, the record, three renames";
+
+    std::vector<bool> newAfter;
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed after step " + std::to_string(step));
+        ASSERT_TRUE(saveHighscores(old, store));
+        ASSERT_TRUE(
+            plorix_test::runStoppedAtStep(step, [&] { (void)saveHighscores(next, store); }));
+
+        // The next start: the folder is opened (and mended) before the
+        // tables are read.
+        VoZerada::ZuAssetManager restarted;
+        restarted.setAppName("PlorixBlocks");
+        const SaveStore again = openSaveFolder(&restarted);
+        const HighscoreTable loaded = loadAllHighscores(again)[0];
+        EXPECT_TRUE(loaded == old || loaded == next) << "names, labels and scores agree";
+        EXPECT_EQ(readSettingInt(again, "PlaySound", 0), 1);
+        EXPECT_TRUE(noTemporaryOrRecordIn(saved("")));
+        newAfter.push_back(loaded == next);
+    }
+    EXPECT_FALSE(newAfter.front()) << "killed before the record: the old table";
+    EXPECT_TRUE(newAfter.back());
+    EXPECT_TRUE(std::is_sorted(newAfter.begin(), newAfter.end()))
+        << "once a kill leaves the new table, every later one does";
+}
+
+// Each save says once what stands in its way: a file made read-only is
+// left as it is and nothing of the set is saved; a link is replaced by a
+// regular file and the player is told where its target is.
+TEST_F(HighscoreFilesTest, AReadOnlyFileIsLeftAndALinkIsReplacedAndEachIsToldOnce) {
+    struct Case {
+        const char* what;
+        std::string fileName;
+        bool link;
+        bool saved;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"read-only names", "hs.dat", false, false, "read-only, so changes are not saved"},
+        {"read-only settings", "P4.ini.yaml", false, false, "read-only, so changes are not saved"},
+        {"linked names", "hs.dat", true, true, "was a symbolic link"},
+        {"linked settings", "P4.ini.yaml", true, true, "was a symbolic link"},
+    };
+    const fs::path target = home.path() / "kept" / "real";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(saved(""));
+        fs::remove_all(target.parent_path());
+        fs::create_directories(saved(""));
+        ASSERT_TRUE(saveHighscores(sampleTable(), store));
+        const std::string before = readFile(saved(c.fileName));
+        if (c.link) {
+            writeFile(target, before);
+            fs::remove(saved(c.fileName));
+            fs::create_symlink(target, saved(c.fileName));
+        } else {
+            fs::permissions(saved(c.fileName),
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        std::vector<std::string> said;
+        SaveStore fresh(&assets);
+        fresh.setMessageSink([&said](const std::string& line) { said.push_back(line); });
+        HighscoreTable next = sampleTable();
+        (void)insertHighscore(next, 9000, filled(kZ), modeLabelFor(1));
+        EXPECT_EQ(saveHighscores(next, fresh), c.saved);
+        EXPECT_EQ(saveHighscores(next, fresh), c.saved);
+        ASSERT_EQ(said.size(), 1U) << "told once";
+        EXPECT_NE(said[0].find(saved(c.fileName).string()), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        EXPECT_EQ(loadHighscores(fresh), c.saved ? next : sampleTable());
+        if (c.link) {
+            EXPECT_NE(said[0].find(target.string()), std::string::npos) << said[0];
+            EXPECT_EQ(readFile(target), before) << "the target is left as it was";
+            EXPECT_FALSE(fs::is_symlink(saved(c.fileName)));
+        } else {
+            EXPECT_EQ(readFile(saved(c.fileName)), before);
+        }
+    }
+}
+
+// Without any home folder there is no save folder: nothing is written
+// anywhere (least of all into the working folder), and the player is told.
+TEST(SaveFolderPlace, WithoutAHomeFolderNothingIsSavedAndThePlayerIsTold) {
+    testing::TempFolder work;
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv noHome("HOME", nullptr);
+    platform::setHomeFolderLookup([]() -> std::optional<std::string> { return std::nullopt; });
+    const fs::path before = fs::current_path();
+    fs::current_path(work.path());
+    VoZerada::ZuAssetManager assets;
+    assets.setAppName("PlorixBlocks");
+    std::vector<std::string> said;
+    const SaveStore store =
+        openSaveFolder(&assets, [&said](const std::string& line) { said.push_back(line); });
+    EXPECT_FALSE(store.canWrite());
+    EXPECT_EQ(seedSaveFolder(store), 0);
+    EXPECT_FALSE(saveHighscores(sampleTable(), store));
+    EXPECT_FALSE(writeSettingInt(store, "PlaySound", 1));
+    fs::current_path(before);
+    platform::setHomeFolderLookup(nullptr);
+
+    EXPECT_TRUE(fs::is_empty(work.path())) << "nothing lands in the working folder";
+    ASSERT_EQ(said.size(), 1U);
+    EXPECT_NE(said[0].find("Nothing will be saved"), std::string::npos) << said[0];
 }
 
 } // namespace

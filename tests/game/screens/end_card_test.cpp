@@ -23,8 +23,12 @@ using Area = std::vector<Uint32>;
 
 TEST(EndCardTexts, TimeAndPlaceReadAsTheCardShowsThem) {
     const std::pair<std::uint32_t, const char*> times[] = {
-        {0, "0 s"},           {999, "0 s"},          {59'999, "59 s"},
-        {60'000, "1 min 00 s"}, {245'500, "4 min 05 s"}, {3'725'000, "62 min 05 s"},
+        {0, "0 s"},
+        {999, "0 s"},
+        {59'999, "59 s"},
+        {60'000, "1 min 00 s"},
+        {245'500, "4 min 05 s"},
+        {3'725'000, "62 min 05 s"},
     };
     for (const auto& [ms, text] : times) {
         EXPECT_EQ(playTimeText(ms), text) << ms << " ms";
@@ -152,8 +156,8 @@ TEST_F(EndCardTest, EachEndingShowsItsTitle) {
 
 TEST_F(EndCardTest, TheCountIsCaptionedRowsOrMatchesByTheMode) {
     const LayoutRect caption = onScreen(card::countCaptionAt(), card::kCountCaptionSize);
-    for (const auto& [mode, source] : {std::pair{0, card::kRowsCaptionSource},
-                                       std::pair{2, card::kMatchesCaptionSource}}) {
+    for (const auto& [mode, source] :
+         {std::pair{0, card::kRowsCaptionSource}, std::pair{2, card::kMatchesCaptionSource}}) {
         SCOPED_TRACE(mode);
         world_.state.gameMode = mode;
         EXPECT_EQ(drawn(caption), byHand(caption, [&, source = source] {
@@ -211,6 +215,38 @@ TEST_F(EndCardTest, TheNameFieldShowsOnlyWithAPlace) {
     world_.flow.endCard.savedName = "KIT";
     EXPECT_NE(drawn(field), bare) << "the saved name stays in view";
     EXPECT_EQ(drawn(hint), hintWith(card::Hint::nameSaved));
+}
+
+TEST_F(EndCardTest, ASavedNameNeverRunsPastItsField) {
+    const LayoutRect field = onScreen(card::kNameFieldAt, card::kNameFieldSize);
+    const int textStart = card::onScreen(card::kNameTextAt).x;
+    const int textEnd = textStart + card::kNameTextWidthPx;
+    const LayoutRect row{0, field.top, 800, field.bottom};
+    world_.state.newHighscore = 0;
+    struct Case {
+        const char* what;
+        std::string name;
+        bool cut;
+    };
+    const std::vector<Case> cases{
+        {"a name of ten letters", "WWWWWWWWWW", false},
+        {"the 27 letters a damaged file can hold", std::string(27, 'W'), true},
+        {"letters and digits", "M0M0M0M0M0M0M0M0M0M0M0M0M0M", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world_.flow.endCard.savedName = c.name;
+        const std::vector<int> ink = inkedColumns(row);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.front(), textStart);
+        EXPECT_LT(ink.back(), textEnd) << "nothing past the field's margin";
+        EXPECT_EQ(textWidth(textCutToWidth(c.name, card::kNameTextWidthPx)) < textWidth(c.name),
+                  c.cut);
+        EXPECT_GT(ink.back(), textStart +
+                                  textWidth(textCutToWidth(c.name, card::kNameTextWidthPx)) -
+                                  card::kNameTextWidthPx / 10)
+            << "the name shows as far as it fits";
+    }
 }
 
 TEST_F(EndCardTest, TheButtonUnderThePointerLights) {
