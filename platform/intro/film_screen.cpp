@@ -35,7 +35,7 @@ bool FilmScreen::open() {
     if (SDL_GetDisplayBounds(0, &display) != 0) {
         return false;
     }
-    window_ = SDL_CreateWindow("Plorix Blocks Intro", display.x, display.y, display.w, display.h,
+    window_ = SDL_CreateWindow("Plorix Blocks", display.x, display.y, display.w, display.h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
         return false;

@@ -167,6 +167,33 @@ changed_box() {
 # stderr-NAME.txt, its title to the screenshot "title-NAME".
 # Set `game_args` for options to the program, and `keyboard_only=1` to
 # start without touching the pointer (pass --no-intro then).
+# The film and the game's window share the game's title; the film covers
+# the whole screen, the game's window opens smaller. Each prints the first
+# visible window of its kind, or nothing.
+windows_titled_as_the_game() {
+  xdotool search --onlyvisible --name '^Plorix Blocks$' 2>/dev/null || true
+}
+covers_the_screen() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN screen
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+  screen=$(xdotool getdisplaygeometry)
+  [[ "$WIDTH $HEIGHT" == "$screen" ]]
+}
+film_window() {
+  local w
+  for w in $(windows_titled_as_the_game); do
+    covers_the_screen "$w" && { echo "$w"; return; }
+  done
+  return 0
+}
+game_window() {
+  local w
+  for w in $(windows_titled_as_the_game); do
+    covers_the_screen "$w" || { echo "$w"; return; }
+  done
+  return 0
+}
+
 game_args=()
 keyboard_only=0
 start_game_to_title() {
@@ -176,7 +203,7 @@ start_game_to_title() {
 
   for _ in $(seq 120); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended during start-up"
-    wid=$(xdotool search --onlyvisible --name '^Plorix Blocks$' 2>/dev/null | head -n 1 || true)
+    wid=$(game_window)
     [[ -n "$wid" ]] && break
     # The intro film ends at a click.
     [[ $keyboard_only -eq 1 ]] || xdotool mousemove 512 384 click 1 2>/dev/null || true

@@ -24,7 +24,7 @@ game_pid=$!
 film=""
 for _ in $(seq 60); do
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its film showed"
-  film=$(xdotool search --onlyvisible --name '^Plorix Blocks Intro$' 2>/dev/null | head -n 1 || true)
+  film=$(film_window)
   [[ -n "$film" ]] && break
   sleep 0.25
 done

@@ -203,7 +203,7 @@ game_pid=$!
 film=""
 for _ in $(seq 100); do
   kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its film"
-  film=$(xdotool search --onlyvisible --name '^Plorix Blocks Intro$' 2>/dev/null | head -n 1 || true)
+  film=$(film_window)
   [[ -n "$film" ]] && break
   sleep 0.1
 done
