@@ -14,8 +14,6 @@ namespace {
 
 namespace card = layout::end_card;
 
-/// A mouse control already used: the game does not also act on it.
-constexpr std::int32_t kPressHandled = 2;
 constexpr int kButtonSound = soundIndex(SoundEffect::Schalter2);
 
 [[nodiscard]] bool leftDown(const GameState& s) {
@@ -62,7 +60,7 @@ void playAgain(GameWorld& world) {
     // again before this game.
     newGame(s);
     // The press that started the game does not also move its first piece.
-    s.leftClickFlag = kPressHandled;
+    s.leftClickFlag = kMouseFlagHandled;
 }
 
 [[nodiscard]] bool toMenu(GameWorld& world) {

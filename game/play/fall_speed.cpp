@@ -55,7 +55,7 @@ void setFallSpeed(GameState& state) {
     }
     if (state.gameMode != 4) {
         const std::int32_t count =
-            state.gameMode == 2 ? state.matchesThisLevel : state.rowsThisLevel;
+            countsMatches(state) ? state.matchesThisLevel : state.rowsThisLevel;
         const int stage = stageOf(state.gameMode, count);
         if (stage > 0) {
             state.speedStage = stage;

@@ -47,6 +47,12 @@ inline constexpr std::int32_t kFallModeSmoothDrop = 2;
 inline constexpr std::int32_t kSoftDropInstant = 0;
 /// Tile style (column offset) of the tile extra's bonus tiles.
 inline constexpr std::int32_t kTileExtraStyle = 33;
+/// A mouse action flag whose press has been handled: the action does not
+/// act on it again until the button is let go.
+inline constexpr std::int32_t kMouseFlagHandled = 2;
+/// The game mode whose levels count colour matches; every other mode
+/// counts cleared rows.
+inline constexpr GameMode kMatchCountingMode = 2;
 /// Six selectors, each 0 to 5, that pick a start level on the options page.
 using LevelCode = std::array<std::int32_t, 6>;
 /// The selectors as a new program sets them: they spell no code, and a game
@@ -310,6 +316,11 @@ struct GameState {
     /// its use here.
     PlayServices* playServices = nullptr;
 };
+
+/// True when the game's levels count colour matches rather than rows.
+[[nodiscard]] inline bool countsMatches(const GameState& state) {
+    return state.gameMode == kMatchCountingMode;
+}
 
 /// The tile style the game is drawn in and its landings sound by: the
 /// bonus tiles while the tile extra is on, else the player's tile set.

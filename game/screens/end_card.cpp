@@ -21,9 +21,6 @@ constexpr WindowsLayer::D3DCOLOR kValueInk = 0xFFFFFFFF;
 constexpr WindowsLayer::D3DCOLOR kModeInk = 0xFFFFD060;
 constexpr std::uint32_t kMsPerSecond = 1000;
 constexpr std::uint32_t kSecondsPerMinute = 60;
-/// The game mode whose levels count colour matches; every other mode
-/// counts rows.
-constexpr GameMode kMatchCountingMode = 2;
 
 [[nodiscard]] std::string_view modeName(GameMode mode) {
     const auto index = static_cast<std::size_t>(mode >= 0 && mode < kGameModeCount ? mode : 0);
@@ -45,7 +42,7 @@ void drawValue(const GameWorld& world, card::StatRow row, const std::string& tex
 
 void drawValues(const GameWorld& world) {
     const GameState& s = world.state;
-    const bool matches = s.gameMode == kMatchCountingMode;
+    const bool matches = countsMatches(s);
     drawAt(world, matches ? card::kMatchesCaptionSource : card::kRowsCaptionSource,
            card::countCaptionAt());
     drawValue(world, card::StatRow::score, std::to_string(s.gameScore));

@@ -37,14 +37,6 @@ constexpr int kStarRestartXRange = 899;
 /// Pixels per movement step of layers one, two and three.
 constexpr std::array<float, play::kStarLayers> kStarStepPx{1.0F, 2.0F, 3.0F};
 
-/// The one game mode whose levels count colour matches; every other mode
-/// counts rows, and its score board shows them.
-constexpr GameMode kMatchCountingMode = 2;
-
-[[nodiscard]] bool countsRows(const GameState& s) {
-    return s.gameMode != kMatchCountingMode;
-}
-
 /// Flying cells: the slots drawn, and the screen height their flight is
 /// measured against.
 constexpr int kDrawnFlyAwaySlots = kFlyAwaySlotCount - 1;
@@ -322,7 +314,8 @@ void drawNumberField(const GameWorld& world, const play::NumberField& field, std
 void drawScoreBoard(const GameWorld& world) {
     const GameState& s = world.state;
     drawNumberField(world, play::kScoreField, s.gameScore);
-    drawNumberField(world, play::kCountField, countsRows(s) ? s.rowsThisLevel : s.matchesThisLevel);
+    drawNumberField(world, play::kCountField,
+                    !countsMatches(s) ? s.rowsThisLevel : s.matchesThisLevel);
     drawNumberField(world, play::kSpeedField, s.timeLimit != 0 ? s.minutesLeft : s.speedStage);
 }
 
@@ -359,12 +352,12 @@ void drawLabels(const GameWorld& world) {
         label(stones::kSpeedLabel, play::kSpeedLabelAt);
     }
     if (world.resources.language == Language::German) {
-        if (countsRows(s)) {
+        if (!countsMatches(s)) {
             label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
         }
         return;
     }
-    label(countsRows(s) ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
+    label(!countsMatches(s) ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
     label(stones::kScoreLabel, play::kScoreLabelAt);
 }
 

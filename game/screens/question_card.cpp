@@ -17,10 +17,6 @@ namespace question = layout::question;
 constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
 
-/// A mouse flag's value for a press that has been handled: play leaves the
-/// press alone until the button is up.
-constexpr std::int32_t kPressHandled = 2;
-
 /// The layout's card of the question standing, if any.
 std::optional<int> cardOf(const GameState& state) {
     switch (state.questionCard) {
@@ -72,7 +68,7 @@ QuestionAnswer questionClickStep(GameWorld& world) {
         return QuestionAnswer::none;
     }
     if (s.leftClickFlag != 0) {
-        s.leftClickFlag = kPressHandled;
+        s.leftClickFlag = kMouseFlagHandled;
     }
     switch (hoverAt(s)) {
     case kQuestionHoverGo:

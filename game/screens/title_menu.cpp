@@ -39,10 +39,6 @@ using VoZerada::CPlayerMP3;
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
 constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 
-/// A mouse flag's value for a press that has been handled: play leaves the
-/// press alone until the button is up.
-constexpr std::int32_t kPressHandled = 2;
-
 constexpr LocalisedPicture kOptionsPagePicture{names::kOptionsPage, "interface.png"};
 constexpr LocalisedPicture kCreditsPagePicture{names::kCreditsPage, "credits.png"};
 constexpr LocalisedPicture kHighscorePagePicture{names::kHighscorePage, names::kHighscorePage};
@@ -269,7 +265,7 @@ RowOutcome startRow(GameWorld& world) {
     s.level = 0;
     newGame(s);
     // The press that started the game does not also move its first piece.
-    s.leftClickFlag = kPressHandled;
+    s.leftClickFlag = kMouseFlagHandled;
     return RowOutcome::gameStarted;
 }
 

@@ -15,10 +15,6 @@ constexpr std::int32_t kNoButton = 0;
 constexpr std::int32_t kOverNext = 1;
 constexpr std::int32_t kOverSkip = 2;
 
-/// A mouse flag's value for a press that has been handled: play leaves the
-/// press alone until the button is up.
-constexpr std::int32_t kPressHandled = 2;
-
 bool pointerIn(const GameState& state, const layout::LayoutRect& hit) {
     return hit.containsInclusive(state.mouseX, state.mouseY);
 }
@@ -27,7 +23,7 @@ bool pointerIn(const GameState& state, const layout::LayoutRect& hit) {
 /// move to the left, neither now nor while the button stays down.
 void takePressFromPlay(GameState& state) {
     if (state.leftClickFlag != 0) {
-        state.leftClickFlag = kPressHandled;
+        state.leftClickFlag = kMouseFlagHandled;
     }
 }
 

@@ -194,6 +194,20 @@ game_window() {
   return 0
 }
 
+# Waits up to `$1` seconds for the film of the game started as `game_pid`
+# and sets `film` to its window; fails when the program ends first or no
+# film shows.
+wait_for_film() {
+  film=""
+  for _ in $(seq $(($1 * 4))); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its film showed"
+    film=$(film_window)
+    [[ -n "$film" ]] && return
+    sleep 0.25
+  done
+  fail "no film window within $1 s"
+}
+
 game_args=()
 keyboard_only=0
 start_game_to_title() {

@@ -21,14 +21,7 @@ source "$here/lib.sh"
 
 (cd "$data" && exec "$game") >"$out/stdout-film.txt" 2>"$out/stderr-film.txt" &
 game_pid=$!
-film=""
-for _ in $(seq 60); do
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its film showed"
-  film=$(film_window)
-  [[ -n "$film" ]] && break
-  sleep 0.25
-done
-[[ -n "$film" ]] || fail "no film window within 15 s"
+wait_for_film 15
 film_shown=0
 for _ in $(seq 40); do
   import -window "$film" "$out/film.png"

@@ -200,14 +200,7 @@ log "damaged data: status 1 naming $(grep -o 'entry [0-9]* of [0-9]*, "[^"]*"' "
 
 (cd "$data" && exec "$game") >"$out/stdout-quit.txt" 2>"$out/stderr-quit.txt" &
 game_pid=$!
-film=""
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || fail "the program ended before its film"
-  film=$(film_window)
-  [[ -n "$film" ]] && break
-  sleep 0.1
-done
-[[ -n "$film" ]] || fail "no film window within 10 s"
+wait_for_film 10
 kill -INT "$game_pid"
 expect_exit_status 0
 [[ -z $(xdotool search --name '^Plorix Blocks$' 2>/dev/null || true) ]] ||
