@@ -12,6 +12,7 @@
 #include "game/layout/layout_rect.h"
 #include "game/layout/options_layout.h"
 #include "game/layout/pegboard_layout.h"
+#include "game/layout/picture_language.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
@@ -19,6 +20,7 @@
 #include "game/layout/well_layout.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace plorix::layout::pictures {
@@ -129,6 +131,112 @@ inline constexpr std::array<std::string_view, 4> kTutorialPages{
 /// The window icon's catalogue name (an alias).
 inline constexpr std::string_view kWindowIcon = "ICON";
 inline constexpr LayoutSize kWindowIconSize{64, 64};
+
+// --- German names ------------------------------------------------------------
+
+/// Every picture that carries text, by its English name, with its German
+/// name. The German name drops the English mark ("_en", "_e" of the stone
+/// pictures, "_eng" of the tutorial cards). Two pictures differ: the
+/// main-menu highlights, whose German variant carries "_deu", and the
+/// credits, whose plain name is the peg board's backdrop in both languages.
+inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
+    {kTitle, "titel_2.png"},
+    {kMenuHighlights, "hauptmenue_highlights_deu.png"},
+    {kOptionsPage, "interface.png"},
+    {kCreditsPage, "credits_deu.png"},
+    {kKeysPage, "keys.png"},
+    {kKeysSheet, "keysheet.png"},
+    {kKeyLabels, "keylabels.png"},
+    {kHighscoreModes, "hsmodes.png"},
+    {kModeGoals, "modegoals.png"},
+    {kEndCard, "endcard.png"},
+    {kQuestionCards, "questions.png"},
+    {kPegBoard, "ee1.png"},
+    {kInterfaceSheet, "scrtxt.png"},
+    {kSymbolSheet, "tiles1.png"},
+    {kStoneSheet, "steine.png"},
+    {kStonePictures[0], "steine0.png"},
+    {kStonePictures[1], "steine1.png"},
+    {kStonePictures[2], "steine2.png"},
+    {kStonePictures[3], "steine3.png"},
+    {kStonePictures[4], "steine4.png"},
+    {kStonePictures[5], "steine5.png"},
+    {kStonePictures[6], "steine6.png"},
+    {kInstructionsStart, "anlei1.png"},
+    {kInstructionPages[0], "anlei1_plorix.png"},
+    {kInstructionPages[1], "anlei2.png"},
+    {kInstructionPages[2], "anlei3.png"},
+    {kInstructionPages[3], "anlei4.png"},
+    {kInstructionPages[4], "anlei5_ohnesprachwahl.png"},
+    {kInstructionPages[5], "anlei6.png"},
+    {kInstructionPages[6], "anlei7_ohnesprachwahl.png"},
+    {kInstructionPages[7], "anlei8.png"},
+    {kInstructionPages[8], "anlei9.png"},
+    {kInstructionPages[9], "anlei10.png"},
+    {kInstructionPages[10], "anlei11.png"},
+    {kInstructionPages[11], "anlei12.png"},
+    {kInstructionPages[12], "anlei13.png"},
+    {kInstructionPages[13], "anlei14.png"},
+    {kInstructionPages[14], "anlei15.png"},
+    {kInstructionPages[15], "anlei16.png"},
+    {kHelpPictures[0], "hb6.png"},
+    {kHelpPictures[1], "hb7.png"},
+    {kHelpPictures[2], "hb8.png"},
+    {kHelpPictures[3], "hb9.png"},
+    {kHelpPictures[4], "hb10.png"},
+    {kHelpPictures[5], "hb11.png"},
+    {kHelpPictures[6], "hb13.png"},
+    {kHelpPictures[7], "hb14.png"},
+    {kHelpPictures[8], "hb15.png"},
+    {kHelpPictures[9], "hb16.png"},
+    {kHelpPictures[10], "hb21.png"},
+    {kHelpPictures[11], "hb22.png"},
+    {kHelpPictures[12], "hb23.png"},
+    {kHelpPictures[13], "hb24.png"},
+    {kHelpPictures[14], "hb30.png"},
+    {kHelpPictures[15], "hb23_2.png"},
+    {kHelpPictures[16], "hexit.png"},
+    {kHelpPictures[17], "hpass.png"},
+    {kHelpPictures[18], "hkeys.png"},
+    {kTutorialPages[0], "tutorial_1.png"},
+    {kTutorialPages[1], "tutorial_2.png"},
+    {kTutorialPages[2], "tutorial_3.png"},
+    {kTutorialPages[3], "tutorial_4.png"},
+});
+
+/// The names of `english` in both languages: its German name when it has
+/// one, else the same name twice (a picture without text).
+[[nodiscard]] constexpr LocalisedPicture localised(std::string_view english) {
+    for (const LocalisedPicture& picture : kLocalisedPictures) {
+        if (picture.english == english) {
+            return picture;
+        }
+    }
+    return {english, english};
+}
+
+/// True when `english` is drawn in two languages.
+[[nodiscard]] constexpr bool hasGermanName(std::string_view english) {
+    return localised(english).german != english;
+}
+
+namespace detail {
+
+/// No German name is taken twice or by another picture's English name.
+[[nodiscard]] constexpr bool germanNamesAreTheirOwn() {
+    for (std::size_t i = 0; i < kLocalisedPictures.size(); ++i) {
+        for (std::size_t j = 0; j < kLocalisedPictures.size(); ++j) {
+            if (kLocalisedPictures[i].german == kLocalisedPictures[j].english ||
+                (i != j && kLocalisedPictures[i].german == kLocalisedPictures[j].german)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+static_assert(detail::germanNamesAreTheirOwn());
 
 // --- Sizes ---------------------------------------------------------------------
 
@@ -353,5 +461,17 @@ inline constexpr auto kAllPictures = [] {
     }
     return all;
 }();
+
+/// A German name is never the name of a picture with one name.
+static_assert([] {
+    for (const LocalisedPicture& picture : kLocalisedPictures) {
+        for (const Picture& other : kAllPictures) {
+            if (picture.german == other.name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
 
 } // namespace plorix::layout::pictures

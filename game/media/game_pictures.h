@@ -2,7 +2,7 @@
 // The names of the pictures the front end loads into its texture slots, in
 // the game's two languages, and the choices made by theme and level. The
 // English names are those of the game's picture table (picture_names.h),
-// which the data generator draws; this game always runs in English.
+// which the data generator draws with their German names.
 
 #include "game/layout/picture_names.h"
 
@@ -14,19 +14,8 @@
 
 namespace plorix {
 
-/// The language of the pictures that exist in two languages.
-enum class Language : std::int32_t { German = 0, English = 1 };
-
-/// A picture name in both languages (the same name where a picture has
-/// only one).
-struct LocalisedPicture {
-    std::string_view english;
-    std::string_view german;
-
-    [[nodiscard]] constexpr std::string_view in(Language language) const {
-        return language == Language::English ? english : german;
-    }
-};
+using layout::Language;
+using layout::LocalisedPicture;
 
 namespace game_pictures {
 
@@ -44,37 +33,29 @@ template <typename Table>
     return false;
 }
 
-inline constexpr LocalisedPicture kTitle{names::kTitle, "titel_2.png"};
+inline constexpr LocalisedPicture kTitle = names::localised(names::kTitle);
 /// The main-menu highlights: the German variant carries the suffix.
-inline constexpr LocalisedPicture kMenuHighlights{names::kMenuHighlights,
-                                                  "hauptmenue_highlights_deu.png"};
-inline constexpr LocalisedPicture kPegBoard{names::kPegBoard, "ee1.png"};
+inline constexpr LocalisedPicture kMenuHighlights = names::localised(names::kMenuHighlights);
+inline constexpr LocalisedPicture kPegBoard = names::localised(names::kPegBoard);
 /// The options page, the way back from the key-binding page.
-inline constexpr LocalisedPicture kOptionsPage{names::kOptionsPage, "interface.png"};
-inline constexpr LocalisedPicture kInterfaceSheet{names::kInterfaceSheet, "scrtxt.png"};
-inline constexpr LocalisedPicture kSymbolSheet{names::kSymbolSheet, "tiles1.png"};
+inline constexpr LocalisedPicture kOptionsPage = names::localised(names::kOptionsPage);
+inline constexpr LocalisedPicture kInterfaceSheet = names::localised(names::kInterfaceSheet);
+inline constexpr LocalisedPicture kSymbolSheet = names::localised(names::kSymbolSheet);
 /// The help card shown with the options page's pictures at start-up.
-inline constexpr LocalisedPicture kHelp{"hb10_en.png", "hb10.png"};
+inline constexpr LocalisedPicture kHelp = names::localised("hb10_en.png");
 static_assert(listed(names::kHelpPictures, kHelp.english));
 /// The instructions' first page with the game's name.
-inline constexpr LocalisedPicture kHelpContent{names::kInstructionPages.front(),
-                                               "anlei1_plorix.png"};
-inline constexpr LocalisedPicture kStoneSheet{names::kStoneSheet, "steine.png"};
+inline constexpr LocalisedPicture kHelpContent = names::localised(names::kInstructionPages.front());
+inline constexpr LocalisedPicture kStoneSheet = names::localised(names::kStoneSheet);
 /// The key names: a German sheet holds the same cells with German names.
-inline constexpr LocalisedPicture kKeyLabels{names::kKeyLabels, "keylabels.png"};
-inline constexpr LocalisedPicture kHighscoreModes{names::kHighscoreModes, "hsmodes.png"};
-inline constexpr LocalisedPicture kModeGoals{names::kModeGoals, "modegoals.png"};
-inline constexpr LocalisedPicture kEndCard{names::kEndCard, "endcard.png"};
-inline constexpr LocalisedPicture kQuestionCards{names::kQuestionCards, "fragen.png"};
-inline constexpr std::array<std::string_view, names::kStonePictures.size()> kGermanStonePictures{
-    "steine0.png", "steine1.png", "steine2.png", "steine3.png",
-    "steine4.png", "steine5.png", "steine6.png"};
-inline constexpr std::array<std::string_view, names::kTutorialPages.size()> kGermanTutorialPages{
-    "tutorial_1.png", "tutorial_2.png", "tutorial_3.png", "tutorial_4.png"};
-
+inline constexpr LocalisedPicture kKeyLabels = names::localised(names::kKeyLabels);
+inline constexpr LocalisedPicture kHighscoreModes = names::localised(names::kHighscoreModes);
+inline constexpr LocalisedPicture kModeGoals = names::localised(names::kModeGoals);
+inline constexpr LocalisedPicture kEndCard = names::localised(names::kEndCard);
+inline constexpr LocalisedPicture kQuestionCards = names::localised(names::kQuestionCards);
 /// Stone picture `index` (0 to 6).
 [[nodiscard]] constexpr LocalisedPicture stonePicture(std::size_t index) {
-    return {names::kStonePictures[index], kGermanStonePictures[index]};
+    return names::localised(names::kStonePictures[index]);
 }
 
 /// Tutorial card of `page` (1 to 4), or nothing for another page.
@@ -83,7 +64,7 @@ inline constexpr std::array<std::string_view, names::kTutorialPages.size()> kGer
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(page - 1);
-    return LocalisedPicture{names::kTutorialPages[index], kGermanTutorialPages[index]};
+    return names::localised(names::kTutorialPages[index]);
 }
 
 /// The pause banner: one picture for theme 0, another for the other themes.

@@ -58,8 +58,15 @@ bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const auto started = std::chrono::steady_clock::now();
-            Canvas canvas = jobs[i].draw();
+            std::vector<std::string> problems;
+            Canvas canvas = drawPicture(jobs[i], &problems);
             encoded[i] = canvas.encodePng();
+            if (!problems.empty()) {
+                const std::lock_guard lock(failureLock);
+                for (const std::string& problem : problems) {
+                    failure += (failure.empty() ? "" : "\n") + jobs[i].name + ": " + problem;
+                }
+            }
             if (keeps.printTimings) {
                 const double ms = std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - started)
@@ -68,7 +75,7 @@ bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
             }
             if (encoded[i].empty()) {
                 const std::lock_guard lock(failureLock);
-                failure = "drawing " + jobs[i].name +
+                failure += (failure.empty() ? "" : "\n") + std::string("drawing ") + jobs[i].name +
                           " failed: " + cairo_status_to_string(cairo_status(canvas.cr()));
             }
             if (keeps.thumbnails != nullptr) {
@@ -110,7 +117,8 @@ bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
 GeneratorResult generate(const GeneratorOptions& options) {
     namespace audio = plorix::assetgen::audio;
     GeneratorResult result;
-    if (!loadFonts(options.fontMedium, options.fontBold, result.message)) {
+    if (!openMessageCatalogues(options.localeDir, result.message) ||
+        !loadFonts(options.fontMedium, options.fontBold, result.message)) {
         return result;
     }
     // Sounds, music and the film are made while the pictures are drawn.

@@ -17,6 +17,7 @@ struct GeneratorOptions {
     std::filesystem::path looseDir;     ///< empty: no loose copy of the tree
     std::filesystem::path mockDir;      ///< empty: no composed review screens
     std::filesystem::path desktopDir;   ///< empty: no icons, desktop file, metainfo
+    std::filesystem::path localeDir;    ///< the compiled message catalogues
     std::string version;                ///< the game's version, for the metainfo
     std::string screenshotBaseUrl;      ///< where the metainfo's screenshots are published
     int threads = 2;

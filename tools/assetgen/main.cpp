@@ -1,5 +1,5 @@
 // plorix-assetgen --out DIR [--contact-sheet FILE] [--loose DIR] [--mock-screens DIR]
-//                 [--threads N] [--timings]
+//                 [--locale-dir DIR] [--threads N] [--timings]
 //
 // Draws every picture of the game, writes its catalogues and default files
 // and packs them into DIR/data.gob with the index DIR/assets.aif. Exit code
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     options.fontBold = PLORIX_CABIN_BOLD;
     options.fontLicence = PLORIX_CABIN_LICENCE;
     options.version = PLORIX_VERSION;
+    options.localeDir = PLORIX_LOCALE_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
             options.desktopDir = argv[++i];
         } else if (arg == "--screenshot-url" && hasValue) {
             options.screenshotBaseUrl = argv[++i];
+        } else if (arg == "--locale-dir" && hasValue) {
+            options.localeDir = argv[++i];
         } else if (arg == "--timings") {
             options.printTimings = true;
         } else if (arg == "--threads" && hasValue) {
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
                      "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--screenshot-url URL] "
+                     "[--locale-dir DIR] "
                      "[--threads N] [--timings]\n");
         return 2;
     }

@@ -1,5 +1,8 @@
 #include "tools/assetgen/picture_jobs.h"
 
+#include "game/layout/picture_names.h"
+#include "tools/assetgen/text.h"
+
 namespace plorix::assetgen {
 
 PictureJobs allPictureJobs() {
@@ -18,7 +21,26 @@ PictureJobs allPictureJobs() {
     addGoalPictures(jobs);
     addEndCard(jobs);
     addQuestionPictures(jobs);
-    return jobs;
+    PictureJobs both;
+    both.reserve(jobs.size() * 2);
+    for (PictureJob& job : jobs) {
+        const layout::LocalisedPicture names = layout::pictures::localised(job.name);
+        both.push_back(job);
+        if (names.german != names.english) {
+            both.push_back({std::string(names.german), std::move(job.draw), Language::German});
+        }
+    }
+    return both;
+}
+
+Canvas drawPicture(const PictureJob& job, std::vector<std::string>* problems) {
+    const DrawingLanguage language(job.language);
+    TextProblems found;
+    Canvas canvas = job.draw();
+    if (problems != nullptr) {
+        problems->insert(problems->end(), found.problems().begin(), found.problems().end());
+    }
+    return canvas;
 }
 
 } // namespace plorix::assetgen

@@ -1,10 +1,11 @@
-// The question cards ("questions_en.png"): "Leave this game?" and "Quit
+// The question cards ("questions_en.png", German "questions.png"): "Leave this game?" and "Quit
 // Plorix Blocks?", each a panel with its title, a line that says what
 // happens, the keys that answer and two buttons, and beside them the
 // buttons lit.
 
 #include "game/layout/picture_names.h"
 #include "game/layout/question_card_layout.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/widgets.h"
 
@@ -26,14 +27,15 @@ struct CardText {
 };
 
 constexpr std::array<CardText, question::kCards> kCardTexts{{
-    {"Leave this game?",
-     "The game ends here.",
-     "Return: Leave  \xC2\xB7  Escape: Resume",
-     {"Leave", "Resume"}},
-    {"Quit Plorix Blocks?",
-     "See you soon!",
-     "Return: Quit  \xC2\xB7  Escape: Stay",
-     {"Quit", "Stay"}},
+    {N_("Leave this game?"),
+     N_("The game ends here."),
+     // TRANSLATORS: the keys that answer the card, and the buttons they press.
+     N_("Return: Leave  \xC2\xB7  Escape: Resume"),
+     {N_("Leave"), N_("Resume")}},
+    {N_("Quit Plorix Blocks?"),
+     N_("See you soon!"),
+     N_("Return: Quit  \xC2\xB7  Escape: Stay"),
+     {N_("Quit"), N_("Stay")}},
 }};
 
 /// Card `card` with button `litButton` lit (none lit for another value).
@@ -46,21 +48,25 @@ Canvas questionCard(int card, int litButton) {
     const double h = canvas.height();
     overlayCard(cr, w, h, 1.0);
     const CardText& text = kCardTexts[static_cast<std::size_t>(card)];
-    drawDisplayText(cr, text.title, w / 2, 56, Align::Centre, cardTitleStyle(30));
+    DisplayStyle title = cardTitleStyle(30);
+    title.maxWidthPx = w - 40;
+    drawDisplayText(cr, tr(text.title), w / 2, 56, Align::Centre, title);
     TextStyle line;
     line.sizePx = 18;
     line.colour = ui::kText;
     line.shadowAlpha = 0.5;
     line.shadowOffsetPx = 1;
-    drawText(cr, text.line, w / 2, 92, Align::Centre, line);
+    line.maxWidthPx = w - 40;
+    drawText(cr, tr(text.line), w / 2, 92, Align::Centre, line);
     TextStyle keys;
     keys.sizePx = 13.5;
     keys.colour = ui::kTextDim;
-    drawText(cr, text.keys, w / 2, 120, Align::Centre, keys);
+    keys.maxWidthPx = w - 40;
+    drawText(cr, tr(text.keys), w / 2, 120, Align::Centre, keys);
     for (int button = 0; button < question::kButtons; ++button) {
         const LayoutRect at = question::buttonInCard(button);
         menuButton(cr, at.left, at.top, at.width(), at.height(),
-                   text.buttons[static_cast<std::size_t>(button)], button == litButton, 19);
+                   tr(text.buttons[static_cast<std::size_t>(button)]), button == litButton, 19);
     }
     return canvas;
 }

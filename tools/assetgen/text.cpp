@@ -7,6 +7,8 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace plorix::assetgen {
 
@@ -119,6 +121,57 @@ double alignedX(cairo_t* cr, std::string_view text, double x, Align align) {
 }
 
 thread_local TextLog* activeLog = nullptr;
+thread_local TextProblems* activeProblems = nullptr;
+
+/// A rectangle in user space, for the fit checks.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+Box clipBox(cairo_t* cr) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+std::string describe(const Box& box) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0f x %.0f px at (%.0f, %.0f)", box.w, box.h, box.x, box.y);
+    return text;
+}
+
+/// Half a pixel of anti-aliasing may spill over any edge.
+constexpr double kFitTolerancePx = 0.5;
+
+/// Reports `text`, drawn with its origin at (left, baselineY) in the current
+/// font, when its ink leaves `box` (`horizontalOnly`: only its width counts).
+void checkFit(cairo_t* cr, const std::string& text, double left, double baselineY, const Box& box,
+              bool horizontalOnly = false) {
+    if (activeProblems == nullptr || text.empty()) {
+        return;
+    }
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    const Box ink{left + e.x_bearing, baselineY + e.y_bearing, e.width, e.height};
+    const bool across = ink.x < box.x - kFitTolerancePx ||
+                        ink.x + ink.w > box.x + box.w + kFitTolerancePx;
+    const bool down = !horizontalOnly && (ink.y < box.y - kFitTolerancePx ||
+                                          ink.y + ink.h > box.y + box.h + kFitTolerancePx);
+    if (across || down) {
+        activeProblems->add("\"" + text + "\" (" + describe(ink) + ") does not fit its box " +
+                            describe(box));
+    }
+}
+
+/// The size at which `text` is at most `maxWidthPx` wide, but no smaller than
+/// kSmallestShrink of `sizePx`; `sizePx` itself without a width.
+double shrunkSize(cairo_t* cr, std::string_view text, Weight weight, double sizePx,
+                  double maxWidthPx) {
+    if (maxWidthPx <= 0.0) {
+        return sizePx;
+    }
+    return std::max(fitSize(cr, text, weight, sizePx, maxWidthPx), sizePx * kSmallestShrink);
+}
 
 void logLine(std::string_view line) {
     if (activeLog != nullptr) {
@@ -137,9 +190,17 @@ void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Al
               const TextStyle& style) {
     logLine(text);
     isolated(cr, [&] {
-        useFont(cr, style.weight, style.sizePx);
+        useFont(cr, style.weight,
+                shrunkSize(cr, text, style.weight, style.sizePx, style.maxWidthPx));
         const std::string s(text);
         const double left = alignedX(cr, text, x, align);
+        checkFit(cr, s, left, baselineY, clipBox(cr));
+        if (style.maxWidthPx > 0.0) {
+            const double boxLeft = align == Align::Left     ? x
+                                   : align == Align::Centre ? x - style.maxWidthPx / 2.0
+                                                            : x - style.maxWidthPx;
+            checkFit(cr, s, left, baselineY, {boxLeft, 0.0, style.maxWidthPx, 0.0}, true);
+        }
         if (style.shadowAlpha > 0.0) {
             cairo_set_source_rgba(cr, 0, 0, 0, style.shadowAlpha * style.alpha);
             showAt(cr, s, left + style.shadowOffsetPx, baselineY + style.shadowOffsetPx);
@@ -152,12 +213,15 @@ void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Al
 void drawTextInBox(cairo_t* cr, std::string_view text, double x, double y, double w, double h,
                    Align align, TextStyle style) {
     isolated(cr, [&] {
-        style.sizePx = fitSize(cr, text, style.weight, style.sizePx, w - 2.0);
+        style.sizePx = shrunkSize(cr, text, style.weight, style.sizePx, w - 2.0);
+        style.maxWidthPx = 0.0;
         useFont(cr, style.weight, style.sizePx);
         cairo_text_extents_t caps;
         cairo_text_extents(cr, "H", &caps);
         const double baseline = y + (h + caps.height) / 2.0;
         const double ax = align == Align::Left ? x : (align == Align::Centre ? x + w / 2.0 : x + w);
+        checkFit(cr, std::string(text), alignedX(cr, text, ax, align), baseline, {x, y, w, h},
+                 true);
         drawText(cr, text, ax, baseline, align, style);
     });
 }
@@ -166,9 +230,17 @@ void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baseli
                      const DisplayStyle& style) {
     logLine(text);
     isolated(cr, [&] {
-        useFont(cr, style.weight, style.sizePx);
+        useFont(cr, style.weight,
+                shrunkSize(cr, text, style.weight, style.sizePx, style.maxWidthPx));
         const std::string s(text);
         const double left = alignedX(cr, text, x, align);
+        checkFit(cr, s, left, baselineY, clipBox(cr));
+        if (style.maxWidthPx > 0.0) {
+            const double boxLeft = align == Align::Left     ? x
+                                   : align == Align::Centre ? x - style.maxWidthPx / 2.0
+                                                            : x - style.maxWidthPx;
+            checkFit(cr, s, left, baselineY, {boxLeft, 0.0, style.maxWidthPx, 0.0}, true);
+        }
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (style.glowAlpha > 0.0) {
             for (int i = 4; i >= 1; --i) {
@@ -245,17 +317,45 @@ std::vector<std::string> wrapLines(cairo_t* cr, std::string_view text, double ma
 }
 
 double drawParagraph(cairo_t* cr, std::string_view text, double x, double baselineY, double width,
-                     double lineStepPx, Align align, const TextStyle& style) {
+                     double lineStepPx, Align align, const TextStyle& style,
+                     double lastBaselineY) {
     useFont(cr, style.weight, style.sizePx);
     const std::vector<std::string> lines = wrapLines(cr, text, width);
     const double ax =
         align == Align::Left ? x : (align == Align::Centre ? x + width / 2.0 : x + width);
+    TextStyle lineStyle = style;
+    lineStyle.maxWidthPx = width;
     double y = baselineY;
     for (const std::string& line : lines) {
-        drawText(cr, line, ax, y, align, style);
+        if (lastBaselineY > 0.0 && y > lastBaselineY + kFitTolerancePx &&
+            activeProblems != nullptr) {
+            char where[64];
+            std::snprintf(where, sizeof where, "%.0f", lastBaselineY);
+            activeProblems->add("\"" + line + "\" runs below its paragraph's last line at y " +
+                                where);
+        }
+        drawText(cr, line, ax, y, align, lineStyle);
         y += lineStepPx;
     }
     return y;
+}
+
+TextProblems::TextProblems() : outer_(activeProblems) {
+    activeProblems = this;
+}
+
+TextProblems::~TextProblems() {
+    activeProblems = outer_;
+}
+
+void TextProblems::add(std::string problem) {
+    problems_.push_back(std::move(problem));
+}
+
+void reportTextProblem(std::string problem) {
+    if (activeProblems != nullptr) {
+        activeProblems->add(std::move(problem));
+    }
 }
 
 TextLog::TextLog() : outer_(activeLog) {

@@ -1,6 +1,9 @@
 #pragma once
 // Text in the Cabin font through cairo's FreeType face: font loading, and
-// single lines, boxes and wrapped paragraphs in a few styles.
+// single lines, boxes and wrapped paragraphs in a few styles. Every line
+// drawn is checked against its box: the box given, or else the clip in
+// force (the whole picture unless the caller clipped to a panel). A line
+// that does not fit is a text problem, and the generator fails the picture.
 
 #include "tools/assetgen/colour.h"
 
@@ -29,9 +32,16 @@ void useFont(cairo_t* cr, Weight weight, double sizePx);
 [[nodiscard]] double fitSize(cairo_t* cr, std::string_view text, Weight weight, double sizePx,
                              double maxWidth);
 
+/// A line may shrink to this share of its size to fit its width; below it,
+/// it is a text problem.
+inline constexpr double kSmallestShrink = 0.7;
+
 struct TextStyle {
     Weight weight = Weight::Medium;
     double sizePx = 16.0;
+    /// The widest the line may be (0: only the clip bounds it). A longer
+    /// line shrinks, down to kSmallestShrink of sizePx.
+    double maxWidthPx = 0.0;
     Rgb colour = kWhite;
     double alpha = 1.0;
     /// A soft dark shadow under the text (alpha 0 for none).
@@ -43,7 +53,8 @@ struct TextStyle {
 void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Align align,
               const TextStyle& style);
 /// One line centred vertically (by the height of capitals) in the box, and
-/// aligned horizontally within it; shrunk to fit the box's width.
+/// aligned horizontally within it; shrunk to fit the box's width, down to
+/// kSmallestShrink of its size.
 void drawTextInBox(cairo_t* cr, std::string_view text, double x, double y, double w, double h,
                    Align align, TextStyle style);
 
@@ -51,6 +62,7 @@ void drawTextInBox(cairo_t* cr, std::string_view text, double x, double y, doubl
 struct DisplayStyle {
     Weight weight = Weight::Bold;
     double sizePx = 40.0;
+    double maxWidthPx = 0.0; ///< as TextStyle::maxWidthPx
     Rgb top = kWhite;
     Rgb bottom = kWhite;
     Rgb outline = kBlack;
@@ -67,9 +79,43 @@ void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baseli
 [[nodiscard]] std::vector<std::string> wrapLines(cairo_t* cr, std::string_view text,
                                                  double maxWidth);
 /// Draws wrapped text from the first baseline `baselineY`, `lineStepPx`
-/// apart; returns the baseline after the last line.
+/// apart; returns the baseline after the last line. With `lastBaselineY`
+/// above 0, a line whose baseline would fall below it is a text problem.
 double drawParagraph(cairo_t* cr, std::string_view text, double x, double baselineY, double width,
-                     double lineStepPx, Align align, const TextStyle& style);
+                     double lineStepPx, Align align, const TextStyle& style,
+                     double lastBaselineY = 0.0);
+
+/// Runs `draw` with the clip narrowed to the box: the panel the text inside
+/// must fit. What runs past the box is cut off and reported.
+template <typename Draw>
+void withinTextBox(cairo_t* cr, double x, double y, double w, double h, Draw&& draw) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    draw();
+    cairo_restore(cr);
+}
+
+/// While one lives on a thread, every text problem on that thread (a line
+/// that does not fit its box, a text a catalogue lacks) is kept in it; they
+/// nest, and the innermost one collects. Without one, problems are dropped.
+class TextProblems {
+public:
+    TextProblems();
+    ~TextProblems();
+    TextProblems(const TextProblems&) = delete;
+    TextProblems& operator=(const TextProblems&) = delete;
+
+    void add(std::string problem);
+    [[nodiscard]] const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
+    TextProblems* outer_;
+};
+
+/// Hands `problem` to this thread's TextProblems, if one lives.
+void reportTextProblem(std::string problem);
 
 /// While one lives on a thread, every line of text drawn on that thread
 /// (plain, boxed, display or wrapped) is kept in it in drawing order, so that
