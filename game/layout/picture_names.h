@@ -118,11 +118,11 @@ inline constexpr std::string_view kInstructionsStart = "anlei1_en.png";
 
 /// Help pictures of the options page (each control names its own in
 /// options_layout.h; this lists each once).
-inline constexpr std::array<std::string_view, 19> kHelpPictures{
-    "hb6_en.png",    "hb7_en.png",   "hb8_en.png",   "hb9_en.png",  "hb10_en.png",
-    "hb11_en.png",   "hb13_en.png",  "hb14_en.png",  "hb15_en.png", "hb16_en.png",
-    "hb21_en.png",   "hb22_en.png",  "hb23_en.png",  "hb24_en.png", "hb30_en.png",
-    "hb23_en_2.png", "hexit_en.png", "hpass_en.png", "hkeys_en.png"};
+inline constexpr std::array<std::string_view, 20> kHelpPictures{
+    "hb6_en.png",    "hb7_en.png",   "hb8_en.png",   "hb9_en.png",   "hb10_en.png",
+    "hb11_en.png",   "hb13_en.png",  "hb14_en.png",  "hb15_en.png",  "hb16_en.png",
+    "hb21_en.png",   "hb22_en.png",  "hb23_en.png",  "hb24_en.png",  "hb30_en.png",
+    "hb23_en_2.png", "hexit_en.png", "hpass_en.png", "hkeys_en.png", "hb31_en.png"};
 
 /// Tutorial cards for pages 1 to 4.
 inline constexpr std::array<std::string_view, 4> kTutorialPages{
@@ -179,6 +179,9 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
     {kInstructionPages[13], "anlei14.png"},
     {kInstructionPages[14], "anlei15.png"},
     {kInstructionPages[15], "anlei16.png"},
+    // The pages 5 and 7 as they are drawn with the language choice.
+    {"anlei5_en.png", "anlei5.png"},
+    {"anlei7_en.png", "anlei7.png"},
     {kHelpPictures[0], "hb6.png"},
     {kHelpPictures[1], "hb7.png"},
     {kHelpPictures[2], "hb8.png"},
@@ -198,6 +201,7 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
     {kHelpPictures[16], "hexit.png"},
     {kHelpPictures[17], "hpass.png"},
     {kHelpPictures[18], "hkeys.png"},
+    {kHelpPictures[19], "hb31.png"},
     {kTutorialPages[0], "tutorial_1.png"},
     {kTutorialPages[1], "tutorial_2.png"},
     {kTutorialPages[2], "tutorial_3.png"},
@@ -393,7 +397,7 @@ struct Picture {
 namespace detail {
 
 [[nodiscard]] constexpr auto allPictures() {
-    std::array<Picture, 132> all{};
+    std::array<Picture, 140> all{};
     std::size_t n = 0;
     const auto add = [&](std::string_view name, LayoutSize size) { all[n++] = {name, size}; };
     add(kTitle, kScreenSize);
