@@ -23,3 +23,8 @@ struct LocalisedPicture {
 };
 
 } // namespace plorix::layout
+
+/// Marks a text for the data generator's message catalogues: a caption kept
+/// in a table here or in the generator, which the generator translates
+/// where it draws it.
+#define N_(text) text

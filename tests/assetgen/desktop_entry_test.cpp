@@ -3,6 +3,7 @@
 
 #include "tests/support/scratch_folder.h"
 #include "tools/assetgen/desktop_entry.h"
+#include "tools/assetgen/messages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,6 +64,7 @@ std::map<std::string, Canvas> screensForShots() {
 TEST(DesktopEntryTest, EveryFileIsWrittenUnderOneId) {
     const plorix_test::ScratchFolder folder;
     std::string message;
+    ASSERT_TRUE(openMessageCatalogues(PLORIX_LOCALE_DIR, message)) << message;
     const MetainfoFacts facts{"9.8.7", "https://example.org/shots"};
     ASSERT_TRUE(writeDesktopFiles(folder.path(), facts, screensForShots(), message)) << message;
     const std::string id(kAppId);
@@ -108,6 +110,7 @@ TEST(DesktopEntryTest, WhatCannotBeWrittenOrTakenIsReported) {
     const plorix_test::ScratchFolder blocked;
     std::ofstream(blocked.path() / "file") << "not a folder";
     std::string message;
+    ASSERT_TRUE(openMessageCatalogues(PLORIX_LOCALE_DIR, message)) << message;
     const MetainfoFacts facts{"1.0.0", "https://example.org/"};
     EXPECT_FALSE(writeDesktopFiles(blocked.path() / "file", facts, screensForShots(), message));
     EXPECT_NE(message.find("file"), std::string::npos) << message;
@@ -118,6 +121,42 @@ TEST(DesktopEntryTest, WhatCannotBeWrittenOrTakenIsReported) {
     message.clear();
     EXPECT_FALSE(writeDesktopFiles(folder.path(), facts, screens, message));
     EXPECT_NE(message.find(kScreenshots.back().mockScreen), std::string::npos) << message;
+}
+
+// Each text the desktop shows is there in German too, from the catalogue,
+// beside its English line.
+TEST(DesktopEntryTest, TheDesktopFilesSpeakGermanToo) {
+    std::string message;
+    ASSERT_TRUE(openMessageCatalogues(PLORIX_LOCALE_DIR, message)) << message;
+    const std::string desktop = desktopFileText();
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const std::string english = "\n" + std::string(key) + "=";
+        const std::string german = "\n" + std::string(key) + "[de]=";
+        const std::size_t at = desktop.find(german);
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, desktop.find(english)) << key;
+        const std::string line =
+            desktop.substr(at + german.size(), desktop.find('\n', at + 1) - at - german.size());
+        EXPECT_FALSE(line.empty()) << key;
+        if (std::string(key) != "Name") {
+            const std::size_t e = desktop.find(english) + english.size();
+            EXPECT_NE(line, desktop.substr(e, desktop.find('\n', e) - e)) << key << " untranslated";
+        }
+    }
+    EXPECT_NE(desktop.find("\nName[de]=Plorix Blocks\n"), std::string::npos);
+    EXPECT_TRUE(desktop.ends_with("\n"));
+    const std::string metainfo = metainfoText({"1.0.0", "https://example.org/"});
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"de\">"), std::string::npos);
+    const auto count = [&](const std::string& what) {
+        int n = 0;
+        for (std::size_t at = metainfo.find(what); at != std::string::npos;
+             at = metainfo.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<p xml:lang=\"de\">"), 2);
+    EXPECT_EQ(count("<caption xml:lang=\"de\">"), static_cast<int>(kScreenshots.size()));
 }
 
 TEST(DesktopEntryTest, WithoutAWebAddressTheMetainfoListsNoScreenshots) {

@@ -7,8 +7,8 @@
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -68,8 +68,7 @@ TEST(FillIn, PutsEachValueAtItsNumberInAnyOrder) {
 }
 
 /// The problems of drawing `draw` on a 200 × 60 canvas.
-template <typename Draw>
-std::vector<std::string> problemsOf(Draw&& draw) {
+template <typename Draw> std::vector<std::string> problemsOf(Draw&& draw) {
     TextProblems problems;
     Canvas canvas(layout::LayoutSize{200, 60});
     draw(canvas.cr());

@@ -2,6 +2,8 @@
 
 #include "game/layout/picture_names.h"
 #include "tools/assetgen/mascot.h"
+#include "tools/assetgen/messages.h"
+#include "tools/assetgen/text.h"
 
 #include <cairo-svg.h>
 #include <fstream>
@@ -57,6 +59,76 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
     return CAIRO_STATUS_SUCCESS;
 }
 
+/// What the desktop says of the game, in English; each other language's
+/// comes from its catalogue.
+// TRANSLATORS: the game's name; keep it unless your language writes it
+// in another script.
+constexpr std::string_view kName = N_("Plorix Blocks");
+constexpr std::string_view kGenericName = N_("Falling-Block Puzzle Game");
+constexpr std::string_view kComment = N_("Stack falling blocks, clear rows and hit the jackpot");
+// TRANSLATORS: search words of the desktop's menu, each ended by a ';' and
+// none containing one; words a player of your language would type.
+constexpr std::string_view kKeywords = N_("puzzle;blocks;falling;block game;arcade;");
+constexpr std::array<std::string_view, 2> kDescription{
+    N_("Plorix Blocks is a single-player falling-block puzzle game. Turn and drop the pieces, "
+       "fill rows to clear them, and watch for the special blocks that turn a game around."),
+    N_("It has five game modes, a tutorial, a highscore table, music, sound effects and a few "
+       "hidden extras, and it plays with the keyboard or the mouse.")};
+
+/// `text` in `language`.
+std::string_view in(Language language, std::string_view text) {
+    const DrawingLanguage drawing(language);
+    return tr(text);
+}
+
+/// `text` with the characters XML gives a meaning escaped.
+std::string xmlEscaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+/// A desktop-file key in English and then in each other language.
+std::string desktopKey(std::string_view key, std::string_view text) {
+    std::string lines = std::string(key) + "=" + std::string(text) + "\n";
+    for (const PictureLanguage& language : kPictureLanguages) {
+        if (language.language != Language::English) {
+            lines += std::string(key) + "[" + std::string(language.code) +
+                     "]=" + std::string(in(language.language, text)) + "\n";
+        }
+    }
+    return lines;
+}
+
+/// A metainfo element in English and then in each other language.
+std::string metainfoElement(std::string_view indent, std::string_view tag, std::string_view text) {
+    const std::string open(tag);
+    std::string lines =
+        std::string(indent) + "<" + open + ">" + xmlEscaped(text) + "</" + open + ">\n";
+    for (const PictureLanguage& language : kPictureLanguages) {
+        if (language.language != Language::English) {
+            lines += std::string(indent) + "<" + open + " xml:lang=\"" +
+                     std::string(language.code) + "\">" + xmlEscaped(in(language.language, text)) +
+                     "</" + open + ">\n";
+        }
+    }
+    return lines;
+}
+
 std::string screenshotsText(std::string baseUrl) {
     if (baseUrl.empty()) {
         return {};
@@ -68,7 +140,7 @@ std::string screenshotsText(std::string baseUrl) {
     bool first = true;
     for (const Screenshot& shot : kScreenshots) {
         text += first ? "    <screenshot type=\"default\">\n" : "    <screenshot>\n";
-        text += "      <caption>" + std::string(shot.caption) + "</caption>\n";
+        text += metainfoElement("      ", "caption", shot.caption);
         text += "      <image type=\"source\" width=\"" +
                 std::to_string(layout::pictures::kScreenSize.width) + "\" height=\"" +
                 std::to_string(layout::pictures::kScreenSize.height) + "\">" + baseUrl +
@@ -117,14 +189,10 @@ Canvas drawAppIcon(int sizePx) {
 
 std::string desktopFileText() {
     return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Plorix Blocks\n"
-           "GenericName=Falling-Block Puzzle Game\n"
-           "Comment=Stack falling blocks, clear rows and hit the jackpot\n"
-           "Categories=Game;BlocksGame;\n"
-           "Keywords=puzzle;blocks;falling;block game;arcade;\n"
-           "Icon=" +
-           std::string(kAppId) +
+           "Type=Application\n" +
+           desktopKey("Name", kName) + desktopKey("GenericName", kGenericName) +
+           desktopKey("Comment", kComment) + "Categories=Game;BlocksGame;\n" +
+           desktopKey("Keywords", kKeywords) + "Icon=" + std::string(kAppId) +
            "\n"
            "Exec=plorix-blocks\n"
            // The window's WM_CLASS is the program's name: docks match the
@@ -142,15 +210,10 @@ std::string metainfoText(const MetainfoFacts& facts) {
            "</id>\n"
            "  <metadata_license>MIT</metadata_license>\n"
            "  <project_license>MIT AND OFL-1.1</project_license>\n"
-           "  <name>Plorix Blocks</name>\n"
-           "  <summary>Stack falling blocks, clear rows and hit the jackpot</summary>\n"
-           "  <description>\n"
-           "    <p>Plorix Blocks is a single-player falling-block puzzle game. Turn and\n"
-           "    drop the pieces, fill rows to clear them, and watch for the special\n"
-           "    blocks that turn a game around.</p>\n"
-           "    <p>It has five game modes, a tutorial, a highscore table, music, sound\n"
-           "    effects and a few hidden extras, and it plays with the keyboard or the\n"
-           "    mouse.</p>\n"
+           "  <name>Plorix Blocks</name>\n" +
+           metainfoElement("  ", "summary", kComment) + "  <description>\n" +
+           metainfoElement("    ", "p", kDescription[0]) +
+           metainfoElement("    ", "p", kDescription[1]) +
            "  </description>\n"
            "  <launchable type=\"desktop-id\">" +
            id +
@@ -171,6 +234,13 @@ std::string metainfoText(const MetainfoFacts& facts) {
 bool writeDesktopFiles(const std::filesystem::path& dir, const MetainfoFacts& facts,
                        const std::map<std::string, Canvas>& mockScreens, std::string& message) {
     const std::string id(kAppId);
+    TextProblems problems;
+    const std::string desktop = desktopFileText();
+    const std::string metainfo = metainfoText(facts);
+    if (!problems.problems().empty()) {
+        message = "the desktop files: " + problems.problems().front();
+        return false;
+    }
     const std::filesystem::path themeDir = dir / "icons" / "hicolor";
     for (const int size : kIconSizesPx) {
         const std::filesystem::path appsDir =
@@ -198,8 +268,8 @@ bool writeDesktopFiles(const std::filesystem::path& dir, const MetainfoFacts& fa
             return false;
         }
     }
-    return writeText(dir / (id + ".desktop"), desktopFileText(), message) &&
-           writeText(dir / (id + ".metainfo.xml"), metainfoText(facts), message);
+    return writeText(dir / (id + ".desktop"), desktop, message) &&
+           writeText(dir / (id + ".metainfo.xml"), metainfo, message);
 }
 
 } // namespace plorix::assetgen

@@ -4,6 +4,7 @@
 // application id.
 
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/messages.h"
 
 #include <array>
 #include <filesystem>
@@ -35,11 +36,11 @@ struct Screenshot {
 };
 /// The screenshots, the first one the default.
 inline constexpr std::array<Screenshot, 5> kScreenshots{{
-    {"play-1-1.png", "A game in the Coral Lagoon scenery"},
-    {"title.png", "The title menu"},
-    {"play-4-0.png", "The Aurora Peaks scenery under snow"},
-    {"options.png", "The options: game modes, scenery, tiles and controls"},
-    {"highscores.png", "The highscore table"},
+    {"play-1-1.png", N_("A game in the Coral Lagoon scenery")},
+    {"title.png", N_("The title menu")},
+    {"play-4-0.png", N_("The Aurora Peaks scenery under snow")},
+    {"options.png", N_("The options: game modes, scenery, tiles and controls")},
+    {"highscores.png", N_("The highscore table")},
 }};
 
 /// What the metainfo is written for.
@@ -50,17 +51,17 @@ struct MetainfoFacts {
     std::string screenshotBaseUrl;
 };
 
-/// The desktop file's text.
+/// The desktop file's text, in English and in every other language.
 [[nodiscard]] std::string desktopFileText();
-/// The metainfo's text.
+/// The metainfo's text, in English and in every other language.
 [[nodiscard]] std::string metainfoText(const MetainfoFacts& facts);
 
 /// Writes `dir`/icons/hicolor/<N>x<N>/apps/<id>.png for every size, the
 /// scalable icon in `dir`/icons/hicolor/scalable/apps/<id>.svg,
 /// `dir`/<id>.desktop, `dir`/<id>.metainfo.xml and every screenshot in
 /// `dir`/screenshots, taken from `mockScreens` (by file name). False, with
-/// the reason in `message`, when one cannot be written or a screenshot's
-/// screen is missing.
+/// the reason in `message`, when one cannot be written, a screenshot's
+/// screen is missing or a language's catalogue lacks one of their texts.
 [[nodiscard]] bool writeDesktopFiles(const std::filesystem::path& dir, const MetainfoFacts& facts,
                                      const std::map<std::string, Canvas>& mockScreens,
                                      std::string& message);

@@ -76,7 +76,7 @@ bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
             if (encoded[i].empty()) {
                 const std::lock_guard lock(failureLock);
                 failure += (failure.empty() ? "" : "\n") + std::string("drawing ") + jobs[i].name +
-                          " failed: " + cairo_status_to_string(cairo_status(canvas.cr()));
+                           " failed: " + cairo_status_to_string(cairo_status(canvas.cr()));
             }
             if (keeps.thumbnails != nullptr) {
                 thumbnails[i] = makeThumbnail(canvas);

@@ -2,10 +2,9 @@
 
 #include "tools/assetgen/text.h"
 
-#include <libintl.h>
-
 #include <clocale>
 #include <cstdlib>
+#include <libintl.h>
 #include <vector>
 
 namespace plorix::assetgen {

@@ -2,7 +2,8 @@
 // The texts the pictures say come from gettext message catalogues. English
 // is the source language: a text is written in English where it is drawn,
 // xgettext gathers every text marked with tr() or N_() into the template
-// po/plorix-blocks.pot, and each other language has its catalogue
+// po/plorix-blocks.pot (from the generator and the layout headers, whose
+// captions it draws), and each other language has its catalogue
 // po/<code>.po, compiled at build time. A thread draws in one language at a
 // time (DrawingLanguage).
 
@@ -67,7 +68,3 @@ private:
                                  std::initializer_list<std::string_view> values);
 
 } // namespace plorix::assetgen
-
-/// Marks a text kept in a table for the catalogue's template; whoever draws
-/// it translates it with tr().
-#define N_(text) text

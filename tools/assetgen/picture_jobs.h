@@ -40,7 +40,8 @@ void addQuestionPictures(PictureJobs& jobs);    // questions_en
 
 /// Draws `job` in its language. Every text problem of the drawing is added
 /// to `problems` when given.
-[[nodiscard]] Canvas drawPicture(const PictureJob& job, std::vector<std::string>* problems = nullptr);
+[[nodiscard]] Canvas drawPicture(const PictureJob& job,
+                                 std::vector<std::string>* problems = nullptr);
 
 /// The window icon (64 × 64) and the start-up splash (800 × 600); they are
 /// not in the game's picture tables.

@@ -153,8 +153,8 @@ void checkFit(cairo_t* cr, const std::string& text, double left, double baseline
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     const Box ink{left + e.x_bearing, baselineY + e.y_bearing, e.width, e.height};
-    const bool across = ink.x < box.x - kFitTolerancePx ||
-                        ink.x + ink.w > box.x + box.w + kFitTolerancePx;
+    const bool across =
+        ink.x < box.x - kFitTolerancePx || ink.x + ink.w > box.x + box.w + kFitTolerancePx;
     const bool down = !horizontalOnly && (ink.y < box.y - kFitTolerancePx ||
                                           ink.y + ink.h > box.y + box.h + kFitTolerancePx);
     if (across || down) {
@@ -317,8 +317,7 @@ std::vector<std::string> wrapLines(cairo_t* cr, std::string_view text, double ma
 }
 
 double drawParagraph(cairo_t* cr, std::string_view text, double x, double baselineY, double width,
-                     double lineStepPx, Align align, const TextStyle& style,
-                     double lastBaselineY) {
+                     double lineStepPx, Align align, const TextStyle& style, double lastBaselineY) {
     useFont(cr, style.weight, style.sizePx);
     const std::vector<std::string> lines = wrapLines(cr, text, width);
     const double ax =
