@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <yaml-cpp/yaml.h>
 
@@ -65,6 +66,32 @@ TEST_F(GeneratedCatalogueTest, HoldsEveryPictureTheGameLoadsLargeEnough) {
         EXPECT_NE(catalogue.find(control.helpPicture), nullptr) << control.helpPicture;
     }
     EXPECT_NE(catalogue.find(layout::options::kFirstHelpPicture), nullptr);
+}
+
+// Every picture with text is there in both languages, at one size, and the
+// German one says something else: its texts differ, its art is the same.
+TEST_F(GeneratedCatalogueTest, EveryPictureWithTextIsThereInBothLanguages) {
+    const ZuTextureCatalogue catalogue(&data().assets(), nullptr, "textures.yaml", "");
+    ASSERT_EQ(catalogue.descriptionStatus(), ZuDescriptionStatus::Read);
+    for (const layout::LocalisedPicture& names : pictures::kLocalisedPictures) {
+        const std::string english(names.english);
+        const std::string german(names.german);
+        ASSERT_NE(catalogue.find(english), nullptr) << english;
+        ASSERT_NE(catalogue.find(german), nullptr) << german;
+        const Picture& a = data().picture(english);
+        const Picture& b = data().picture(german);
+        ASSERT_TRUE(a.valid() && b.valid()) << english;
+        ASSERT_EQ(a.width, b.width) << german;
+        ASSERT_EQ(a.height, b.height) << german;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+            differing += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0 ? 1 : 0;
+        }
+        const std::size_t all = a.rgba.size() / 4;
+        EXPECT_GT(differing, 0u) << german << " is the English picture";
+        EXPECT_LT(differing, all / 2) << german << " differs from " << english
+                                      << " beyond its texts";
+    }
 }
 
 TEST_F(GeneratedCatalogueTest, IconIsPickableAndBrandingHasTheSplash) {

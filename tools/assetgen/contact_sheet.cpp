@@ -1,6 +1,7 @@
 // A review picture: every generated picture scaled into a grid cell over a
 // checker board (so transparency shows), with its name and size.
 
+#include "game/layout/picture_names.h"
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
@@ -25,20 +26,49 @@ Thumbnail makeThumbnail(const Canvas& picture) {
 }
 
 Bytes contactSheet(const ThumbnailMap& thumbnails) {
-    constexpr int kColumns = 8;
+    std::vector<SheetCell> cells;
+    cells.reserve(thumbnails.size());
+    for (const auto& [name, thumbnail] : thumbnails) {
+        cells.push_back({name, &thumbnail});
+    }
+    return contactSheet(cells, 8);
+}
+
+Bytes languageSheet(const ThumbnailMap& englishScreens, const ThumbnailMap& germanScreens,
+                    const ThumbnailMap& pictures) {
+    std::vector<SheetCell> cells;
+    for (const auto& [name, screen] : englishScreens) {
+        const auto german = germanScreens.find(name);
+        if (german != germanScreens.end()) {
+            cells.push_back({name, &screen});
+            cells.push_back({"de/" + name, &german->second});
+        }
+    }
+    for (const layout::LocalisedPicture& names : layout::pictures::kLocalisedPictures) {
+        const auto english = pictures.find(std::string(names.english));
+        const auto german = pictures.find(std::string(names.german));
+        if (english != pictures.end() && german != pictures.end()) {
+            cells.push_back({english->first, &english->second});
+            cells.push_back({german->first, &german->second});
+        }
+    }
+    return contactSheet(cells, 4);
+}
+
+Bytes contactSheet(const std::vector<SheetCell>& cells, int columns) {
     constexpr int kCellW = kThumbnailWidthPx + 16;
     constexpr int kCellH = kThumbnailHeightPx + 40;
-    const int rows = (static_cast<int>(thumbnails.size()) + kColumns - 1) / kColumns;
-    Canvas sheet(kColumns * kCellW, std::max(1, rows) * kCellH);
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    Canvas sheet(columns * kCellW, std::max(1, rows) * kCellH);
     cairo_t* cr = sheet.cr();
     setColour(cr, hex(0x202028));
     cairo_paint(cr);
     int index = 0;
-    for (const auto& entry : thumbnails) {
-        const std::string& name = entry.first;
-        const Thumbnail& thumbnail = entry.second;
-        const double x = (index % kColumns) * kCellW + 8.0;
-        const double y = (index / kColumns) * kCellH + 8.0;
+    for (const SheetCell& cell : cells) {
+        const std::string& name = cell.name;
+        const Thumbnail& thumbnail = *cell.thumbnail;
+        const double x = (index % columns) * kCellW + 8.0;
+        const double y = (index / columns) * kCellH + 8.0;
         const double w = thumbnail.image.width();
         const double h = thumbnail.image.height();
         isolated(cr, [&] {

@@ -1,6 +1,7 @@
 #include "tools/assetgen/generator.h"
 
 #include "engine/assets/archive_writer.h"
+#include "game/layout/picture_names.h"
 #include "tools/assetgen/audio/audio_assets.h"
 #include "tools/assetgen/desktop_entry.h"
 #include "tools/assetgen/mock_screens.h"
@@ -39,6 +40,44 @@ bool writeLoose(const std::filesystem::path& dir, const EntryMap& entries, std::
         }
     }
     return true;
+}
+
+bool writeSheet(const std::filesystem::path& path, const Bytes& sheet, std::string& message) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(sheet.data()),
+              static_cast<std::streamsize>(sheet.size()));
+    if (sheet.empty() || !out) {
+        message = "cannot write the contact sheet " + path.string();
+        return false;
+    }
+    return true;
+}
+
+ThumbnailMap thumbnailsOf(const std::map<std::string, Canvas>& screens) {
+    ThumbnailMap thumbnails;
+    for (const auto& [name, screen] : screens) {
+        thumbnails.emplace(name, makeThumbnail(screen));
+    }
+    return thumbnails;
+}
+
+/// The review screens composed from the German pictures: each German picture
+/// stands in for its English one while they are composed, then goes back.
+std::map<std::string, Canvas> germanMockScreens(std::map<std::string, Canvas>& pictures) {
+    const auto swapLanguages = [&] {
+        for (const layout::LocalisedPicture& names : layout::pictures::kLocalisedPictures) {
+            const auto english = pictures.find(std::string(names.english));
+            const auto german = pictures.find(std::string(names.german));
+            if (english != pictures.end() && german != pictures.end()) {
+                std::swap(english->second, german->second);
+            }
+        }
+    };
+    swapLanguages();
+    const DrawingLanguage language(Language::German);
+    std::map<std::string, Canvas> screens = mockScreens(pictures);
+    swapLanguages();
+    return screens;
 }
 
 } // namespace
@@ -133,9 +172,11 @@ GeneratorResult generate(const GeneratorOptions& options) {
     ThumbnailMap thumbnails;
     DrawingKeeps keeps;
     // The review screens and the metainfo's screenshots are composed from the drawn pictures.
-    const bool composesScreens = !options.mockDir.empty() || !options.desktopDir.empty();
+    const bool drawsBothLanguages = !options.mockDir.empty() || !options.languageSheet.empty();
+    const bool composesScreens = drawsBothLanguages || !options.desktopDir.empty();
     keeps.pictures = composesScreens ? &pictures : nullptr;
-    keeps.thumbnails = options.contactSheet.empty() ? nullptr : &thumbnails;
+    keeps.thumbnails =
+        options.contactSheet.empty() && options.languageSheet.empty() ? nullptr : &thumbnails;
     keeps.printTimings = options.printTimings;
     bool ok = drawAllPictures(options.threads, entries, result.message, keeps) &&
               addDataFiles(options, entries, result.message);
@@ -158,8 +199,12 @@ GeneratorResult generate(const GeneratorOptions& options) {
         }
     }
     std::map<std::string, Canvas> screens;
+    std::map<std::string, Canvas> germanScreens;
     if (ok && composesScreens) {
         screens = mockScreens(pictures);
+        if (drawsBothLanguages) {
+            germanScreens = germanMockScreens(pictures);
+        }
         pictures.clear();
     }
     if (ok && !options.mockDir.empty()) {
@@ -167,22 +212,25 @@ GeneratorResult generate(const GeneratorOptions& options) {
         for (const auto& [name, screen] : screens) {
             encodedScreens.emplace(name, screen.encodePng());
         }
+        for (const auto& [name, screen] : germanScreens) {
+            encodedScreens.emplace("de/" + name, screen.encodePng());
+        }
         ok = writeLoose(options.mockDir, encodedScreens, result.message);
     }
+    if (ok && !options.languageSheet.empty()) {
+        ok = writeSheet(
+            options.languageSheet,
+            languageSheet(thumbnailsOf(screens), thumbnailsOf(germanScreens), thumbnails),
+            result.message);
+    }
+    germanScreens.clear();
     if (ok && !options.desktopDir.empty()) {
         const MetainfoFacts facts{options.version, options.screenshotBaseUrl};
         ok = writeDesktopFiles(options.desktopDir, facts, screens, result.message);
     }
     screens.clear();
     if (ok && !options.contactSheet.empty()) {
-        const Bytes sheet = contactSheet(thumbnails);
-        std::ofstream out(options.contactSheet, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(sheet.data()),
-                  static_cast<std::streamsize>(sheet.size()));
-        if (sheet.empty() || !out) {
-            result.message = "cannot write the contact sheet " + options.contactSheet.string();
-            ok = false;
-        }
+        ok = writeSheet(options.contactSheet, contactSheet(thumbnails), result.message);
     }
     thumbnails.clear();
     pictures.clear();

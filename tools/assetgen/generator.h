@@ -8,18 +8,20 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plorix::assetgen {
 
 struct GeneratorOptions {
-    std::filesystem::path outDir;       ///< receives data.gob and assets.aif
-    std::filesystem::path contactSheet; ///< empty: no contact sheet
-    std::filesystem::path looseDir;     ///< empty: no loose copy of the tree
-    std::filesystem::path mockDir;      ///< empty: no composed review screens
-    std::filesystem::path desktopDir;   ///< empty: no icons, desktop file, metainfo
-    std::filesystem::path localeDir;    ///< the compiled message catalogues
-    std::string version;                ///< the game's version, for the metainfo
-    std::string screenshotBaseUrl;      ///< where the metainfo's screenshots are published
+    std::filesystem::path outDir;        ///< receives data.gob and assets.aif
+    std::filesystem::path contactSheet;  ///< empty: no contact sheet
+    std::filesystem::path languageSheet; ///< empty: no sheet of both languages
+    std::filesystem::path looseDir;      ///< empty: no loose copy of the tree
+    std::filesystem::path mockDir;       ///< empty: no composed review screens
+    std::filesystem::path desktopDir;    ///< empty: no icons, desktop file, metainfo
+    std::filesystem::path localeDir;     ///< the compiled message catalogues
+    std::string version;                 ///< the game's version, for the metainfo
+    std::string screenshotBaseUrl;       ///< where the metainfo's screenshots are published
     int threads = 2;
     bool printTimings = false; ///< each picture's drawing time on stderr
     std::string fontMedium;    ///< Cabin-Medium.otf (also packed)
@@ -73,5 +75,19 @@ inline constexpr int kThumbnailHeightPx = 222;
 [[nodiscard]] Thumbnail makeThumbnail(const Canvas& picture);
 /// One large PNG of every picture with its name and size.
 [[nodiscard]] Bytes contactSheet(const ThumbnailMap& thumbnails);
+
+/// A contact sheet's cell: a thumbnail and the name under it.
+struct SheetCell {
+    std::string name;
+    const Thumbnail* thumbnail = nullptr;
+};
+/// The cells in rows of `columns`, in their order.
+[[nodiscard]] Bytes contactSheet(const std::vector<SheetCell>& cells, int columns);
+
+/// Both languages side by side: each review screen, then each picture with
+/// text, its English left of its German. `pictures` holds every picture's
+/// thumbnail by name, the screens theirs by file name.
+[[nodiscard]] Bytes languageSheet(const ThumbnailMap& englishScreens,
+                                  const ThumbnailMap& germanScreens, const ThumbnailMap& pictures);
 
 } // namespace plorix::assetgen

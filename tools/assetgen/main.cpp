@@ -1,4 +1,5 @@
-// plorix-assetgen --out DIR [--contact-sheet FILE] [--loose DIR] [--mock-screens DIR]
+// plorix-assetgen --out DIR [--contact-sheet FILE] [--language-sheet FILE] [--loose DIR]
+//                 [--mock-screens DIR]
 //                 [--locale-dir DIR] [--threads N] [--timings]
 //
 // Draws every picture of the game, writes its catalogues and default files
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
             options.outDir = argv[++i];
         } else if (arg == "--contact-sheet" && hasValue) {
             options.contactSheet = argv[++i];
+        } else if (arg == "--language-sheet" && hasValue) {
+            options.languageSheet = argv[++i];
         } else if (arg == "--loose" && hasValue) {
             options.looseDir = argv[++i];
         } else if (arg == "--mock-screens" && hasValue) {
@@ -55,11 +58,12 @@ int main(int argc, char** argv) {
         }
     }
     if (options.outDir.empty() || options.threads < 1) {
-        std::fprintf(stderr,
-                     "usage: plorix-assetgen --out DIR [--contact-sheet FILE] "
-                     "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--screenshot-url URL] "
-                     "[--locale-dir DIR] "
-                     "[--threads N] [--timings]\n");
+        std::fprintf(
+            stderr,
+            "usage: plorix-assetgen --out DIR [--contact-sheet FILE] [--language-sheet FILE] "
+            "[--loose DIR] [--mock-screens DIR] [--desktop DIR] [--screenshot-url URL] "
+            "[--locale-dir DIR] "
+            "[--threads N] [--timings]\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
