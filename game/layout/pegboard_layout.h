@@ -5,6 +5,7 @@
 // `Source` exclusive picture cells.
 
 #include "game/layout/layout_rect.h"
+#include "game/layout/title_layout.h"
 
 #include <array>
 
@@ -20,10 +21,19 @@ inline constexpr int kBandPx = 50;
 inline constexpr LayoutRect kBoardSource{318, 0, 800, 585};
 inline constexpr LayoutPoint kBoardAt{175, 15};
 
-/// Undo button.
-inline constexpr LayoutRect kUndoSource{250, 266, 308, 341};
-inline constexpr LayoutPoint kUndoAt{25, 415};
+/// Undo button, its caption under it: the cell is wider than the button
+/// so that the caption has room in either language.
+inline constexpr LayoutRect kUndoSource{238, 266, 318, 341};
+inline constexpr LayoutPoint kUndoAt{10, 415};
 inline constexpr LayoutRect kUndoHit{25, 415, 75, 475};
+
+/// The backdrop ("credits.png") has one name in both languages, so it
+/// carries no words: the board picture holds the words of the rules panel
+/// (the panel itself is the backdrop's) and the back button's caption,
+/// each drawn over the backdrop in its screen area.
+inline constexpr LayoutRect kRulesPanel{10, 110, 166, 400};
+inline constexpr LayoutRect kRulesSource = rectAt({0, 590}, kRulesPanel.size());
+inline constexpr LayoutRect kBackCaptionSource = rectAt({0, 440}, title::kBackCaptionArea.size());
 
 /// Decorations drawn over the board: the first cell twice, the second once.
 inline constexpr LayoutRect kOrnamentSource{0, 0, 190, 180};

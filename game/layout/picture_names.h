@@ -341,7 +341,7 @@ namespace detail {
     LayoutSize e{};
     for (const LayoutRect& r :
          {kBoardSource, kUndoSource, kOrnamentSource, kBannerSource, kHoleSource, kPegSource,
-          kOverPegPointerSource, kHoldingPointerSource}) {
+          kOverPegPointerSource, kHoldingPointerSource, kRulesSource, kBackCaptionSource}) {
         e = grow(e, r);
     }
     return e;

@@ -27,31 +27,30 @@ inline constexpr int kPegBoardId = 800;
 /// One main-menu item: the area where the pointer lights it and a press
 /// acts on it, and the lit image (a cell of "hauptmenue_highlights.png"
 /// drawn at its own position). Neighbouring buttons share an edge; the
-/// menu's order decides which one a point on it belongs to.
+/// menu's order decides which one a point on it belongs to. The captions
+/// are the pictures' own, in either language.
 struct MenuItem {
     int id = 0;
-    const char* label = ""; ///< the English caption painted on the button
     LayoutRect hit;
     LayoutRect highlightSource;
 };
 
 /// The seven menu buttons, top to bottom, 176 × 55 each.
 inline constexpr std::array<MenuItem, 7> kMenuButtons{{
-    {kStartId, "Start Game", {310, 203, 486, 258}, {310, 203, 486, 258}},
-    {kInstructionsId, "Instructions", {310, 258, 486, 313}, {310, 258, 486, 313}},
-    {kHighscoresId, "Highscores", {310, 313, 486, 368}, {310, 313, 486, 368}},
-    {kMusicId, "Music", {310, 368, 486, 423}, {310, 368, 486, 423}},
-    {kSoundId, "Sound Effects", {310, 423, 486, 478}, {310, 423, 486, 478}},
-    {kOptionsId, "Options", {310, 478, 486, 533}, {310, 478, 486, 533}},
-    {kCreditsId, "Credits", {310, 533, 486, 588}, {310, 533, 486, 588}},
+    {kStartId, {310, 203, 486, 258}, {310, 203, 486, 258}},
+    {kInstructionsId, {310, 258, 486, 313}, {310, 258, 486, 313}},
+    {kHighscoresId, {310, 313, 486, 368}, {310, 313, 486, 368}},
+    {kMusicId, {310, 368, 486, 423}, {310, 368, 486, 423}},
+    {kSoundId, {310, 423, 486, 478}, {310, 423, 486, 478}},
+    {kOptionsId, {310, 478, 486, 533}, {310, 478, 486, 533}},
+    {kCreditsId, {310, 533, 486, 588}, {310, 533, 486, 588}},
 }};
 
 /// Fullscreen switch, top right.
-inline constexpr MenuItem kFullscreenButton{
-    kFullscreenId, "Fullscreen", {744, 11, 785, 59}, {743, 11, 787, 59}};
+inline constexpr MenuItem kFullscreenButton{kFullscreenId, {744, 11, 785, 59}, {743, 11, 787, 59}};
 /// Quit button, bottom left. Its lit image is also the lit back button of
 /// every other page (kBackLitSource), so the button art is symmetric.
-inline constexpr MenuItem kQuitButton{kQuitId, "Quit", {5, 550, 49, 598}, {5, 550, 49, 598}};
+inline constexpr MenuItem kQuitButton{kQuitId, {5, 550, 49, 598}, {5, 550, 49, 598}};
 
 /// "On" marks beside the music and sound-effects buttons.
 inline constexpr LayoutRect kOnMarkSource{489, 365, 524, 399};
@@ -65,7 +64,7 @@ inline constexpr LayoutRect kPegBoardSpotHit{631, 441, 658, 469};
 /// The marble on that spot lights like a button, from a cell of the
 /// highlights picture at its own position: the glow round it and the pile
 /// step it rests on.
-inline constexpr MenuItem kPegBoardMarble{kPegBoardId, "", kPegBoardSpotHit, {619, 429, 672, 472}};
+inline constexpr MenuItem kPegBoardMarble{kPegBoardId, kPegBoardSpotHit, {619, 429, 672, 472}};
 
 /// Title animation: frame i (0 to 13) of "set0.png", a grid of 125 × 180
 /// cells six to a row, drawn at kTitleAnimationAt.
@@ -140,7 +139,45 @@ inline constexpr LayoutRect kHighscoreNextModeHit{513, 402, 554, 446};
 }
 inline constexpr LayoutRect kHighscorePreviousModeLitSource{210, 0, 252, 45};
 inline constexpr LayoutRect kHighscoreNextModeLitSource{260, 0, 302, 45};
-inline constexpr LayoutSize kHighscoreModeSheetSize{302, 40 * 5};
+
+/// The page picture ("hs.png") has one name in both languages, so it
+/// carries no words: the mode sheet holds the page's words, each in a cell
+/// the size of its screen area, and the game draws them over the page.
+/// The title (where the credits page has its own), the column headings on
+/// the table's band, the line under the arrows, and the caption of the
+/// back button.
+inline constexpr LayoutRect kPageTitleArea{150, 12, 650, 84};
+inline constexpr LayoutRect kHighscoreHeadingsArea{kHighscoreBandX, 106,
+                                                   kHighscoreBandX + kHighscoreBandWidthPx, 130};
+inline constexpr LayoutRect kHighscoreHintArea{90, 458, 710, 484};
+/// The back button's caption ends a gap before the button, on the line of
+/// its middle; the peg board's sheet holds its own in the same area.
+inline constexpr LayoutRect kBackCaptionArea{645, 559, 751, 585};
+inline constexpr int kBackCaptionRightX = kBackLitAt.x - 2;
+inline constexpr int kBackCaptionBaselineY = kBackLitAt.y + 29;
+inline constexpr LayoutRect kHighscoreTitleSource = rectAt({0, 200}, kPageTitleArea.size());
+inline constexpr LayoutRect kHighscoreHeadingsSource =
+    rectAt({0, 276}, kHighscoreHeadingsArea.size());
+inline constexpr LayoutRect kHighscoreHintSource = rectAt({0, 304}, kHighscoreHintArea.size());
+inline constexpr LayoutRect kHighscoreBackCaptionSource = rectAt({0, 334}, kBackCaptionArea.size());
+
+/// A cell of a sheet and the screen area it is drawn over.
+struct PlacedCell {
+    LayoutRect source;
+    LayoutRect area;
+};
+/// The highscore page's words, as the game draws them over the page.
+inline constexpr std::array<PlacedCell, 4> kHighscorePageWords{{
+    {kHighscoreTitleSource, kPageTitleArea},
+    {kHighscoreHeadingsSource, kHighscoreHeadingsArea},
+    {kHighscoreHintSource, kHighscoreHintArea},
+    {kHighscoreBackCaptionSource, kBackCaptionArea},
+}};
+
+inline constexpr LayoutSize kHighscoreModeSheetSize = extentOf(
+    std::array{highscoreModeNameSource(4), kHighscorePreviousModeLitSource,
+               kHighscoreNextModeLitSource, kHighscoreTitleSource, kHighscoreHeadingsSource,
+               kHighscoreHintSource, kHighscoreBackCaptionSource});
 
 /// The name-entry panel and the first ten characters of the name.
 inline constexpr LayoutPoint kEntryPanelAt{200, 191};

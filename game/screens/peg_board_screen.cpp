@@ -18,11 +18,14 @@ namespace {
 namespace pegs = layout::pegboard;
 namespace names = layout::pictures;
 
-/// The board lies over the credits picture, in either language.
+/// The board lies over the credits picture, in either language; the words
+/// of the page are the board picture's, in the game's language.
 constexpr std::string_view kBoardBackdrop = names::kPegBoardBackdrop;
 
 void drawBoardPicture(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     WindowsLayer::IDirect3DTexture9* board = world.resources.textures.boardPicture;
+    drawCell(sprite, board, pegs::kRulesSource, pegs::kRulesPanel.topLeft());
+    drawCell(sprite, board, pegs::kBackCaptionSource, layout::title::kBackCaptionArea.topLeft());
     drawCell(sprite, board, pegs::kBoardSource, pegs::kBoardAt);
     drawCell(sprite, board, pegs::kUndoSource, pegs::kUndoAt);
     drawCell(sprite, board, pegs::kOrnamentSource, pegs::kOrnamentLeftAt);

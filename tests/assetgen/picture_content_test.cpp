@@ -499,10 +499,22 @@ std::vector<Cells> drawnCells() {
     }
     {
         namespace peg = layout::pegboard;
-        all.push_back({pictures::kPegBoard,
-                       {peg::kBoardSource, peg::kUndoSource, peg::kOrnamentSource,
-                        peg::kBannerSource, peg::kHoleSource, peg::kPegSource,
-                        peg::kOverPegPointerSource, peg::kHoldingPointerSource}});
+        all.push_back(
+            {pictures::kPegBoard,
+             {peg::kBoardSource, peg::kUndoSource, peg::kOrnamentSource, peg::kBannerSource,
+              peg::kHoleSource, peg::kPegSource, peg::kOverPegPointerSource,
+              peg::kHoldingPointerSource, peg::kRulesSource, peg::kBackCaptionSource}});
+    }
+    {
+        namespace title = layout::title;
+        Cells c{pictures::kHighscoreModes,
+                {title::kHighscorePreviousModeLitSource, title::kHighscoreNextModeLitSource,
+                 title::kHighscoreTitleSource, title::kHighscoreHeadingsSource,
+                 title::kHighscoreHintSource, title::kHighscoreBackCaptionSource}};
+        for (int mode = 0; mode < play::kModeCount; ++mode) {
+            c.rects.push_back(title::highscoreModeNameSource(mode));
+        }
+        all.push_back(std::move(c));
     }
     for (const auto bonusName : pictures::kBonusPictures) {
         Cells c{bonusName, {}};
@@ -540,6 +552,81 @@ TEST_F(GeneratedPicturesTest, EveryCellTheGameDrawsHoldsArt) {
             EXPECT_GE(sheet.inkIn(r), wanted) << cells.picture << " (" << r.left << ", " << r.top
                                               << ", " << r.right << ", " << r.bottom << ")";
         }
+    }
+}
+
+/// Pixels that differ between the same cell of two pictures.
+[[nodiscard]] int differingPixels(const Picture& a, const Picture& b, const LayoutRect& cell) {
+    int count = 0;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+        for (int x = cell.left; x < cell.right; ++x) {
+            count += std::equal(a.at(x, y), a.at(x, y) + 4, b.at(x, y)) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// The captions of the title, the words the game sets over the highscore
+// page and the peg board, the end card's and the goal panel's: each cell
+// says its words in German in the German picture. A text drawn past the
+// catalogue would leave English in the German game.
+TEST_F(GeneratedPicturesTest, TheTitlesPagesCardAndGoalsSayTheirWordsInGerman) {
+    namespace title = layout::title;
+    namespace peg = layout::pegboard;
+    namespace card = layout::end_card;
+    struct Case {
+        std::string_view picture;
+        LayoutRect cell;
+        const char* what;
+    };
+    std::vector<Case> cases{
+        {pictures::kTitle, {735, 60, 800, 78}, "fullscreen caption"},
+        {pictures::kTitle, {53, 565, 140, 585}, "quit caption"},
+        {pictures::kHighscoreModes, title::kHighscoreTitleSource, "highscore title"},
+        {pictures::kHighscoreModes, title::kHighscoreHeadingsSource, "highscore headings"},
+        {pictures::kHighscoreModes, title::kHighscoreHintSource, "highscore hint"},
+        {pictures::kHighscoreModes, title::kHighscoreBackCaptionSource, "back caption"},
+        {pictures::kCreditsPage, title::kPageTitleArea, "credits title"},
+        {pictures::kCreditsPage, title::kBackCaptionArea, "credits back caption"},
+        {pictures::kPegBoard, peg::kBannerSource, "peg board sign"},
+        {pictures::kPegBoard, peg::kRulesSource, "peg board rules"},
+        {pictures::kPegBoard, peg::kUndoSource, "undo caption"},
+        {pictures::kPegBoard, peg::kBackCaptionSource, "peg board back caption"},
+        {pictures::kEndCard, card::kBodySource, "end card captions"},
+        {pictures::kEndCard, card::kRowsCaptionSource, "rows caption"},
+        {pictures::kEndCard, card::kMatchesCaptionSource, "matches caption"},
+        {pictures::kEndCard, card::kPlayAgainLitSource, "lit play-again button"},
+        {pictures::kEndCard, card::kMenuLitSource, "lit menu button"},
+    };
+    for (const title::MenuItem& item : title::kMenuButtons) {
+        cases.push_back({pictures::kTitle, item.highlightSource, "menu button"});
+        cases.push_back({pictures::kMenuHighlights, item.highlightSource, "lit menu button"});
+    }
+    for (int mode = 0; mode < play::kModeCount; ++mode) {
+        cases.push_back(
+            {pictures::kHighscoreModes, title::highscoreModeNameSource(mode), "mode name"});
+        cases.push_back({pictures::kModeGoals, play::modeNameSource(mode), "goal's mode name"});
+    }
+    for (int line = 0; line < play::kGoalLineCount; ++line) {
+        cases.push_back({pictures::kModeGoals,
+                         play::goalLineSource(static_cast<play::GoalLine>(line)), "goal line"});
+    }
+    for (int ending = 0; ending < card::kEndingCount; ++ending) {
+        cases.push_back(
+            {pictures::kEndCard, card::titleSource(static_cast<card::Ending>(ending)), "title"});
+    }
+    for (const card::Hint hint :
+         {card::Hint::typeName, card::Hint::nameSaved, card::Hint::noPlace}) {
+        cases.push_back({pictures::kEndCard, card::hintSource(hint), "hint"});
+    }
+    for (const Case& c : cases) {
+        const Picture& english = picture(c.picture);
+        const Picture& german = picture(pictures::localised(c.picture).german);
+        ASSERT_TRUE(english.valid() && german.valid()) << c.picture;
+        ASSERT_EQ(english.width, german.width) << c.picture;
+        ASSERT_EQ(english.height, german.height) << c.picture;
+        EXPECT_GT(differingPixels(english, german, c.cell), 0)
+            << c.what << " in " << c.picture << " (" << c.cell.left << ", " << c.cell.top << ")";
     }
 }
 

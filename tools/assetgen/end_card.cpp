@@ -4,10 +4,12 @@
 
 #include "game/layout/end_card_layout.h"
 #include "game/layout/picture_names.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/widgets.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,11 +41,26 @@ TextStyle hintStyle() {
     return t;
 }
 
+/// The widest a row's caption is: the rest of the row is the value's,
+/// which the game writes ending at kValueRightX ("not in the table" is
+/// the widest).
+constexpr double kCaptionWidthPx = 140;
+
 /// A caption that starts at the card's caption column, level with the
 /// bitmap font's capitals that the game writes on the same row.
 void rowCaption(cairo_t* cr, std::string_view text, double x, double rowTopPx) {
-    drawText(cr, text, x, rowTopPx + 17, Align::Left, captionStyle());
+    TextStyle t = captionStyle();
+    t.maxWidthPx = kCaptionWidthPx;
+    drawText(cr, text, x, rowTopPx + 17, Align::Left, t);
 }
+
+// TRANSLATORS: the key that presses the end card's first button, as its
+// key cap names it.
+constexpr std::string_view kReturnKey = N_("Return");
+constexpr std::string_view kEscapeKey = N_("Esc");
+constexpr std::string_view kPlayAgain = N_("Play again");
+// TRANSLATORS: the end card's button back to the title.
+constexpr std::string_view kMenu = N_("Menu");
 
 /// A button of the card with its key beside the caption.
 void cardButton(cairo_t* cr, double x, double y, LayoutSize size, std::string_view caption,
@@ -65,7 +82,11 @@ void cardButton(cairo_t* cr, double x, double y, LayoutSize size, std::string_vi
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     });
-    constexpr double kKeyWidthPx = 44;
+    // The cap grows with a longer key name, leaving it its margin.
+    constexpr double kKeyLabelPx = 11;
+    constexpr double kKeyMarginPx = 5;
+    useFont(cr, Weight::Bold, kKeyLabelPx);
+    const double keyWidthPx = std::max(44.0, textAdvance(cr, key) + 2 * kKeyMarginPx);
     constexpr double kKeyHeightPx = 22;
     TextStyle t;
     t.weight = Weight::Bold;
@@ -73,9 +94,9 @@ void cardButton(cairo_t* cr, double x, double y, LayoutSize size, std::string_vi
     t.colour = lit ? hex(0x2A1440) : (primary ? kWhite : ui::kText);
     t.shadowAlpha = lit ? 0.0 : 0.5;
     t.shadowOffsetPx = 1;
-    const double keyLeft = x + w - 10 - kKeyWidthPx;
+    const double keyLeft = x + w - 10 - keyWidthPx;
     drawTextInBox(cr, caption, x + 10, y, keyLeft - x - 14, h, Align::Centre, t);
-    keyCap(cr, keyLeft, y + (h - kKeyHeightPx) / 2, kKeyWidthPx, kKeyHeightPx, key, 11);
+    keyCap(cr, keyLeft, y + (h - kKeyHeightPx) / 2, keyWidthPx, kKeyHeightPx, key, kKeyLabelPx);
 }
 
 void drawBody(cairo_t* cr) {
@@ -89,44 +110,56 @@ void drawBody(cairo_t* cr) {
     }
     // The count's caption (rows or matches) is the game's to set.
     static constexpr std::array<std::pair<card::StatRow, std::string_view>, 4> kCaptions{{
-        {card::StatRow::score, "Score"},
-        {card::StatRow::level, "Level reached"},
-        {card::StatRow::time, "Time played"},
-        {card::StatRow::place, "Place"},
+        {card::StatRow::score, N_("Score")},
+        {card::StatRow::level, N_("Level reached")},
+        {card::StatRow::time, N_("Time played")},
+        // TRANSLATORS: the place in the mode's highscore table.
+        {card::StatRow::place, N_("Place")},
     }};
     for (const auto& [row, text] : kCaptions) {
-        rowCaption(cr, text, card::kCaptionX, card::statY(static_cast<int>(row)));
+        rowCaption(cr, tr(text), card::kCaptionX, card::statY(static_cast<int>(row)));
     }
-    cardButton(cr, card::kPlayAgainAt.x, card::kPlayAgainAt.y, card::kPlayAgainSize, "Play again",
-               "Return", true, false);
-    cardButton(cr, card::kMenuAt.x, card::kMenuAt.y, card::kMenuSize, "Menu", "Esc", false, false);
+    cardButton(cr, card::kPlayAgainAt.x, card::kPlayAgainAt.y, card::kPlayAgainSize, tr(kPlayAgain),
+               tr(kReturnKey), true, false);
+    cardButton(cr, card::kMenuAt.x, card::kMenuAt.y, card::kMenuSize, tr(kMenu), tr(kEscapeKey),
+               false, false);
 }
 
 void drawTitles(cairo_t* cr) {
     static constexpr std::array<std::pair<card::Ending, std::string_view>, card::kEndingCount>
-        kTitles{{{card::Ending::lost, "Game over"},
-                 {card::Ending::timeUp, "Time is up"},
-                 {card::Ending::won, "Rubble cleared!"},
-                 {card::Ending::left, "Game ended"}}};
-    const DisplayStyle d = cardTitleStyle(31);
+        kTitles{{{card::Ending::lost, N_("Game over")},
+                 {card::Ending::timeUp, N_("Time is up")},
+                 // TRANSLATORS: Dig Out's rubble is all gone: the game is won.
+                 {card::Ending::won, N_("Rubble cleared!")},
+                 // TRANSLATORS: the player left the game before it was over.
+                 {card::Ending::left, N_("Game ended")}}};
+    DisplayStyle d = cardTitleStyle(31);
     for (const auto& [ending, text] : kTitles) {
         const LayoutRect cell = card::titleSource(ending);
-        drawDisplayText(cr, text, cell.left + cell.width() / 2.0, cell.top + 34, Align::Centre, d);
+        withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(), [&] {
+            d.maxWidthPx = cell.width() - 30;
+            drawDisplayText(cr, tr(text), cell.left + cell.width() / 2.0, cell.top + 34,
+                            Align::Centre, d);
+        });
     }
 }
 
 void drawRunTimeCells(cairo_t* cr) {
-    rowCaption(cr, "Rows", card::kRowsCaptionSource.left, card::kRowsCaptionSource.top + 1);
-    rowCaption(cr, "Matches", card::kMatchesCaptionSource.left,
-               card::kMatchesCaptionSource.top + 1);
+    for (const auto& [cell, text] : {std::pair{card::kRowsCaptionSource, tr("Rows")},
+                                     // TRANSLATORS: Magic's count of colour runs cleared, as the
+                                     // score board counts them.
+                                     std::pair{card::kMatchesCaptionSource, tr("Matches")}}) {
+        withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(),
+                      [&] { rowCaption(cr, text, cell.left, cell.top + 1); });
+    }
     static constexpr std::array<std::pair<card::Hint, std::string_view>, 3> kHints{{
-        {card::Hint::typeName, "A place in the table! Type your name, then Return."},
-        {card::Hint::nameSaved, "Your name is in the table."},
-        {card::Hint::noPlace, "Beat the fifth score to enter the table."},
+        {card::Hint::typeName, N_("A place in the table! Type your name, then Return.")},
+        {card::Hint::nameSaved, N_("Your name is in the table.")},
+        {card::Hint::noPlace, N_("Beat the fifth score to enter the table.")},
     }};
     for (const auto& [hint, text] : kHints) {
         const LayoutRect cell = card::hintSource(hint);
-        drawTextInBox(cr, text, cell.left + 12, cell.top, cell.width() - 24, cell.height(),
+        drawTextInBox(cr, tr(text), cell.left + 12, cell.top, cell.width() - 24, cell.height(),
                       Align::Centre, hintStyle());
     }
     const LayoutRect field = card::kNameFieldSource;
@@ -141,9 +174,9 @@ void drawRunTimeCells(cairo_t* cr) {
     setColour(cr, ui::kGold);
     cairo_fill(cr);
     cardButton(cr, card::kPlayAgainLitSource.left, card::kPlayAgainLitSource.top,
-               card::kPlayAgainSize, "Play again", "Return", true, true);
-    cardButton(cr, card::kMenuLitSource.left, card::kMenuLitSource.top, card::kMenuSize, "Menu",
-               "Esc", false, true);
+               card::kPlayAgainSize, tr(kPlayAgain), tr(kReturnKey), true, true);
+    cardButton(cr, card::kMenuLitSource.left, card::kMenuLitSource.top, card::kMenuSize, tr(kMenu),
+               tr(kEscapeKey), false, true);
 }
 
 Canvas endCardSheet() {

@@ -1,9 +1,10 @@
 // The play screen's goal sheet (the mode names and their goal lines) and
 // Dig Out's rubble faces.
 
-#include "game/layout/game_texts.h"
 #include "game/layout/picture_names.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/messages.h"
+#include "tools/assetgen/mode_names.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
@@ -56,12 +57,18 @@ struct GoalWords {
 };
 
 constexpr std::array<GoalWords, play::kGoalLineCount> kGoalWords{{
-    {play::GoalLine::classic, "Clear rows, climb the levels", "", nullptr},
-    {play::GoalLine::vanishing, "Clear rows, mind the gaps", "", nullptr},
-    {play::GoalLine::magic, "Line up 3 or 4 of one colour", "", nullptr},
-    {play::GoalLine::digOut, "Rubble rows left", "", &play::kRubbleCountWindow},
-    {play::GoalLine::rising, "Next rise in", "pieces", &play::kRiseCountWindow},
-    {play::GoalLine::risingLastPiece, "Next rise in", "piece", &play::kRiseCountWindow},
+    // TRANSLATORS: the goal of each game mode, under its name on the play
+    // screen.
+    {play::GoalLine::classic, N_("Clear rows, climb the levels"), "", nullptr},
+    {play::GoalLine::vanishing, N_("Clear rows, mind the gaps"), "", nullptr},
+    {play::GoalLine::magic, N_("Line up 3 or 4 of one colour"), "", nullptr},
+    // TRANSLATORS: the words before the number of rubble rows the game
+    // writes after them.
+    {play::GoalLine::digOut, N_("Rubble rows left"), "", &play::kRubbleCountWindow},
+    // TRANSLATORS: the words before and after the number of pieces to come
+    // before the floor rises; "piece" is said when one is left.
+    {play::GoalLine::rising, N_("Next rise in"), N_("pieces"), &play::kRiseCountWindow},
+    {play::GoalLine::risingLastPiece, N_("Next rise in"), N_("piece"), &play::kRiseCountWindow},
 }};
 
 /// The gap between a window and the words beside it.
@@ -71,7 +78,7 @@ void goalLine(cairo_t* cr, const GoalWords& words) {
     const LayoutRect cell = play::goalLineSource(words.line);
     const TextStyle t = goalLineStyle();
     if (words.window == nullptr) {
-        drawTextInBox(cr, words.before, cell.left, cell.top, cell.width(), cell.height(),
+        drawTextInBox(cr, tr(words.before), cell.left, cell.top, cell.width(), cell.height(),
                       Align::Centre, t);
         return;
     }
@@ -79,12 +86,12 @@ void goalLine(cairo_t* cr, const GoalWords& words) {
     const double left = cell.left + w.left;
     const double top = cell.top + w.top;
     insetWell(cr, left, top, w.width(), w.height(), 5, hex(0x07061A));
-    drawTextInBox(cr, words.before, cell.left, cell.top, w.left - kWordGapPx, cell.height(),
+    drawTextInBox(cr, tr(words.before), cell.left, cell.top, w.left - kWordGapPx, cell.height(),
                   Align::Right, t);
     if (!words.after.empty()) {
         const double afterLeft = cell.left + w.right + kWordGapPx;
-        drawTextInBox(cr, words.after, afterLeft, cell.top, cell.right - afterLeft, cell.height(),
-                      Align::Left, t);
+        drawTextInBox(cr, tr(words.after), afterLeft, cell.top, cell.right - afterLeft,
+                      cell.height(), Align::Left, t);
     }
 }
 
@@ -92,10 +99,10 @@ Canvas goalSheet() {
     Canvas canvas(play::kGoalSheetSize);
     cairo_t* cr = canvas.cr();
     const TextStyle name = modeNameStyle();
-    for (std::size_t mode = 0; mode < layout::texts::kModeNames.size(); ++mode) {
-        const LayoutRect cell = play::modeNameSource(static_cast<int>(mode));
-        drawTextInBox(cr, layout::texts::kModeNames[mode], cell.left, cell.top, cell.width(),
-                      cell.height(), Align::Centre, name);
+    for (int mode = 0; mode < play::kModeCount; ++mode) {
+        const LayoutRect cell = play::modeNameSource(mode);
+        drawTextInBox(cr, modeName(static_cast<std::size_t>(mode)), cell.left, cell.top,
+                      cell.width(), cell.height(), Align::Centre, name);
     }
     for (const GoalWords& words : kGoalWords) {
         goalLine(cr, words);

@@ -290,6 +290,10 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
     namespace title = layout::title;
     Screen s(pics);
     s.whole(pictures::kHighscorePage);
+    const std::string modes(pictures::kHighscoreModes);
+    for (const title::PlacedCell& words : title::kHighscorePageWords) {
+        s.draw(modes, words.source, words.area.topLeft());
+    }
     const int scores[5] = {16000, 8000, 4000, 2000, 1000};
     const char* names[5] = {"PLORIX", "MIRA", "JONAS", "KIKO", "ELLA"};
     for (int p = 0; p < 5; ++p) {
@@ -300,7 +304,6 @@ Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
         fontText(s, names[p], {title::kNameX, y});
         fontText(s, "CLASSIC", {title::kModeLabelX, y});
     }
-    const std::string modes(pictures::kHighscoreModes);
     s.draw(modes, title::highscoreModeNameSource(0), title::kHighscoreModeNameAt);
     s.draw(modes, title::kHighscoreNextModeLitSource, title::kHighscoreNextModeHit.topLeft());
     return s.take();
@@ -534,6 +537,8 @@ Canvas pegScreen(const std::map<std::string, Canvas>& pics) {
     namespace peg = layout::pegboard;
     Screen s(pics);
     s.whole(pictures::kPegBoardBackdrop);
+    s.draw(pictures::kPegBoard, peg::kRulesSource, peg::kRulesPanel.topLeft());
+    s.draw(pictures::kPegBoard, peg::kBackCaptionSource, layout::title::kBackCaptionArea.topLeft());
     s.draw(pictures::kPegBoard, peg::kBoardSource, peg::kBoardAt);
     s.draw(pictures::kPegBoard, peg::kUndoSource, peg::kUndoAt);
     s.draw(pictures::kPegBoard, peg::kOrnamentSource, peg::kOrnamentLeftAt);

@@ -1,9 +1,11 @@
 // The hidden peg board: its sheet "ee1_en.png" (board, holes, pegs, undo
-// button, decorations, pointers) and its backdrop "credits.png".
+// button, decorations, pointers, the words of the page) and its backdrop
+// "credits.png", one picture in both languages and so without words.
 
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/title_layout.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/random.h"
 #include "tools/assetgen/shapes.h"
@@ -11,6 +13,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace plorix::assetgen {
 
@@ -167,6 +171,19 @@ void ornament(cairo_t* cr) {
     }
 }
 
+/// `text` cut at its line breaks.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', start)) {
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lines.emplace_back(text.substr(start));
+    return lines;
+}
+
 /// The hanging sign with the board's name.
 void banner(cairo_t* cr) {
     const double w = 227;
@@ -201,18 +218,33 @@ void banner(cairo_t* cr) {
     d.outline = hex(0x2A1608);
     d.outlineWidthPx = 4;
     d.shadowAlpha = 0.5;
-    drawDisplayText(cr, "Peg", w / 2, 96, Align::Centre, d);
-    drawDisplayText(cr, "Solitaire", w / 2, 130, Align::Centre, d);
+    d.maxWidthPx = w - 50;
+    // One line or two, centred on the sign's board.
+    constexpr double kLineStepPx = 34;
+    constexpr double kMiddleBaselineY = 113;
+    const std::vector<std::string> lines =
+        // TRANSLATORS: the board's name on its hanging sign, on one line or
+        // two (split by a line break).
+        linesOf(tr("Peg\nSolitaire"));
+    double baseline = kMiddleBaselineY - kLineStepPx * (static_cast<double>(lines.size()) - 1) / 2;
+    for (const std::string& line : lines) {
+        drawDisplayText(cr, line, w / 2, baseline, Align::Centre, d);
+        baseline += kLineStepPx;
+    }
 }
 
 void undoButton(cairo_t* cr) {
-    roundButton(cr, 25, 29, 22, Icon::Undo, false);
+    // The button sits in the middle of its pointer area.
+    const double middle = (peg::kUndoHit.left + peg::kUndoHit.right) / 2.0 - peg::kUndoAt.x;
+    roundButton(cr, middle, 29, 22, Icon::Undo, false);
     TextStyle t;
     t.weight = Weight::Bold;
     t.sizePx = 13;
     t.colour = ui::kText;
     t.shadowAlpha = 0.6;
-    drawText(cr, "Undo", 25, 70, Align::Centre, t);
+    t.maxWidthPx = peg::kUndoSource.width() - 4;
+    // TRANSLATORS: the peg board's button that takes back the last jump.
+    drawText(cr, tr("Undo"), middle, 70, Align::Centre, t);
 }
 
 /// An open hand, its index fingertip at the top-left corner.
@@ -253,8 +285,43 @@ void handPointer(cairo_t* cr, bool holding) {
     });
 }
 
+/// The words of the rules' panel, in screen coordinates.
+void rulesWords(cairo_t* cr) {
+    const LayoutRect panel = peg::kRulesPanel;
+    const double middle = (panel.left + panel.right) / 2.0;
+    constexpr double kMarginPx = 10;
+    TextStyle head;
+    head.weight = Weight::Bold;
+    head.sizePx = 16;
+    head.colour = ui::kGold;
+    head.maxWidthPx = panel.width() - 2 * kMarginPx;
+    drawText(cr, tr("How to play"), middle, panel.top + 26, Align::Centre, head);
+    TextStyle body;
+    body.sizePx = 13.5;
+    body.colour = ui::kText;
+    drawParagraph(cr,
+                  tr("Pick up a marble and jump it over a neighbour into the empty hole behind "
+                     "it; the jumped marble leaves the board.\n\nLeave a single marble - in the "
+                     "centre if you can!\n\nRight-click puts a held marble back."),
+                  panel.left + kMarginPx, panel.top + 50, panel.width() - 2 * kMarginPx, 17,
+                  Align::Left, body, panel.bottom - kMarginPx);
+}
+
+/// The back button's caption, in screen coordinates.
+void backCaption(cairo_t* cr) {
+    namespace title = layout::title;
+    TextStyle cap;
+    cap.weight = Weight::Bold;
+    cap.sizePx = 13;
+    cap.colour = ui::kText;
+    cap.shadowAlpha = 0.6;
+    cap.maxWidthPx = title::kBackCaptionRightX - title::kBackCaptionArea.left;
+    drawText(cr, tr("Back"), title::kBackCaptionRightX, title::kBackCaptionBaselineY, Align::Right,
+             cap);
+}
+
 Canvas pegSheet() {
-    Canvas canvas(800, 587);
+    Canvas canvas(layout::pictures::kPegBoardSize);
     cairo_t* cr = canvas.cr();
     // The board: drawn in screen coordinates, moved to its cell.
     isolated(cr, [&] {
@@ -278,6 +345,9 @@ Canvas pegSheet() {
         cairo_restore(cr);
         sphere(cr, 16, 16, 13, ui::kMarble);
     });
+    wordsForArea(cr, peg::kRulesSource, peg::kRulesPanel, [&] { rulesWords(cr); });
+    wordsForArea(cr, peg::kBackCaptionSource, layout::title::kBackCaptionArea,
+                 [&] { backCaption(cr); });
     return canvas;
 }
 
@@ -295,30 +365,11 @@ Canvas pegBackdrop() {
         setColour(cr, random.chance(0.5) ? kBlack : kWhite, 0.05);
         cairo_fill(cr);
     }
-    // Rules on the left.
-    uiPanel(cr, 10, 110, 156, 290, 14);
-    TextStyle head;
-    head.weight = Weight::Bold;
-    head.sizePx = 16;
-    head.colour = ui::kGold;
-    drawText(cr, "How to play", 88, 136, Align::Centre, head);
-    TextStyle body;
-    body.sizePx = 13.5;
-    body.colour = ui::kText;
-    drawParagraph(cr,
-                  "Pick up a marble and jump it over a neighbour into the empty hole behind it; "
-                  "the jumped marble leaves the board.\n\nLeave a single marble - in the centre "
-                  "if you can!\n\nRight-click puts a held marble back.",
-                  20, 160, 136, 17, Align::Left, body);
+    // The rules' panel on the left; its words are the sheet's.
+    const LayoutRect rules = peg::kRulesPanel;
+    uiPanel(cr, rules.left, rules.top, rules.width(), rules.height(), 14);
     // Back to the menu.
     backButton(cr, layout::title::kBackLitAt.x, layout::title::kBackLitAt.y, false);
-    TextStyle cap;
-    cap.weight = Weight::Bold;
-    cap.sizePx = 13;
-    cap.colour = ui::kText;
-    cap.shadowAlpha = 0.6;
-    drawText(cr, "Back", layout::title::kBackLitAt.x - 2, layout::title::kBackLitAt.y + 29,
-             Align::Right, cap);
     return canvas;
 }
 

@@ -6,10 +6,14 @@
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
 #include "tools/assetgen/mascot.h"
+#include "tools/assetgen/messages.h"
+#include "tools/assetgen/mode_names.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/widgets.h"
 
+#include <array>
+#include <cassert>
 #include <string>
 
 namespace plorix::assetgen {
@@ -101,13 +105,43 @@ void onMark(cairo_t* cr, double x, double y) {
     cairo_stroke(cr);
 }
 
-void caption(cairo_t* cr, std::string_view text, double x, double y, Align align) {
+/// A small caption beside a button, at most `maxWidthPx` wide.
+void caption(cairo_t* cr, std::string_view text, double x, double y, Align align,
+             double maxWidthPx) {
     TextStyle t;
     t.weight = Weight::Bold;
     t.sizePx = 13;
     t.colour = ui::kTextDim;
     t.shadowAlpha = 0.6;
+    t.maxWidthPx = maxWidthPx;
     drawText(cr, text, x, y, align, t);
+}
+
+/// The caption of each main-menu button, by its hover id.
+struct MenuCaption {
+    int id;
+    std::string_view text;
+};
+constexpr std::array<MenuCaption, title::kMenuButtons.size()> kMenuCaptions{{
+    {title::kStartId, N_("Start Game")},
+    {title::kInstructionsId, N_("Instructions")},
+    {title::kHighscoresId, N_("Highscores")},
+    // TRANSLATORS: the main-menu switch of the music.
+    {title::kMusicId, N_("Music")},
+    {title::kSoundId, N_("Sound Effects")},
+    {title::kOptionsId, N_("Options")},
+    {title::kCreditsId, N_("Credits")},
+}};
+
+/// The caption of main-menu button `id`, in the drawing language.
+std::string_view menuCaption(int id) {
+    for (const MenuCaption& c : kMenuCaptions) {
+        if (c.id == id) {
+            return tr(c.text);
+        }
+    }
+    assert(false && "every menu button has its caption");
+    return {};
 }
 
 /// The block pile of the title: its top step is at kPileTopPx.
@@ -184,17 +218,21 @@ Canvas titlePicture() {
 
     for (const title::MenuItem& item : title::kMenuButtons) {
         const LayoutRect r = item.highlightSource;
-        menuButton(cr, r.left, r.top, r.width(), r.height(), item.label, false);
+        menuButton(cr, r.left, r.top, r.width(), r.height(), menuCaption(item.id), false);
     }
     onSocket(cr, title::kMusicOnMarkAt);
     onSocket(cr, title::kSoundOnMarkAt);
 
     const LayoutRect fs = title::kFullscreenButton.highlightSource;
     iconButton(cr, fs.left, fs.top, fs.width(), fs.height(), Icon::Fullscreen, false);
-    caption(cr, "Fullscreen", (fs.left + fs.right) / 2.0, fs.bottom + 14, Align::Centre);
+    // Centred under the switch, within the screen's right edge.
+    const double fsMiddle = (fs.left + fs.right) / 2.0;
+    caption(cr, tr("Fullscreen"), fsMiddle, fs.bottom + 14, Align::Centre,
+            2 * (800 - fsMiddle) - 6);
     const LayoutRect quit = title::kQuitButton.highlightSource;
     backButton(cr, quit.left, quit.top, false);
-    caption(cr, "Quit", quit.right + 4, quit.top + 29, Align::Left);
+    // TRANSLATORS: the caption of the title's quit button.
+    caption(cr, tr("Quit"), quit.right + 4, quit.top + 29, Align::Left, 90);
     return canvas;
 }
 
@@ -206,7 +244,7 @@ Canvas highlightsPicture() {
         isolated(cr, [&] {
             cairo_rectangle(cr, r.left, r.top, r.width(), r.height());
             cairo_clip(cr);
-            menuButton(cr, r.left, r.top, r.width(), r.height(), item.label, true);
+            menuButton(cr, r.left, r.top, r.width(), r.height(), menuCaption(item.id), true);
         });
     }
     const LayoutRect fs = title::kFullscreenButton.highlightSource;
@@ -227,26 +265,27 @@ Canvas highlightsPicture() {
     return canvas;
 }
 
+/// The back button's caption, in screen coordinates.
+void backCaption(cairo_t* cr) {
+    const LayoutRect area = title::kBackCaptionArea;
+    caption(cr, tr("Back"), title::kBackCaptionRightX, title::kBackCaptionBaselineY, Align::Right,
+            title::kBackCaptionRightX - area.left);
+}
+
 void pageBackButton(cairo_t* cr) {
     // The lit image is drawn 3 pixels left of the pointer area.
     backButton(cr, title::kBackLitAt.x, title::kBackLitAt.y, false);
-    caption(cr, "Back", title::kBackLitAt.x - 2, title::kBackLitAt.y + 29, Align::Right);
 }
 
+/// The page under the table: its panel, the bands of the five places
+/// with their ranks, the arrows' buttons and the well of the mode's name.
+/// One picture in both languages: the words are the mode sheet's.
 Canvas highscorePage() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     pageBackground(cr, 800, 600, 3);
-    pageTitle(cr, 400, 62, "Highscores", "");
     uiPanel(cr, 90, 92, 620, 300, 18);
-    TextStyle head;
-    head.weight = Weight::Bold;
-    head.sizePx = 15;
-    head.colour = ui::kGold;
     const int y0 = title::kHighscoreRowY;
-    drawText(cr, "SCORE", title::kScoreRightX, 124, Align::Right, head);
-    drawText(cr, "NAME", title::kNameX, 124, Align::Left, head);
-    drawText(cr, "MODE", title::kModeLabelX, 124, Align::Left, head);
     const Rgb medals[3] = {hex(0xFFD45C), hex(0xD8DEE9), hex(0xE39B5A)};
     for (int p = 0; p < title::kHighscoreRows; ++p) {
         const double y = y0 + p * title::kHighscoreRowStepPx;
@@ -266,10 +305,6 @@ Canvas highscorePage() {
         rank.colour = p < 3 ? hex(0x3A2000) : ui::kText;
         drawTextInBox(cr, std::to_string(p + 1), 115, y - 4, 22, 21, Align::Centre, rank);
     }
-    TextStyle hint;
-    hint.sizePx = 15;
-    hint.colour = ui::kTextDim;
-    hint.shadowAlpha = 0.5;
     // The mode whose table shows: the game writes its name between the
     // arrows.
     for (const auto& [hit, icon] : {std::pair{title::kHighscorePreviousModeHit, Icon::Left},
@@ -279,17 +314,53 @@ Canvas highscorePage() {
     const LayoutRect name = rectAt(title::kHighscoreModeNameAt, title::kHighscoreModeNameSize);
     insetWell(cr, name.left - 4, name.top - 2, name.width() + 8, name.height() + 4, 10,
               hex(0x0B0930), 0.7);
-    drawText(cr, "Each mode keeps its own five best: beat the fifth to go up on its board.", 400,
-             476, Align::Centre, hint);
     drawMascot(cr, 120, 560, 46, MascotPose{0, 0, 1, 1, -0.1});
     pageBackButton(cr);
     return canvas;
 }
 
-/// The highscore page's mode names and its lit arrows.
+/// The highscore page's column headings, in screen coordinates: each
+/// within its column.
+void highscoreHeadings(cairo_t* cr) {
+    TextStyle head;
+    head.weight = Weight::Bold;
+    head.sizePx = 15;
+    head.colour = ui::kGold;
+    constexpr double kBaselineY = 124;
+    // The scores' column starts right of the rank's medal.
+    constexpr int kScoreColumnLeftX = 140;
+    head.maxWidthPx = title::kScoreRightX - kScoreColumnLeftX;
+    // TRANSLATORS: the highscore table's column headings, in capitals.
+    drawText(cr, tr("SCORE"), title::kScoreRightX, kBaselineY, Align::Right, head);
+    head.maxWidthPx = title::kNameColumnWidthPx;
+    drawText(cr, tr("NAME"), title::kNameX, kBaselineY, Align::Left, head);
+    head.maxWidthPx = title::kModeLabelColumnWidthPx;
+    drawText(cr, tr("MODE"), title::kModeLabelX, kBaselineY, Align::Left, head);
+}
+
+/// The highscore page's words (its title, the headings, the line under
+/// the arrows and the back button's caption), each in its cell.
+void highscorePageWords(cairo_t* cr) {
+    wordsForArea(cr, title::kHighscoreTitleSource, title::kPageTitleArea,
+                 [&] { pageTitle(cr, 400, 62, tr("Highscores"), ""); });
+    wordsForArea(cr, title::kHighscoreHeadingsSource, title::kHighscoreHeadingsArea,
+                 [&] { highscoreHeadings(cr); });
+    wordsForArea(cr, title::kHighscoreHintSource, title::kHighscoreHintArea, [&] {
+        TextStyle hint;
+        hint.sizePx = 15;
+        hint.colour = ui::kTextDim;
+        hint.shadowAlpha = 0.5;
+        hint.maxWidthPx = title::kHighscoreHintArea.width() - 20;
+        drawText(cr, tr("Each mode keeps its own five best: beat the fifth to go up on its board."),
+                 400, 476, Align::Centre, hint);
+    });
+    wordsForArea(cr, title::kHighscoreBackCaptionSource, title::kBackCaptionArea,
+                 [&] { backCaption(cr); });
+}
+
+/// The highscore page's mode names, its lit arrows and its words.
 Canvas highscoreModesSheet() {
-    const layout::LayoutSize size = title::kHighscoreModeSheetSize;
-    Canvas canvas(size.width, size.height);
+    Canvas canvas(title::kHighscoreModeSheetSize);
     cairo_t* cr = canvas.cr();
     TextStyle t;
     t.weight = Weight::Bold;
@@ -299,64 +370,80 @@ Canvas highscoreModesSheet() {
     t.shadowOffsetPx = 1.5;
     for (std::size_t mode = 0; mode < layout::texts::kModeNames.size(); ++mode) {
         const LayoutRect cell = title::highscoreModeNameSource(static_cast<int>(mode));
-        drawTextInBox(cr, layout::texts::kModeNames[mode], cell.left, cell.top, cell.width(),
-                      cell.height(), Align::Centre, t);
+        drawTextInBox(cr, modeName(mode), cell.left, cell.top, cell.width(), cell.height(),
+                      Align::Centre, t);
     }
     for (const auto& [cell, icon] : {std::pair{title::kHighscorePreviousModeLitSource, Icon::Left},
                                      std::pair{title::kHighscoreNextModeLitSource, Icon::Right}}) {
         iconButton(cr, cell.left, cell.top, cell.width(), cell.height(), icon, true);
     }
+    highscorePageWords(cr);
     return canvas;
+}
+
+/// One heading and the paragraph under it on the credits page, from
+/// baseline `y`; returns the baseline after it.
+double creditsSection(cairo_t* cr, std::string_view heading, std::string_view text, double y) {
+    TextStyle head;
+    head.weight = Weight::Bold;
+    head.sizePx = 16;
+    head.colour = ui::kGold;
+    head.maxWidthPx = 560;
+    TextStyle body;
+    body.sizePx = 15.5;
+    body.colour = ui::kText;
+    constexpr double kLastBaselineY = 512;
+    drawText(cr, heading, 400, y, Align::Centre, head);
+    return drawParagraph(cr, text, 120, y + 22, 560, 20, Align::Centre, body, kLastBaselineY) + 14;
 }
 
 Canvas creditsPage() {
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     pageBackground(cr, 800, 600, 4);
-    pageTitle(cr, 400, 62, "Credits", "");
+    withinTextBox(cr, title::kPageTitleArea.left, title::kPageTitleArea.top,
+                  title::kPageTitleArea.width(), title::kPageTitleArea.height(),
+                  [&] { pageTitle(cr, 400, 62, tr("Credits"), ""); });
     uiPanel(cr, 70, 92, 660, 430, 18);
-    logo(cr, 400, 160, 54);
-    TextStyle body;
-    body.sizePx = 15.5;
-    body.colour = ui::kText;
-    TextStyle head;
-    head.weight = Weight::Bold;
-    head.sizePx = 16;
-    head.colour = ui::kGold;
-    double y = 232;
-    drawText(cr, "A falling-block puzzle game: stack, clear rows, hit the jackpot.", 400, y,
-             Align::Centre, body);
-    y += 36;
-    drawText(cr, "Made from source", 400, y, Align::Centre, head);
-    y += 22;
-    y = drawParagraph(cr,
-                      "Every picture, sound, tune and voice of the game is made by its own code "
-                      "when the game is built.",
-                      120, y, 560, 20, Align::Centre, body);
-    y += 14;
-    drawText(cr, "Built on", 400, y, Align::Centre, head);
-    y += 22;
-    y = drawParagraph(cr,
-                      "SDL2 with SDL_image, SDL_mixer and SDL_ttf \xC2\xB7 yaml-cpp \xC2\xB7 Boost "
-                      "\xC2\xB7 FFmpeg \xC2\xB7 cairo and FreeType \xC2\xB7 eSpeak NG \xC2\xB7 "
-                      "GoogleTest",
-                      120, y, 560, 20, Align::Centre, body);
-    y += 14;
-    drawText(cr, "Font", 400, y, Align::Centre, head);
-    y += 22;
-    drawParagraph(cr,
-                  "Cabin by Pablo Impallari and Igino Marini, licensed under the SIL Open Font "
-                  "License 1.1 (the licence text ships with the game data as fonts/OFL.txt).",
-                  120, y, 560, 20, Align::Centre, body);
+    withinTextBox(cr, 70, 92, 660, 430, [&] {
+        logo(cr, 400, 160, 54);
+        TextStyle body;
+        body.sizePx = 15.5;
+        body.colour = ui::kText;
+        body.maxWidthPx = 600;
+        drawText(cr, tr("A falling-block puzzle game: stack, clear rows, hit the jackpot."), 400,
+                 232, Align::Centre, body);
+        double y = creditsSection(cr, tr("Made from source"),
+                                  tr("Every picture, sound, tune and voice of the game is made by "
+                                     "its own code when the game is built."),
+                                  268);
+        y = creditsSection(cr, tr("Built on"),
+                           tr("SDL2 with SDL_image, SDL_mixer and SDL_ttf \xC2\xB7 yaml-cpp "
+                              "\xC2\xB7 Boost \xC2\xB7 FFmpeg \xC2\xB7 cairo and FreeType "
+                              "\xC2\xB7 eSpeak NG \xC2\xB7 GoogleTest"),
+                           y);
+        // TRANSLATORS: the font's licence note; keep the licence's name and
+        // the file's name as they are.
+        (void)creditsSection(cr, tr("Font"),
+                             tr("Cabin by Pablo Impallari and Igino Marini, licensed under the SIL "
+                                "Open Font License 1.1 (the licence text ships with the game data "
+                                "as fonts/OFL.txt)."),
+                             y);
+    });
     TextStyle thanks;
     thanks.weight = Weight::Bold;
     thanks.sizePx = 20;
     thanks.colour = ui::kGold;
     thanks.shadowAlpha = 0.6;
-    drawText(cr, "Thank you for playing!", 400, 560, Align::Centre, thanks);
+    // Between the mascot and the back button.
+    thanks.maxWidthPx = 400;
+    drawText(cr, tr("Thank you for playing!"), 400, 560, Align::Centre, thanks);
     // Bottom left, clear of the back button in the other corner.
     drawMascot(cr, 150, 578, 40, MascotPose{0, 0, 1, 1, -0.1});
     pageBackButton(cr);
+    withinTextBox(cr, title::kBackCaptionArea.left, title::kBackCaptionArea.top,
+                  title::kBackCaptionArea.width(), title::kBackCaptionArea.height(),
+                  [&] { backCaption(cr); });
     return canvas;
 }
 

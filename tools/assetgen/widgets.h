@@ -3,6 +3,7 @@
 // page backgrounds, menu buttons, icon buttons, and the little pictures of
 // keys and the mouse.
 
+#include "tools/assetgen/canvas.h"
 #include "tools/assetgen/colour.h"
 #include "tools/assetgen/text.h"
 
@@ -77,5 +78,16 @@ void gamepadIcon(cairo_t* cr, double cx, double cy, double width);
 
 /// A level-code symbol (0 to 5) in a 20 × 21 cell at (x, y).
 void levelSymbol(cairo_t* cr, double x, double y, int value);
+
+/// Runs `draw` in screen coordinates into the sheet's `cell`, which shows
+/// the screen's `area` (of the same size) and is the box its text must
+/// fit: the words that the game draws over a picture with one name.
+template <typename Draw>
+void wordsForArea(cairo_t* cr, const LayoutRect& cell, const LayoutRect& area, Draw&& draw) {
+    withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(), [&] {
+        cairo_translate(cr, cell.left - area.left, cell.top - area.top);
+        draw();
+    });
+}
 
 } // namespace plorix::assetgen

@@ -4,6 +4,7 @@
 
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/title_layout.h"
+#include "game/media/sheet_drawing.h"
 #include "game/screens/peg_board_screen.h"
 #include "tests/game/support/title_screen_fixture.h"
 
@@ -46,6 +47,23 @@ TEST_F(PegBoardScreenTest, HiddenSpotOpensTheBoardInItsStartPositionAndBackLeave
     EXPECT_EQ(state().screenMode, kScreenModeTitle);
     EXPECT_EQ(state().menuPage, kMenuPageMain);
     EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "titel_2_en.png");
+}
+
+// The backdrop is the same in both languages and carries no words: the
+// rules and the back button's caption come from the board picture.
+TEST_F(PegBoardScreenTest, TheRulesAndTheBackCaptionAreDrawnOverTheBackdrop) {
+    click(kPegBoardSpotAt.x, kPegBoardSpotAt.y);
+    ASSERT_EQ(state().screenMode, kScreenModePegBoard);
+    state().mouseX = 600;
+    state().mouseY = 20;
+    for (const layout::LayoutRect& area : {pegs::kRulesPanel, layout::title::kBackCaptionArea}) {
+        drawPass([&] {
+            drawCell(world_.resources.sprite, world_.resources.textures.screenPicture,
+                     {0, 0, 800, 600}, {0, 0});
+        });
+        const std::vector<Uint32> backdropOnly = pixelsOf(area);
+        EXPECT_NE(drawnBoard(area), backdropOnly) << area.left << ", " << area.top;
+    }
 }
 
 TEST_F(PegBoardScreenTest, HiddenSpotWaitsWhileANameIsAwaited) {

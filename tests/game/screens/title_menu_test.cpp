@@ -592,6 +592,26 @@ TEST_F(TitleMenuTest, HighscorePageShowsOneModeAtATimeAndItsArrowsStepThroughThe
     EXPECT_EQ(state().hoverId, kPreviousModeHoverId);
 }
 
+// The page picture is the same in both languages and carries no words: the
+// title, the headings, the line under the arrows and the back button's
+// caption come from the mode sheet, drawn over it.
+TEST_F(TitleMenuTest, HighscorePageDrawsItsWordsOverThePicture) {
+    click(kHighscoresAt.x, kHighscoresAt.y);
+    ASSERT_EQ(state().menuPage, kMenuPageHighscores);
+    ASSERT_EQ(pictureIn(world_.resources.textures.screenPicture), "hs.png");
+    state().mouseX = 700;
+    state().mouseY = 50;
+    for (const title::PlacedCell& words : title::kHighscorePageWords) {
+        drawPass([&] {
+            drawCell(world_.resources.sprite, world_.resources.textures.screenPicture,
+                     {0, 0, 800, 600}, {0, 0});
+        });
+        const std::vector<Uint32> pictureOnly = pixelsOf(words.area);
+        EXPECT_NE(drawnTitle(words.area), pictureOnly)
+            << "words at (" << words.area.left << ", " << words.area.top << ")";
+    }
+}
+
 TEST_F(TitleMenuTest, HighscorePageShowsTheTableAndTheNameEntryItsPanel) {
     click(kHighscoresAt.x, kHighscoresAt.y);
     ASSERT_EQ(state().menuPage, kMenuPageHighscores);
