@@ -274,8 +274,9 @@ constexpr KeyRow kKeyRows[labels::kKeyTableRows] = {
     {N_("Pause"), N_("pauses the game and goes on again"), {}},
     // TRANSLATORS: a key that makes a T lying on its side land pointing down (Classic only).
     {N_("Upright T (Classic)"), N_("a T on its side lands pointing down, if it fits"), {}},
-    // TRANSLATORS: the last is the name of the Escape key on its key cap.
-    {N_("Leave"), N_("asks first; then Return leaves, Escape plays on"), N_("Escape")},
+    {N_("Leave"), N_("asks first; then Return leaves, Escape plays on"),
+     // TRANSLATORS: the Escape key's name on its key cap.
+     N_("Escape")},
 };
 
 /// The table's columns: the action beside the key cap, then what it does,
