@@ -19,6 +19,7 @@
 #include "game/play/well.h"
 #include "game/screens/options_page.h"
 #include "tests/game/play/play_test_support.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"
 
@@ -274,6 +275,17 @@ std::vector<int> figuresIn(std::string_view text) {
     return figures;
 }
 
+/// Every figure `text` states, line by line, in ascending order.
+std::vector<int> statedFigures(const PictureText& text) {
+    std::vector<int> stated;
+    for (const std::string& line : text.lines) {
+        const std::vector<int> figures = figuresIn(line);
+        stated.insert(stated.end(), figures.begin(), figures.end());
+    }
+    std::sort(stated.begin(), stated.end());
+    return stated;
+}
+
 /// A phrase of a picture and the figures the rules say it must state.
 struct Claim {
     std::string picture;
@@ -399,16 +411,36 @@ TEST(StatedNumbersTest, EveryFigureTheTextsStateIsTheRulesOwn) {
         figures.insert(figures.end(), claim.figures.begin(), claim.figures.end());
     }
     for (const auto& [name, text] : texts) {
-        std::vector<int> stated;
-        for (const std::string& line : text.lines) {
-            const std::vector<int> figures = figuresIn(line);
-            stated.insert(stated.end(), figures.begin(), figures.end());
-        }
         std::vector<int> claimed = vouched[name];
-        std::sort(stated.begin(), stated.end());
         std::sort(claimed.begin(), claimed.end());
-        EXPECT_EQ(stated, claimed) << name << " states figures no rule vouches for, or lost "
-                                   << "some: " << text.joined;
+        EXPECT_EQ(statedFigures(text), claimed)
+            << name << " states figures no rule vouches for, or lost some: " << text.joined;
+    }
+    assetgen::releaseFonts();
+}
+
+// The rules' figures are vouched for in English; a German page or card
+// states the same figures, so no translation changes a rule.
+TEST(StatedNumbersTest, TheGermanPagesAndCardsStateTheFiguresOfTheEnglish) {
+    std::string message;
+    ASSERT_TRUE(assetgen::openMessageCatalogues(PLORIX_LOCALE_DIR, message)) << message;
+    ASSERT_TRUE(assetgen::loadFonts(PLORIX_CABIN_MEDIUM, PLORIX_CABIN_BOLD, message)) << message;
+    assetgen::PictureJobs jobs;
+    assetgen::addInstructionPictures(jobs);
+    ASSERT_FALSE(jobs.empty());
+    for (const assetgen::PictureJob& job : jobs) {
+        ASSERT_TRUE(pictures::hasGermanName(job.name)) << job.name;
+        const auto said = [&job](layout::Language language) {
+            const assetgen::DrawingLanguage drawing(language);
+            assetgen::TextLog log;
+            (void)job.draw();
+            return PictureText{log.lines(), log.joined()};
+        };
+        const PictureText english = said(layout::Language::English);
+        const PictureText german = said(layout::Language::German);
+        EXPECT_EQ(statedFigures(german), statedFigures(english))
+            << pictures::localised(job.name).german << " says: " << german.joined
+            << "\nits English says: " << english.joined;
     }
     assetgen::releaseFonts();
 }
