@@ -2,8 +2,10 @@
 // The card that ends a game, drawn over the kept well: its body on the end
 // card sheet ("endcard_en.png") with the captions of its rows and its two
 // buttons, and the cells the game adds at run time (the title of the way
-// the game ended, the count's caption, the line under the rows, the name
-// field, the lit buttons). The game writes the values in the bitmap font.
+// the game ended, the mode's name, the count's caption, the line under the
+// rows, the words for no place, the name field, the lit buttons). The game
+// writes the numbers in the bitmap font; every word comes from the sheet,
+// which exists in each language.
 // Positions inside the card are relative to its top-left corner; `...Hit`
 // rectangles are inclusive screen areas, `...Source` cells exclusive.
 
@@ -36,9 +38,18 @@ inline constexpr LayoutPoint kTitleAt{0, 12};
     return rectAt({350, 44 * static_cast<int>(ending)}, kTitleSize);
 }
 
-/// The mode's name under the title, centred on the card; its baseline band
-/// starts at kModeNameY.
+/// The mode's name under the title, in the values' gold: a cell per mode,
+/// the name centred in it, drawn at kModeNameAt.
 inline constexpr int kModeNameY = 58;
+inline constexpr LayoutSize kModeNameSize{300, 26};
+inline constexpr LayoutPoint kModeNameAt{(kCardSize.width - kModeNameSize.width) / 2, kModeNameY};
+[[nodiscard]] constexpr LayoutRect modeNameSource(int mode) {
+    return rectAt({0, 400 + 28 * mode}, kModeNameSize);
+}
+/// Where the bitmap font's capitals and digits stand in a line whose top is
+/// at a value's y: cells that sit beside or in place of the font's values
+/// put their baseline there.
+inline constexpr double kValueBaselinePx = 16.5;
 
 /// Five rows: score, count (rows, or matches in the mode that counts
 /// them), level reached, time played and place. The card carries every
@@ -53,6 +64,13 @@ inline constexpr int kValueRightX = 310;
     return kFirstStatY + kStatStepPx * row;
 }
 enum class StatRow { score = 0, count = 1, level = 2, time = 3, place = 4 };
+/// The place row's value when the score earned none ("not in the table"),
+/// its words ending at kValueRightX.
+inline constexpr LayoutSize kNoPlaceSize{140, 26};
+inline constexpr LayoutRect kNoPlaceSource = rectAt({310, 400}, kNoPlaceSize);
+[[nodiscard]] constexpr LayoutPoint noPlaceAt() {
+    return {kValueRightX - kNoPlaceSize.width, statY(static_cast<int>(StatRow::place))};
+}
 inline constexpr LayoutSize kCountCaptionSize{140, 24};
 inline constexpr LayoutRect kRowsCaptionSource = rectAt({350, 180}, kCountCaptionSize);
 inline constexpr LayoutRect kMatchesCaptionSource = rectAt({500, 180}, kCountCaptionSize);
@@ -98,7 +116,7 @@ inline constexpr LayoutRect kPlayAgainHit = buttonHit(kPlayAgainAt, kPlayAgainSi
 inline constexpr LayoutRect kMenuHit = buttonHit(kMenuAt, kMenuSize);
 
 /// The sheet holds the body and, to its right, every run-time cell.
-inline constexpr std::array<LayoutRect, 12> kSheetCells{kBodySource,
+inline constexpr std::array<LayoutRect, 18> kSheetCells{kBodySource,
                                                         titleSource(Ending::lost),
                                                         titleSource(Ending::timeUp),
                                                         titleSource(Ending::won),
@@ -109,7 +127,13 @@ inline constexpr std::array<LayoutRect, 12> kSheetCells{kBodySource,
                                                         kNameFieldSource,
                                                         kCursorSource,
                                                         kPlayAgainLitSource,
-                                                        kMenuLitSource};
+                                                        kMenuLitSource,
+                                                        modeNameSource(0),
+                                                        modeNameSource(1),
+                                                        modeNameSource(2),
+                                                        modeNameSource(3),
+                                                        modeNameSource(4),
+                                                        kNoPlaceSource};
 inline constexpr LayoutSize kSheetSize = extentOf(kSheetCells);
 
 } // namespace plorix::layout::end_card

@@ -18,13 +18,13 @@ namespace card = layout::end_card;
 using layout::LayoutPoint;
 
 constexpr WindowsLayer::D3DCOLOR kValueInk = 0xFFFFFFFF;
-constexpr WindowsLayer::D3DCOLOR kModeInk = 0xFFFFD060;
 constexpr std::uint32_t kMsPerSecond = 1000;
 constexpr std::uint32_t kSecondsPerMinute = 60;
 
-[[nodiscard]] std::string_view modeName(GameMode mode) {
-    const auto index = static_cast<std::size_t>(mode >= 0 && mode < kGameModeCount ? mode : 0);
-    return layout::texts::kModeNames[index];
+/// The mode whose name and table the card shows: a mode outside the range
+/// uses Classic's table.
+[[nodiscard]] int shownMode(GameMode mode) {
+    return mode >= 0 && mode < kGameModeCount ? mode : 0;
 }
 
 void drawAt(const GameWorld& world, const layout::LayoutRect& source, LayoutPoint inCard) {
@@ -50,15 +50,15 @@ void drawValues(const GameWorld& world) {
               std::to_string(matches ? s.matchesInGame : s.rowsInGame));
     drawValue(world, card::StatRow::level, std::to_string(layout::play::shownLevel(s.level)));
     drawValue(world, card::StatRow::time, playTimeText(s.playTimeMs));
-    drawValue(world, card::StatRow::place, placeText(world.flow.endCard.place, s.gameMode));
+    if (world.flow.endCard.place) {
+        drawValue(world, card::StatRow::place, placeText(*world.flow.endCard.place));
+    } else {
+        drawAt(world, card::kNoPlaceSource, card::noPlaceAt());
+    }
 }
 
 void drawModeName(const GameWorld& world) {
-    const std::string name(modeName(world.state.gameMode));
-    const LayoutPoint at =
-        card::onScreen({(card::kCardSize.width - textWidth(name)) / 2, card::kModeNameY});
-    drawText(world.resources.sprite, world.resources.textures.fontPicture, at.x, at.y, name,
-             kModeInk);
+    drawAt(world, card::modeNameSource(shownMode(world.state.gameMode)), card::kModeNameAt);
 }
 
 /// The name typed so far, as the table will show it.
@@ -122,11 +122,8 @@ std::string playTimeText(std::uint32_t playTimeMs) {
            std::to_string(rest) + " s";
 }
 
-std::string placeText(std::optional<int> place, GameMode mode) {
-    if (!place) {
-        return "not in the table";
-    }
-    return std::to_string(*place + 1) + " in " + std::string(modeName(mode));
+std::string placeText(int place) {
+    return std::to_string(place + 1);
 }
 
 layout::end_card::Ending endingOf(const GameState& state) {

@@ -20,10 +20,9 @@ namespace plorix {
 /// down.
 [[nodiscard]] std::string playTimeText(std::uint32_t playTimeMs);
 
-/// The place as the card shows it: "2 in Classic" for place index 1 of
-/// mode 0, "not in the table" without a place. A mode outside the range
-/// is named as Classic, whose table it uses.
-[[nodiscard]] std::string placeText(std::optional<int> place, GameMode mode);
+/// The place in the mode's table as the card writes it: "2" for place
+/// index 1. Without a place the card shows its words for none instead.
+[[nodiscard]] std::string placeText(int place);
 
 /// How the game that is over ended: won (mode 3), out of time, or lost.
 /// A game the player left is the flow's to say.

@@ -5,6 +5,7 @@
 #include "game/layout/end_card_layout.h"
 #include "game/layout/picture_names.h"
 #include "tools/assetgen/messages.h"
+#include "tools/assetgen/mode_names.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/widgets.h"
@@ -45,6 +46,19 @@ TextStyle hintStyle() {
 /// which the game writes ending at kValueRightX ("not in the table" is
 /// the widest).
 constexpr double kCaptionWidthPx = 140;
+
+/// Words the game sets among its bitmap-font values: the font's face and
+/// size, so that they read as one line with the numbers.
+TextStyle valueStyle(Rgb colour) {
+    TextStyle t;
+    t.weight = Weight::Bold;
+    t.sizePx = 19;
+    t.colour = colour;
+    return t;
+}
+
+/// The gold of the mode's name under the title.
+constexpr Rgb kModeNameGold = hex(0xFFD060);
 
 /// A caption that starts at the card's caption column, level with the
 /// bitmap font's capitals that the game writes on the same row.
@@ -162,6 +176,24 @@ void drawRunTimeCells(cairo_t* cr) {
         drawTextInBox(cr, tr(text), cell.left + 12, cell.top, cell.width() - 24, cell.height(),
                       Align::Centre, hintStyle());
     }
+    for (int mode = 0; mode < 5; ++mode) {
+        const LayoutRect cell = card::modeNameSource(mode);
+        TextStyle t = valueStyle(kModeNameGold);
+        t.maxWidthPx = cell.width() - 8;
+        withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(), [&] {
+            drawText(cr, modeName(static_cast<std::size_t>(mode)), cell.left + cell.width() / 2.0,
+                     cell.top + card::kValueBaselinePx, Align::Centre, t);
+        });
+    }
+    const LayoutRect none = card::kNoPlaceSource;
+    TextStyle noPlace = valueStyle(kWhite);
+    noPlace.maxWidthPx = none.width();
+    withinTextBox(cr, none.left, none.top, none.width(), none.height(), [&] {
+        // TRANSLATORS: the end card's place when the score is not in the
+        // mode's highscore table; it shares its row with the caption "Place".
+        drawText(cr, tr("not in the table"), none.right, none.top + card::kValueBaselinePx,
+                 Align::Right, noPlace);
+    });
     const LayoutRect field = card::kNameFieldSource;
     insetWell(cr, field.left + 1, field.top + 1, field.width() - 2, field.height() - 2, 9,
               hex(0x0B0930), 0.9);

@@ -581,10 +581,9 @@ Canvas gameOverScreen(const std::map<std::string, Canvas>& pics) {
     const auto at = [](LayoutPoint inCard) { return card::onScreen(inCard); };
     s.draw(sheet, card::kBodySource, at({0, 0}));
     s.draw(sheet, card::titleSource(card::Ending::lost), at(card::kTitleAt));
-    const std::string mode = "Classic";
-    fontText(s, mode, at({(card::kCardSize.width - fontTextWidth(mode)) / 2, card::kModeNameY}));
+    s.draw(sheet, card::modeNameSource(0), at(card::kModeNameAt));
     s.draw(sheet, card::kRowsCaptionSource, at(card::countCaptionAt()));
-    const char* values[card::kStatRows] = {"4810", "23", "2", "6 min 41 s", "2 in Classic"};
+    const char* values[card::kStatRows] = {"4810", "23", "2", "6 min 41 s", "2"};
     for (int row = 0; row < card::kStatRows; ++row) {
         fontText(s, values[row],
                  at({card::kValueRightX - fontTextWidth(values[row]), card::statY(row)}));

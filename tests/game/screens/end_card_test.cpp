@@ -33,10 +33,8 @@ TEST(EndCardTexts, TimeAndPlaceReadAsTheCardShowsThem) {
     for (const auto& [ms, text] : times) {
         EXPECT_EQ(playTimeText(ms), text) << ms << " ms";
     }
-    EXPECT_EQ(placeText(std::nullopt, 0), "not in the table");
-    EXPECT_EQ(placeText(0, 0), "1 in Classic");
-    EXPECT_EQ(placeText(4, 3), "5 in Dig Out");
-    EXPECT_EQ(placeText(1, 9), "2 in Classic") << "a mode outside the range uses Classic's table";
+    EXPECT_EQ(placeText(0), "1");
+    EXPECT_EQ(placeText(4), "5");
 }
 
 TEST(EndCardTexts, TheEndingFollowsHowTheGameStopped) {
@@ -165,6 +163,33 @@ TEST_F(EndCardTest, TheCountIsCaptionedRowsOrMatchesByTheMode) {
                       put(source, card::countCaptionAt());
                   }));
     }
+}
+
+// Every word on the card comes from its sheet, which exists in each
+// language: the mode's name and, without a place, the words for none. A
+// place is a number in the font, ending on the value edge.
+TEST_F(EndCardTest, TheModesNameAndTheWordsForNoPlaceComeFromTheSheet) {
+    const LayoutRect name = onScreen(card::kModeNameAt, card::kModeNameSize);
+    for (const auto& [mode, cell] : {std::pair{0, 0}, std::pair{3, 3}, std::pair{9, 0}}) {
+        SCOPED_TRACE(mode);
+        world_.state.gameMode = mode;
+        EXPECT_EQ(drawn(name), byHand(name, [&, cell = cell] {
+                      put(card::kBodySource, {0, 0});
+                      put(card::modeNameSource(cell), card::kModeNameAt);
+                  }));
+    }
+    world_.state.gameMode = 0;
+    const LayoutRect none = onScreen(card::noPlaceAt(), card::kNoPlaceSize);
+    world_.flow.endCard.place.reset();
+    EXPECT_EQ(drawn(none), byHand(none, [&] {
+                  put(card::kBodySource, {0, 0});
+                  put(card::kNoPlaceSource, card::noPlaceAt());
+              }));
+    world_.flow.endCard.place = 1;
+    const std::vector<int> ink = inkedColumns(valueArea(card::StatRow::place));
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR(ink.front(), card::onScreen({card::kValueRightX, 0}).x - textWidth("2"), 3)
+        << "the place is its number alone";
 }
 
 TEST_F(EndCardTest, ValuesEndOnTheValueEdgeWhateverTheirLength) {
