@@ -214,10 +214,11 @@ inline constexpr Control kEffectsSwitch = rowControl(73, "hb7_en.png", kEffectsR
 inline constexpr Control kStretch = rowControl(50, "hb31_en.png", kStretchRow);
 
 /// The language: two halves, English on the left and German on the right,
-/// each named in its own language, the chosen one lit; a press anywhere on
-/// the switch flips the language, Left and Right choose the half on their
-/// side. Halves are inclusive offsets from the switch's left edge, with a
-/// gap between them as between the game modes.
+/// each named in its own language, the chosen one lit. A press on a half
+/// chooses its language; between the halves, where the keyboard's
+/// highlight stands, a press flips it; Left and Right choose the half on
+/// their side. Halves are inclusive offsets from the switch's left edge,
+/// with a gap between them.
 inline constexpr LayoutRect kLanguageSwitchHit{22, 15, 219, 44};
 inline constexpr std::array<Span, 2> kLanguageHalfSpans{{{0, 96}, {101, 197}}};
 /// The half of `language`, English's or German's.
@@ -227,6 +228,14 @@ inline constexpr std::array<Span, 2> kLanguageHalfSpans{{{0, 96}, {101, 197}}};
             kLanguageSwitchHit.left + span.right, kLanguageSwitchHit.bottom};
 }
 inline constexpr Control kLanguage{32, "hb32_en.png", kLanguageSwitchHit, kLanguageSwitchHit};
+/// The switch's middle, between its halves.
+inline constexpr LayoutPoint kLanguageSwitchMiddle{
+    (kLanguageSwitchHit.left + kLanguageSwitchHit.right) / 2,
+    (kLanguageSwitchHit.top + kLanguageSwitchHit.bottom) / 2};
+static_assert(!languageHalfHit(Language::English)
+                   .containsInclusive(kLanguageSwitchMiddle.x, kLanguageSwitchMiddle.y) &&
+              !languageHalfHit(Language::German)
+                   .containsInclusive(kLanguageSwitchMiddle.x, kLanguageSwitchMiddle.y));
 
 /// The way out: the keys and handling page (its lit image is on the keys
 /// sheet, drawn at the area's top-left corner), and back to the main menu.

@@ -135,6 +135,17 @@ void flipLanguage(GameWorld& world) {
     chooseLanguage(world, english ? Language::German : Language::English);
 }
 
+/// A press on a half chooses its language, one between them flips it.
+void pressLanguage(GameWorld& world) {
+    for (const Language language : {Language::English, Language::German}) {
+        if (pointerOn(world.state, opt::languageHalfHit(language))) {
+            chooseLanguage(world, language);
+            return;
+        }
+    }
+    flipLanguage(world);
+}
+
 /// Left chooses the left half (English), Right the right one (German).
 void stepLanguage(GameWorld& world, int direction) {
     chooseLanguage(world, direction < 0 ? Language::English : Language::German);
@@ -381,7 +392,7 @@ struct ControlRow {
 /// The controls in the order a press is tested against them: a stepper's
 /// left arrow before the row it lies on.
 constexpr std::array<ControlRow, 26> kControlRows{{
-    {&opt::kLanguage, flipLanguage},
+    {&opt::kLanguage, pressLanguage},
     {&opt::kGameModes[0], chooseGameMode<0>},
     {&opt::kGameModes[1], chooseGameMode<1>},
     {&opt::kGameModes[2], chooseGameMode<2>},

@@ -67,7 +67,8 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// set (the press that opened the page) the "SCO" switch does not react.
 /// The "Keys and handling" control stores what the page keeps until it is
 /// left and answers keysPageAsked: the caller opens the keys page. The
-/// language switch flips the language and stores it.
+/// language switch chooses the half pressed (flips between the halves) and
+/// stores the choice.
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
 
 /// Left (`direction` -1) or Right (1) on the stepper under the pointer:

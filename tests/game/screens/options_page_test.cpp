@@ -810,6 +810,22 @@ TEST_F(OptionsPageTest, TheLanguageSwitchFlipsEveryPictureAtOnceAndKeepsTheChoic
     EXPECT_EQ(drawnPage(germanHalf), englishChosen);
 }
 
+// A press on a half chooses its language, whichever is chosen now; only a
+// press between the halves flips it.
+TEST_F(OptionsPageTest, APressOnAHalfChoosesItsLanguage) {
+    const auto half = [](Language language) { return inside(opt::languageHalfHit(language)); };
+    for (const auto& [at, language] : {std::pair{half(Language::English), Language::English},
+                                       std::pair{half(Language::German), Language::German},
+                                       std::pair{half(Language::German), Language::German},
+                                       std::pair{opt::kLanguageSwitchMiddle, Language::English},
+                                       std::pair{opt::kLanguageSwitchMiddle, Language::German},
+                                       std::pair{half(Language::English), Language::English}}) {
+        press(at);
+        EXPECT_EQ(world_.resources.language, language) << at.x;
+        EXPECT_EQ(readChosenLanguage(world_.store), language) << at.x;
+    }
+}
+
 // Left and Right on the switch choose the half on their side, whichever
 // is chosen now.
 TEST_F(OptionsPageTest, LeftAndRightOnTheLanguageSwitchChooseTheirHalf) {
