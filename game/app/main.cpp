@@ -9,6 +9,7 @@
 #include "game/app/plorix4_application.h"
 #include "game/media/failure_report.h"
 #include "platform/intro/intro_video.h"
+#include "platform/locale_variables.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -124,6 +125,7 @@ int main(int argc, char* argv[]) {
         plorix::Plorix4Application application;
         application.setFullscreenForThisRun(line.fullscreen);
         application.setLogActions(line.logActions);
+        application.setLocaleVariables(plorix::platform::processLocaleVariables());
         application.run();
         startFailed = application.startFailed();
         reason = application.startFailureReason();

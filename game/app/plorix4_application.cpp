@@ -163,6 +163,7 @@ void Plorix4Application::onInit() {
     services.setFullscreen = [this](bool on) { setFullscreen(on); };
     services.fullscreenForThisRun = fullscreenForThisRun_;
     services.logActions = logActions_;
+    services.locale = locale_;
     services.setStretchToWindow = [this](bool on) {
         setPictureFit(on ? VoZerada::ZuPictureFit::Stretch : VoZerada::ZuPictureFit::KeepShape);
     };

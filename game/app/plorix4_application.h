@@ -10,10 +10,12 @@
 #include "game/flow/screen_flow.h"
 #include "game/input/consumed_presses.h"
 #include "game/input/pad_keys.h"
+#include "platform/locale_variables.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace VoZerada {
 class ZuTextureCatalogue;
@@ -56,6 +58,10 @@ public:
     /// Each play action is written with its time to standard error
     /// (`--log-actions`). Call before run().
     void setLogActions(bool on) { logActions_ = on; }
+    /// The desktop's locale variables, which name the language the game
+    /// speaks until the player chooses one; none set (the default): English.
+    /// Call before run().
+    void setLocaleVariables(platform::LocaleVariables locale) { locale_ = std::move(locale); }
     /// Seconds the branding image still shows; negative when it is over or
     /// there is none.
     [[nodiscard]] double brandingSecondsLeft() const { return brandingSecondsLeft_; }
@@ -111,6 +117,7 @@ private:
     std::string startFailureReason_;
     std::optional<bool> fullscreenForThisRun_;
     bool logActions_ = false;
+    platform::LocaleVariables locale_;
 };
 
 } // namespace plorix

@@ -86,25 +86,42 @@ constexpr Stop optionStepperOn(int row) {
     return stepperOn(opt::valueBoxHit(opt::kRows[static_cast<std::size_t>(row)].hit));
 }
 
-/// The options page, column by column as it reads: the next game's modes,
-/// steppers, level code symbols, theme and tile set on the left; the play
-/// rows, then sound and screen on the right; the way out last. Return
-/// presses a stepper on, as a press on its row does.
+/// The options page as it reads: the language switch in the top corner
+/// (on its middle, so that Return flips it; Left and Right choose a half),
+/// then column by column the next game's modes, steppers, level code
+/// symbols, theme and tile set on the left; the play rows, then sound and
+/// screen on the right; the way out last. Return presses a stepper on, as a
+/// press on its row does.
 constexpr auto kOptionsStops = std::to_array<Stop>({
-    stopOn(opt::kGameModes[0].hoverHit),     stopOn(opt::kGameModes[1].hoverHit),
-    stopOn(opt::kGameModes[2].hoverHit),     stopOn(opt::kGameModes[3].hoverHit),
-    stopOn(opt::kGameModes[4].hoverHit),     optionStepperOn(opt::kRubbleDepthRow),
-    optionStepperOn(opt::kRisePaceRow),      optionStepperOn(opt::kTimeLimitRow),
-    stepperOn(opt::kLevelCodeCellHits[0]),   stepperOn(opt::kLevelCodeCellHits[1]),
-    stepperOn(opt::kLevelCodeCellHits[2]),   stepperOn(opt::kLevelCodeCellHits[3]),
-    stepperOn(opt::kLevelCodeCellHits[4]),   stepperOn(opt::kLevelCodeCellHits[5]),
-    optionStepperOn(opt::kThemeRow),         optionStepperOn(opt::kTileSetRow),
-    optionStepperOn(opt::kControlsRow),      stopOn(opt::kSmoothFall.hoverHit),
-    stopOn(opt::kKeyRepeat.hoverHit),        stopOn(opt::kHold.hoverHit),
-    stopOn(opt::kShowNext.hoverHit),         stopOn(opt::kAnimatedTiles.hoverHit),
-    stopOn(opt::kAmbient.hoverHit),          optionStepperOn(opt::kVolumeRow),
-    stepperOn(opt::kEffectsSwitch.hoverHit), stopOn(opt::kStretch.hoverHit),
-    stopOn(opt::kKeysPage.hoverHit),         stopOn(opt::kLeavePage.hoverHit),
+    Stop{opt::kLanguageSwitchMiddle, true},
+    stopOn(opt::kGameModes[0].hoverHit),
+    stopOn(opt::kGameModes[1].hoverHit),
+    stopOn(opt::kGameModes[2].hoverHit),
+    stopOn(opt::kGameModes[3].hoverHit),
+    stopOn(opt::kGameModes[4].hoverHit),
+    optionStepperOn(opt::kRubbleDepthRow),
+    optionStepperOn(opt::kRisePaceRow),
+    optionStepperOn(opt::kTimeLimitRow),
+    stepperOn(opt::kLevelCodeCellHits[0]),
+    stepperOn(opt::kLevelCodeCellHits[1]),
+    stepperOn(opt::kLevelCodeCellHits[2]),
+    stepperOn(opt::kLevelCodeCellHits[3]),
+    stepperOn(opt::kLevelCodeCellHits[4]),
+    stepperOn(opt::kLevelCodeCellHits[5]),
+    optionStepperOn(opt::kThemeRow),
+    optionStepperOn(opt::kTileSetRow),
+    optionStepperOn(opt::kControlsRow),
+    stopOn(opt::kSmoothFall.hoverHit),
+    stopOn(opt::kKeyRepeat.hoverHit),
+    stopOn(opt::kHold.hoverHit),
+    stopOn(opt::kShowNext.hoverHit),
+    stopOn(opt::kAnimatedTiles.hoverHit),
+    stopOn(opt::kAmbient.hoverHit),
+    optionStepperOn(opt::kVolumeRow),
+    stepperOn(opt::kEffectsSwitch.hoverHit),
+    stopOn(opt::kStretch.hoverHit),
+    stopOn(opt::kKeysPage.hoverHit),
+    stopOn(opt::kLeavePage.hoverHit),
 });
 
 /// The keys and handling page, column by column: the key rows and their

@@ -13,6 +13,7 @@
 #include "game/play/play_clock.h"
 #include "game/play/play_conditions.h"
 #include "game/play/play_input.h"
+#include "game/saved/language_setting.h"
 #include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
@@ -52,7 +53,6 @@ void callHook(const std::function<void(GameState&)>& hook, GameState& state) {
 void setInitialState(GameWorld& world) {
     GameState& s = world.state;
     world.flow = ScreenFlow{};
-    world.resources.language = Language::English;
     s.screenMode = kScreenModeTitle;
     s.menuPage = kMenuPageMain;
     s.currentKeyCode = kNoKeyCode;
@@ -78,6 +78,8 @@ void setInitialState(GameWorld& world) {
 }
 
 void readSettingsAtStart(GameWorld& world, const StartServices& services) {
+    // Before any picture is loaded: each is loaded in this language.
+    world.resources.language = startLanguage(readChosenLanguage(world.store), services.locale);
     const StartupSettings settings = readStartupSettings(world.store);
     applyStartupSettings(settings, world.state);
     applyPlayChoices(readPlayChoices(world.store), world.state);

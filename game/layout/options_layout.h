@@ -9,10 +9,12 @@
 // Every choice sits on a row of one size: a caption at the left, and at
 // the right a switch (on or off), a stepper (a value between two arrows)
 // or the level code's symbols. The game modes, one of five, share a row of
-// their own.
+// their own. The language switch stands above the panels, in the corner
+// beside the page's heading, with its lit images on a sheet of its own.
 
 #include "game/layout/keys_layout.h"
 #include "game/layout/layout_rect.h"
+#include "game/layout/picture_language.h"
 
 #include <array>
 #include <cstddef>
@@ -211,6 +213,30 @@ inline constexpr Control kVolumeUp = rowControl(82, "hb8_en.png", kVolumeRow);
 inline constexpr Control kEffectsSwitch = rowControl(73, "hb7_en.png", kEffectsRow);
 inline constexpr Control kStretch = rowControl(50, "hb31_en.png", kStretchRow);
 
+/// The language: two halves, English on the left and German on the right,
+/// each named in its own language, the chosen one lit. A press on a half
+/// chooses its language; between the halves, where the keyboard's
+/// highlight stands, a press flips it; Left and Right choose the half on
+/// their side. Halves are inclusive offsets from the switch's left edge,
+/// with a gap between them.
+inline constexpr LayoutRect kLanguageSwitchHit{22, 15, 219, 44};
+inline constexpr std::array<Span, 2> kLanguageHalfSpans{{{0, 96}, {101, 197}}};
+/// The half of `language`, English's or German's.
+[[nodiscard]] constexpr LayoutRect languageHalfHit(Language language) {
+    const Span span = kLanguageHalfSpans[language == Language::English ? 0 : 1];
+    return {kLanguageSwitchHit.left + span.left, kLanguageSwitchHit.top,
+            kLanguageSwitchHit.left + span.right, kLanguageSwitchHit.bottom};
+}
+inline constexpr Control kLanguage{32, "hb32_en.png", kLanguageSwitchHit, kLanguageSwitchHit};
+/// The switch's middle, between its halves.
+inline constexpr LayoutPoint kLanguageSwitchMiddle{
+    (kLanguageSwitchHit.left + kLanguageSwitchHit.right) / 2,
+    (kLanguageSwitchHit.top + kLanguageSwitchHit.bottom) / 2};
+static_assert(!languageHalfHit(Language::English)
+                   .containsInclusive(kLanguageSwitchMiddle.x, kLanguageSwitchMiddle.y) &&
+              !languageHalfHit(Language::German)
+                   .containsInclusive(kLanguageSwitchMiddle.x, kLanguageSwitchMiddle.y));
+
 /// The way out: the keys and handling page (its lit image is on the keys
 /// sheet, drawn at the area's top-left corner), and back to the main menu.
 inline constexpr Control kKeysPage{
@@ -219,12 +245,12 @@ inline constexpr Control kLeavePage{16, "hexit_en.png", {750, 548, 794, 596}, {7
 
 /// Every control, in the order the page tests them: a stepper's "down"
 /// arrow before the row it lies on.
-inline constexpr std::array<Control, 26> kAllControls{
-    kGameModes[0],  kGameModes[1], kGameModes[2], kGameModes[3], kGameModes[4],  kRubbleDepth,
-    kRisePace,      kTimeLimit,    kLevelCode,    kThemeDown,    kThemeUp,       kTileSetDown,
-    kTileSetUp,     kControls,     kSmoothFall,   kKeyRepeat,    kHold,          kShowNext,
-    kAnimatedTiles, kAmbient,      kVolumeDown,   kVolumeUp,     kEffectsSwitch, kStretch,
-    kKeysPage,      kLeavePage};
+inline constexpr std::array<Control, 27> kAllControls{
+    kLanguage,    kGameModes[0],  kGameModes[1], kGameModes[2], kGameModes[3], kGameModes[4],
+    kRubbleDepth, kRisePace,      kTimeLimit,    kLevelCode,    kThemeDown,    kThemeUp,
+    kTileSetDown, kTileSetUp,     kControls,     kSmoothFall,   kKeyRepeat,    kHold,
+    kShowNext,    kAnimatedTiles, kAmbient,      kVolumeDown,   kVolumeUp,     kEffectsSwitch,
+    kStretch,     kKeysPage,      kLeavePage};
 
 // --- The level code ------------------------------------------------------------
 
@@ -270,6 +296,20 @@ inline constexpr LayoutRect kHelpSource{0, 0, 464, 77};
 inline constexpr LayoutPoint kHelpAt{10, 516};
 /// The help picture shown before any control was hovered.
 inline constexpr const char* kFirstHelpPicture = "hb10_en.png";
+
+/// The language switch's sheet ("languages.png"): the whole switch with
+/// `chosen` lit, plain or (`pointed` at) with every half's rim lit, one
+/// cell under the other. The words are each language's own name for
+/// itself, so one sheet serves both languages.
+[[nodiscard]] constexpr LayoutRect languageSwitchSource(Language chosen, bool pointed) {
+    const int cell = (chosen == Language::English ? 0 : 2) + (pointed ? 1 : 0);
+    const int width = kLanguageSwitchHit.right - kLanguageSwitchHit.left + 1;
+    const int height = kLanguageSwitchHit.bottom - kLanguageSwitchHit.top + 1;
+    return {0, height * cell, width, height * (cell + 1)};
+}
+/// The sheet's size: its last cell's far corner.
+inline constexpr LayoutSize kLanguageSheetSize{languageSwitchSource(Language::German, true).right,
+                                               languageSwitchSource(Language::German, true).bottom};
 
 /// Leave-page button: the lit back button of the main-menu highlights
 /// (one row shorter than title::kBackLitSource) drawn here.

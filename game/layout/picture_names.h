@@ -63,6 +63,9 @@ inline constexpr std::string_view kPause = "pause.png";
 inline constexpr std::string_view kPauseOtherThemes = "pause1.png";
 inline constexpr std::string_view kGameOver = "gameover.png";
 inline constexpr std::string_view kGameOverOtherThemes = "gameover1.png";
+/// The options page's language switch, lit and plain: each language named
+/// in its own, so one picture serves both.
+inline constexpr std::string_view kLanguageSwitch = "languages.png";
 
 /// The static tile sheet and the stone pictures 0 to 6 (0 to 5 animated).
 inline constexpr std::string_view kStoneSheet = "steine_e.png";
@@ -118,11 +121,11 @@ inline constexpr std::string_view kInstructionsStart = "anlei1_en.png";
 
 /// Help pictures of the options page (each control names its own in
 /// options_layout.h; this lists each once).
-inline constexpr std::array<std::string_view, 20> kHelpPictures{
-    "hb6_en.png",    "hb7_en.png",   "hb8_en.png",   "hb9_en.png",   "hb10_en.png",
-    "hb11_en.png",   "hb13_en.png",  "hb14_en.png",  "hb15_en.png",  "hb16_en.png",
-    "hb21_en.png",   "hb22_en.png",  "hb23_en.png",  "hb24_en.png",  "hb30_en.png",
-    "hb23_en_2.png", "hexit_en.png", "hpass_en.png", "hkeys_en.png", "hb31_en.png"};
+inline constexpr std::array<std::string_view, 21> kHelpPictures{
+    "hb6_en.png",   "hb7_en.png",  "hb8_en.png",  "hb9_en.png",    "hb10_en.png",  "hb11_en.png",
+    "hb13_en.png",  "hb14_en.png", "hb15_en.png", "hb16_en.png",   "hb21_en.png",  "hb22_en.png",
+    "hb23_en.png",  "hb24_en.png", "hb30_en.png", "hb23_en_2.png", "hexit_en.png", "hpass_en.png",
+    "hkeys_en.png", "hb31_en.png", "hb32_en.png"};
 
 /// Tutorial cards for pages 1 to 4.
 inline constexpr std::array<std::string_view, 4> kTutorialPages{
@@ -202,6 +205,7 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
     {kHelpPictures[17], "hpass.png"},
     {kHelpPictures[18], "hkeys.png"},
     {kHelpPictures[19], "hb31.png"},
+    {kHelpPictures[20], "hb32.png"},
     {kTutorialPages[0], "tutorial_1.png"},
     {kTutorialPages[1], "tutorial_2.png"},
     {kTutorialPages[2], "tutorial_3.png"},
@@ -217,6 +221,18 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
         }
     }
     return {english, english};
+}
+
+/// The names of the picture named `name` in either language, or nothing
+/// when it is drawn in one language only.
+[[nodiscard]] constexpr std::optional<LocalisedPicture>
+localisedByEitherName(std::string_view name) {
+    for (const LocalisedPicture& picture : kLocalisedPictures) {
+        if (picture.english == name || picture.german == name) {
+            return picture;
+        }
+    }
+    return std::nullopt;
 }
 
 /// True when `english` is drawn in two languages.
@@ -423,6 +439,7 @@ namespace detail {
     add(kAnimationSheetB, kAnimationSheetBSize);
     add(kAnimationSheetC, kAnimationSheetCSize);
     add(kSweepSheet, kSweepSheetSize);
+    add(kLanguageSwitch, options::kLanguageSheetSize);
     for (const auto name : {kPause, kPauseOtherThemes, kGameOver, kGameOverOtherThemes}) {
         add(name, kBannerSize);
     }

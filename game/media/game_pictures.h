@@ -47,6 +47,10 @@ static_assert(listed(names::kHelpPictures, kHelp.english));
 /// The instructions' first page with the game's name.
 inline constexpr LocalisedPicture kHelpContent = names::localised(names::kInstructionPages.front());
 inline constexpr LocalisedPicture kStoneSheet = names::localised(names::kStoneSheet);
+/// The keys and handling page, and its sheet (also the options page's lit
+/// "Keys and handling" control, its switches and value digits).
+inline constexpr LocalisedPicture kKeysPage = names::localised(names::kKeysPage);
+inline constexpr LocalisedPicture kKeysSheet = names::localised(names::kKeysSheet);
 /// The key names: a German sheet holds the same cells with German names.
 inline constexpr LocalisedPicture kKeyLabels = names::localised(names::kKeyLabels);
 inline constexpr LocalisedPicture kHighscoreModes = names::localised(names::kHighscoreModes);

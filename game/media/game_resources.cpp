@@ -120,8 +120,10 @@ void loadFixedPictures(GameResources& resources) {
     }
     loads.push_back({pictures::kStoneSheet.in(language), &t.stoneSheet, kMagentaColourKey,
                      "Stone 6 laden fehlgeschlagen", true});
-    loads.push_back(
-        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
+    loads.push_back({pictures::kKeysSheet.in(language), &t.keysSheet, kMagentaColourKey,
+                     "Tasten laden fehlgeschlagen", true});
+    loads.push_back({names::kLanguageSwitch, &t.languageSwitch, kMagentaColourKey,
+                     "Sprachwahl laden fehlgeschlagen", true});
     loads.push_back({pictures::kKeyLabels.in(language), &t.keyLabels, kMagentaColourKey,
                      "Tastennamen laden fehlgeschlagen", true});
     loads.push_back({pictures::kHighscoreModes.in(language), &t.highscoreModes, kMagentaColourKey,
@@ -232,6 +234,22 @@ bool loadBackground(GameResources& resources, std::int32_t theme, std::int32_t l
         load(game_pictures::backgroundPicture(theme, level, names::kBackdropLayer), t.wellPicture,
              "Becher laden fehlgeschlagen");
     return frame && backdrop;
+}
+
+void setPictureLanguage(GameResources& resources, Language language) {
+    resources.language = language;
+    for (Handle* slot : resources.textures.all()) {
+        const std::optional<LocalisedPicture> held =
+            names::localisedByEitherName(pictureInSlot(*slot));
+        if (!held || held->in(language) == pictureInSlot(*slot)) {
+            continue;
+        }
+        const std::string wanted(held->in(language));
+        const std::string failureText = wanted + " laden fehlgeschlagen";
+        if (!deferTexture(wanted, *slot, failureText)) {
+            reportFailure(failureText);
+        }
+    }
 }
 
 bool loadTitlePicture(GameResources& resources) {

@@ -48,7 +48,9 @@ struct GameResources {
     GameResources(const GameResources&) = delete;
     GameResources& operator=(const GameResources&) = delete;
 
-    /// The language of the pictures; this game runs in English.
+    /// The language of the pictures: every picture with text is loaded
+    /// under its name in this language. Start-up sets it; setPictureLanguage
+    /// changes it.
     Language language = Language::English;
     TextureSlots textures;
     SoundTable sounds;
@@ -99,6 +101,14 @@ void releaseGameResources(GameResources& resources);
 /// picture reports "Background laden fehlgeschlagen" or "Becher laden
 /// fehlgeschlagen". True when both loaded.
 bool loadBackground(GameResources& resources, std::int32_t theme, std::int32_t level);
+
+/// Puts the pictures in `language` at once: `resources.language` becomes
+/// `language`, and every texture slot that holds a picture drawn in two
+/// languages is given that picture's name in `language`, decoded when it is
+/// next drawn (the page shown, its help card and sheets, the cards and
+/// sheets of play alike). A picture the catalogue lacks reports "<name>
+/// laden fehlgeschlagen" and leaves its slot empty.
+void setPictureLanguage(GameResources& resources, Language language);
 
 /// Loads the title picture in the game's language into `screenPicture`.
 /// Reports nothing: the caller knows what a failure means.

@@ -1,5 +1,6 @@
 #include "game/media/texture_slots.h"
 
+#include "engine/render/texture.h"
 #include "game/media/failure_report.h"
 #include "windows_layer/facade_context.h"
 #include "windows_layer/sprite.h"
@@ -16,7 +17,7 @@ std::array<TextureSlots::Handle*, kTextureSlotCount> TextureSlots::all() {
         &screenText,    &screenText2,        &bonusPicture, &fontPicture,     &tilesPicture,
         &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet,
         &keyLabels,     &highscoreModes,     &modeGoals,    &rubbleFaces,     &endCard,
-        &questionCards};
+        &questionCards, &languageSwitch};
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         slots[kSingleSlots + i] = &stonePicture[i];
     }
@@ -39,6 +40,14 @@ bool deferTexture(std::string_view fileName, TextureSlots::Handle& slot,
     return WindowsLayer::CreateDeferredTextureFromFile(
                fullPath.c_str(), &slot,
                [text = std::string(failureText)] { reportFailure(text); }) == 1;
+}
+
+std::string pictureInSlot(TextureSlots::Handle slot) {
+    const auto* handle = dynamic_cast<const WindowsLayer::IVoZeradaDirect3DTexture9*>(slot);
+    if (handle == nullptr || handle->engineTexture() == nullptr) {
+        return {};
+    }
+    return handle->engineTexture()->name();
 }
 
 void releaseTexture(TextureSlots::Handle& slot) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace plorix {
@@ -22,8 +23,8 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 /// Stone pictures 0 to 6 (0 to 5 are the frames of the animated tiles).
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
-/// Slots in all: twenty-six single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 26 + kStonePictureCount;
+/// Slots in all: twenty-seven single ones and the stone pictures.
+inline constexpr std::size_t kTextureSlotCount = 27 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
@@ -73,6 +74,8 @@ struct TextureSlots {
     Handle endCard = nullptr;
     /// The question cards (leave the game, quit) and their lit buttons.
     Handle questionCards = nullptr;
+    /// The options page's language switch, each language chosen, plain and lit.
+    Handle languageSwitch = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();
@@ -92,6 +95,10 @@ bool loadTexture(std::string_view fileName, WindowsLayer::D3DCOLOR colourKey,
 /// fails at the first draw reports `failureText` and the slot draws nothing.
 bool deferTexture(std::string_view fileName, TextureSlots::Handle& slot,
                   std::string_view failureText);
+
+/// The catalogue name of the picture in `slot` (lower case, as the
+/// catalogue holds it); empty for an empty slot.
+[[nodiscard]] std::string pictureInSlot(TextureSlots::Handle slot);
 
 /// Releases the texture in `slot`, if any, and empties the slot.
 void releaseTexture(TextureSlots::Handle& slot);

@@ -479,6 +479,11 @@ std::optional<std::string> readSettingScalar(const SaveStore& store, std::string
     return found->second;
 }
 
+// The text an entry is stored as.
+std::string valueText(const SettingEntry& entry) {
+    return entry.word.empty() ? std::to_string(entry.value) : std::string(entry.word);
+}
+
 const SettingEntry* entryFor(std::string_view key, std::span<const SettingEntry> entries) {
     for (const SettingEntry& entry : entries) {
         if (key == entry.key) {
@@ -501,11 +506,11 @@ std::string plainTextWith(const SettingsDocument& document, std::span<const Sett
             continue;
         }
         const SettingEntry* entry = entryFor(key, entries);
-        line(key, entry != nullptr ? std::to_string(entry->value) : value);
+        line(key, entry != nullptr ? valueText(*entry) : value);
     }
     for (const SettingEntry& entry : entries) {
         if (placed.insert(entry.key).second) {
-            line(entry.key, std::to_string(entry.value));
+            line(entry.key, valueText(entry));
         }
     }
     return text.empty() ? "{}\n" : text;
@@ -526,14 +531,14 @@ YAML::Node withEntries(const YAML::Node& old, std::span<const SettingEntry> entr
         }
         const SettingEntry* entry = scalarKey ? entryFor(item.first.Scalar(), entries) : nullptr;
         if (entry != nullptr) {
-            updated.force_insert(std::string(entry->key), std::to_string(entry->value));
+            updated.force_insert(std::string(entry->key), valueText(*entry));
         } else {
             updated.force_insert(item.first, item.second);
         }
     }
     for (const SettingEntry& entry : entries) {
         if (placed.insert(std::string(entry.key)).second) {
-            updated.force_insert(std::string(entry.key), std::to_string(entry.value));
+            updated.force_insert(std::string(entry.key), valueText(entry));
         }
     }
     return updated;
@@ -632,6 +637,11 @@ bool writeSettingInts(const SaveStore& store, std::span<const SettingEntry> entr
     }
     return store.writeFiles(
         {{kSettingsFileName, std::vector<std::uint8_t>(text->begin(), text->end())}}, "");
+}
+
+bool writeSettingWord(const SaveStore& store, std::string_view key, std::string_view word) {
+    const SettingEntry entry{key, 0, word};
+    return writeSettingInts(store, {&entry, 1});
 }
 
 } // namespace plorix

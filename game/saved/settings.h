@@ -63,15 +63,19 @@ private:
                                           std::string_view defaultText,
                                           std::size_t bufferSizeBytes);
 
-/// One integer setting to store.
+/// One setting to store: an integer, or a word.
 struct SettingEntry {
     std::string_view key;
     std::int32_t value = 0;
+    /// When not empty, stored in place of `value`, as it stands: a plain
+    /// word of letters, digits and `_` (a YAML scalar that reads back as
+    /// written).
+    std::string_view word{};
 };
 
 /// The whole text the settings file gets when `entries` are stored: every
 /// entry it holds now (the first-start copy's when the save folder has no
-/// file) with these set as decimal texts, in time linear in its size. A
+/// file) with these set as decimal texts (or their words), in time linear in its size. A
 /// file that does not read as a mapping gives the entries it still gives;
 /// its text is first kept beside it as "P4.ini.yaml.damaged", or
 /// ".damaged-2", ".damaged-3" and so on when an earlier copy holds another
@@ -91,5 +95,9 @@ bool writeSettingInt(const SaveStore& store, std::string_view key, std::int32_t 
 /// Stores every entry in one replacement of the file, as writeSettingInt
 /// stores one.
 bool writeSettingInts(const SaveStore& store, std::span<const SettingEntry> entries);
+
+/// Stores the plain word `word` (see SettingEntry) under `key`, as
+/// writeSettingInt stores an integer.
+bool writeSettingWord(const SaveStore& store, std::string_view key, std::string_view word);
 
 } // namespace plorix

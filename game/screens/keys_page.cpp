@@ -292,7 +292,7 @@ void openKeysPage(GameWorld& world) {
     s.menuPage = kMenuPageKeys;
     s.hoverId = 0;
     world.flow.optionHover = 0;
-    if (!loadTexture(layout::pictures::kKeysPage, kMagentaColourKey,
+    if (!loadTexture(game_pictures::kKeysPage.in(world.resources.language), kMagentaColourKey,
                      world.resources.textures.screenPicture)) {
         reportFailure("Tasten-Bild laden fehlgeschlagen");
     }

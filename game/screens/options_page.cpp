@@ -3,6 +3,7 @@
 #include "engine/audio/music_player.h"
 #include "game/layout/keys_layout.h"
 #include "game/layout/options_layout.h"
+#include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/media/failure_report.h"
@@ -16,6 +17,7 @@
 #include "game/play/piece_grid.h"
 #include "game/play/play_services.h"
 #include "game/play/sound_effect.h"
+#include "game/saved/language_setting.h"
 #include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
@@ -107,14 +109,47 @@ const opt::Control* controlUnderPointer(const GameState& state) {
 
 void showHelp(GameWorld& world, std::string_view englishName) {
     world.flow.optionHelpShown = englishName;
-    const bool english = world.resources.language == Language::English;
-    const std::string name = english ? std::string(englishName) : germanHelpPicture(englishName);
-    if (!loadTexture(name, kMagentaColourKey, world.resources.textures.helpPicture)) {
+    const Language language = world.resources.language;
+    const bool english = language == Language::English;
+    if (!loadTexture(layout::pictures::localised(englishName).in(language), kMagentaColourKey,
+                     world.resources.textures.helpPicture)) {
         reportFailure(english ? "Picture laden fehlgeschlagen" : "Bild laden fehlgeschlagen");
     }
 }
 
 // --- Controls ----------------------------------------------------------------
+
+/// The game speaks `language` from now on: it is kept as the player's
+/// choice, and every picture shown, this page and its help card among them,
+/// is in it at once.
+void chooseLanguage(GameWorld& world, Language language) {
+    (void)storeChosenLanguage(world.store, language);
+    if (language != world.resources.language) {
+        setPictureLanguage(world.resources, language);
+    }
+    playSwitchSound(world);
+}
+
+void flipLanguage(GameWorld& world) {
+    const bool english = world.resources.language == Language::English;
+    chooseLanguage(world, english ? Language::German : Language::English);
+}
+
+/// A press on a half chooses its language, one between them flips it.
+void pressLanguage(GameWorld& world) {
+    for (const Language language : {Language::English, Language::German}) {
+        if (pointerOn(world.state, opt::languageHalfHit(language))) {
+            chooseLanguage(world, language);
+            return;
+        }
+    }
+    flipLanguage(world);
+}
+
+/// Left chooses the left half (English), Right the right one (German).
+void stepLanguage(GameWorld& world, int direction) {
+    chooseLanguage(world, direction < 0 ? Language::English : Language::German);
+}
 
 void flipAmbientAnimations(GameWorld& world) {
     flip(world.state.ambientAnimationsOption);
@@ -326,7 +361,8 @@ struct StepperRow {
     void (*step)(GameWorld&, int direction);
 };
 
-constexpr std::array<StepperRow, 12> kStepperRows{{
+constexpr std::array<StepperRow, 13> kStepperRows{{
+    {&opt::kLanguage, stepLanguage},
     {&opt::kRubbleDepth, stepRubbleDepthBy},
     {&opt::kRisePace, stepRisePaceBy},
     {&opt::kTimeLimit, stepTimeLimitBy},
@@ -355,7 +391,8 @@ struct ControlRow {
 
 /// The controls in the order a press is tested against them: a stepper's
 /// left arrow before the row it lies on.
-constexpr std::array<ControlRow, 25> kControlRows{{
+constexpr std::array<ControlRow, 26> kControlRows{{
+    {&opt::kLanguage, pressLanguage},
     {&opt::kGameModes[0], chooseGameMode<0>},
     {&opt::kGameModes[1], chooseGameMode<1>},
     {&opt::kGameModes[2], chooseGameMode<2>},
@@ -591,6 +628,15 @@ void drawLevelCode(const GameWorld& world, Sprite sprite) {
     drawLevelCodeLabel(world, sprite);
 }
 
+/// The switch with the game's language lit, every half's rim lit while it
+/// is pointed at.
+void drawLanguageSwitch(const GameWorld& world, Sprite sprite) {
+    const bool pointed = world.flow.optionHover == opt::kLanguage.hoverId;
+    drawCell(sprite, world.resources.textures.languageSwitch,
+             opt::languageSwitchSource(world.resources.language, pointed),
+             opt::kLanguageSwitchHit.topLeft());
+}
+
 /// `source` of `sheet` at `at` while `hover` is the hovered control's id.
 void drawIfHovered(const GameWorld& world, Sprite sprite, std::int32_t hover, Handle sheet,
                    const LayoutRect& source, LayoutPoint at) {
@@ -612,14 +658,6 @@ std::optional<int> levelCodeShownLevel(const LevelCode& selectors) {
 std::string levelCodeLabel(const LevelCode& selectors) {
     const std::optional<int> level = levelCodeShownLevel(selectors);
     return level ? "Level " + std::to_string(*level) : std::string("no such code");
-}
-
-std::string germanHelpPicture(std::string_view englishName) {
-    std::string name(englishName);
-    if (const std::size_t at = name.find("_en"); at != std::string::npos) {
-        name.erase(at, 3);
-    }
-    return name;
 }
 
 void optionsHoverStep(GameWorld& world) {
@@ -723,6 +761,7 @@ void drawOptionsPage(const GameWorld& world) {
     drawGameModes(world, sprite);
     drawLevelCode(world, sprite);
     drawPreviews(world, sprite);
+    drawLanguageSwitch(world, sprite);
     drawIfHovered(world, sprite, opt::kKeysPage.hoverId, world.resources.textures.keysSheet,
                   layout::keys::kKeysControlLitSource, opt::kKeysPage.clickHit.topLeft());
     drawIfHovered(world, sprite, opt::kLeavePage.hoverId, world.resources.textures.menuHighlights,

@@ -8,7 +8,9 @@
 // Where each choice lives: the next game's choices (game mode, background
 // theme, rubble depth, rise pace, time limit, level code; play_choices.h),
 // "SCO", "KPU", "STEINB" with "STB", "CONTROLS", "PlaySound" and
-// "StretchToWindow" are written to the settings file at once; "PlaySound",
+// "StretchToWindow" are written to the settings file at once, and so is
+// "Language", the language chosen with the switch, which changes every
+// picture shown at once (setPictureLanguage); "PlaySound",
 // "PlayMusic" and "MusicVolume" are written when the page is left; next
 // piece, hold, ambient animations and animated tiles stay in memory for
 // the running program.
@@ -28,10 +30,6 @@ namespace plorix {
 inline constexpr std::int32_t kVolumeStepFloorPercent = 5;
 inline constexpr std::int32_t kVolumeStepCeilingPercent = 95;
 inline constexpr std::int32_t kVolumeStepPercent = 5;
-
-/// The German name of a help picture: its English name without "_en"
-/// ("hb13_en.png" gives "hb13.png", "hb23_en_2.png" gives "hb23_2.png").
-[[nodiscard]] std::string germanHelpPicture(std::string_view englishName);
 
 /// The level a game started with `selectors` begins at, counted as the
 /// play screen's name plate counts (the first level is 1): the coded level,
@@ -68,11 +66,14 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// the pointer takes the press. While `world.flow.optionsEntryGuard` is
 /// set (the press that opened the page) the "SCO" switch does not react.
 /// The "Keys and handling" control stores what the page keeps until it is
-/// left and answers keysPageAsked: the caller opens the keys page.
+/// left and answers keysPageAsked: the caller opens the keys page. The
+/// language switch chooses the half pressed (flips between the halves) and
+/// stores the choice.
 [[nodiscard]] OptionsPress optionsControlsClick(GameWorld& world);
 
 /// Left (`direction` -1) or Right (1) on the stepper under the pointer:
 /// volume, theme, tile set and the effects switch as their two ends do;
+/// the language switch chooses English (Left) or German (Right);
 /// rubble depth, rise pace, time limit, control scheme and a level-code
 /// symbol step their value either way round, with what a press on them
 /// does besides (sound, stored setting). notHere on any other control.
@@ -83,7 +84,8 @@ void storeOptionsOnLeaving(const GameWorld& world);
 /// lit row (its rim, its caption in gold, a stepper's arrows), every
 /// switch as it stands, every stepper's value (the lit one in gold), the
 /// chosen and the lit game mode, the level code and what it spells, and
-/// the previews of the theme and the tile set. Nothing without a sprite.
+/// the previews of the theme and the tile set, and the language switch with
+/// the game's language lit. Nothing without a sprite.
 void drawOptionsPage(const GameWorld& world);
 
 } // namespace plorix

@@ -21,7 +21,6 @@
 
 #include <array>
 #include <cassert>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -39,10 +38,10 @@ using VoZerada::CPlayerMP3;
 constexpr int kSwitchSound = soundIndex(SoundEffect::Schalter2);
 constexpr int kHoverSound = soundIndex(SoundEffect::Klick);
 
-constexpr LocalisedPicture kOptionsPagePicture{names::kOptionsPage, "interface.png"};
+constexpr LocalisedPicture kOptionsPagePicture = names::localised(names::kOptionsPage);
 constexpr LocalisedPicture kCreditsPagePicture = names::localised(names::kCreditsPage);
-constexpr LocalisedPicture kHighscorePagePicture{names::kHighscorePage, names::kHighscorePage};
-constexpr LocalisedPicture kInstructionsStartPicture{names::kInstructionsStart, "anlei1.png"};
+constexpr LocalisedPicture kHighscorePagePicture = names::localised(names::kHighscorePage);
+constexpr LocalisedPicture kInstructionsStartPicture = names::localised(names::kInstructionsStart);
 
 constexpr LayoutRect kWholeScreenSource{0, 0, names::kScreenSize.width, names::kScreenSize.height};
 
@@ -478,20 +477,11 @@ void drawBackLit(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     }
 }
 
-/// The page's words, from the mode sheet in the game's language: the
-/// page picture is the same in both.
-void drawHighscorePageWords(WindowsLayer::LPD3DXSPRITE sprite, Handle modeSheet) {
-    for (const title::PlacedCell& words : title::kHighscorePageWords) {
-        drawCell(sprite, modeSheet, words.source, words.area.topLeft());
-    }
-}
-
-/// The page's words, one mode's table, its name between the arrows, an
-/// arrow lit under the pointer.
+/// One mode's table, its name between the arrows, an arrow lit under the
+/// pointer.
 void drawHighscorePage(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const TextureSlots& t = world.resources.textures;
     const std::int32_t mode = world.flow.highscorePageMode;
-    drawHighscorePageWords(sprite, t.highscoreModes);
     drawHighscoreTable(sprite, t.fontPicture, tableOfMode(world.highscores, mode));
     drawCell(sprite, t.highscoreModes, title::highscoreModeNameSource(mode),
              title::kHighscoreModeNameAt);
@@ -521,24 +511,6 @@ void drawPointer(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     }
 }
 
-/// The German instructions pictures: "anlei" and the page number counted
-/// from 1, with three pages of their own.
-std::string germanInstructionPage(std::int32_t page) {
-    switch (page) {
-    case 0:
-        return "anlei1_plorix.png";
-    case 4:
-        return "anlei5_ohnesprachwahl.png";
-    case 6:
-        return "anlei7_ohnesprachwahl.png";
-    default:
-        break;
-    }
-    std::array<char, 32> name{};
-    std::snprintf(name.data(), name.size(), "anlei%d.png", static_cast<int>(page) + 1);
-    return name.data();
-}
-
 } // namespace
 
 std::string instructionPagePicture(std::int32_t page, bool reachedByPrevious, Language language) {
@@ -548,10 +520,8 @@ std::string instructionPagePicture(std::int32_t page, bool reachedByPrevious, La
     if (page == 0 && !reachedByPrevious) {
         return std::string(kInstructionsStartPicture.in(language));
     }
-    if (language == Language::English) {
-        return std::string(names::kInstructionPages[static_cast<std::size_t>(page)]);
-    }
-    return germanInstructionPage(page);
+    return std::string(
+        names::localised(names::kInstructionPages[static_cast<std::size_t>(page)]).in(language));
 }
 
 bool openHighscorePage(GameWorld& world) {

@@ -16,6 +16,7 @@
 #include "game/world/peg_board.h"
 #include "game/world/play_screen_animation.h"
 #include "game/world/screen_hooks.h"
+#include "platform/locale_variables.h"
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,10 @@ struct StartServices {
     /// Each play action is written with its time to standard error
     /// (flow/action_log.h), for the input benchmark and the tests.
     bool logActions = false;
+    /// The desktop's locale variables: they name the language the game
+    /// speaks until the player chooses one (language_setting.h). None set:
+    /// English.
+    platform::LocaleVariables locale;
 };
 
 /// Everything the front end keeps for the life of the program: the game

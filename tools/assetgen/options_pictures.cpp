@@ -1,5 +1,6 @@
-// The options page "interface_en.png" with every control painted at its
-// pointer area, and the help cards shown while a control is hovered.
+// The options page "interface_en.png" (German "interface.png") with every
+// control painted at its pointer area, the language switch's sheet, and the
+// help cards shown while a control is hovered.
 
 #include "game/layout/game_texts.h"
 #include "game/layout/keys_layout.h"
@@ -10,6 +11,7 @@
 #include "game/layout/title_layout.h"
 #include "tools/assetgen/blocks.h"
 #include "tools/assetgen/key_labels.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/option_captions.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
@@ -88,8 +90,11 @@ void optionRow(cairo_t* cr, const options::Row& row, std::string_view caption) {
 /// A panel with its heading centred on its top.
 void headedPanel(cairo_t* cr, const LayoutRect& hit, std::string_view heading) {
     sectionPanel(cr, hit.left, hit.top, hit.width() + 1, hit.height() + 1);
-    label(cr, heading, (hit.left + hit.right + 1) / 2.0, hit.top + options::kHeadingBaselinePx,
-          Align::Centre, kOptionsTextPx, ui::kGold);
+    TextStyle t = optionsText(ui::kGold);
+    t.shadowAlpha = 0.55;
+    t.maxWidthPx = hit.width() - 40;
+    drawText(cr, tr(heading), (hit.left + hit.right + 1) / 2.0,
+             hit.top + options::kHeadingBaselinePx, Align::Centre, t);
 }
 
 /// The "Keys and handling" control of the options page, plain on the page
@@ -97,7 +102,7 @@ void headedPanel(cairo_t* cr, const LayoutRect& hit, std::string_view heading) {
 void keysControl(cairo_t* cr, bool lit) {
     const LayoutRect hit = options::kKeysPage.clickHit;
     const LayoutPoint at = lit ? keys::kKeysControlLitSource.topLeft() : hit.topLeft();
-    menuButton(cr, at.x, at.y, hit.width() + 1, hit.height() + 1, "Keys and handling", lit,
+    menuButton(cr, at.x, at.y, hit.width() + 1, hit.height() + 1, tr("Keys and handling"), lit,
                kOptionsTextPx);
 }
 
@@ -109,7 +114,8 @@ void helpPlace(cairo_t* cr) {
               hex(0x0B0930), 0.55);
     TextStyle hint = optionsText(ui::kTextDim);
     hint.weight = Weight::Medium;
-    drawText(cr, "Point at a control to see what it does.", (help.left + help.right) / 2.0,
+    hint.maxWidthPx = help.width() - 32;
+    drawText(cr, tr("Point at a control to see what it does."), (help.left + help.right) / 2.0,
              help.top + help.height() / 2.0 + 5, Align::Centre, hint);
 }
 
@@ -125,10 +131,37 @@ void previewFrames(cairo_t* cr) {
               hex(0x05041A));
 }
 
+void modeSegment(cairo_t* cr, const LayoutRect& cell, std::string_view name,
+                 const layout::tiles::ModeLook* look);
+
 void backWay(cairo_t* cr) {
     backButton(cr, options::kLeaveLitAt.x, options::kLeaveLitAt.y, false);
-    drawText(cr, "Back", options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
-             optionsText(ui::kTextDim));
+    // Between the keys page's button and the back button.
+    TextStyle t = optionsText(ui::kTextDim);
+    t.maxWidthPx = options::kLeaveLitAt.x - 3 - options::kKeysPage.clickHit.right - 12;
+    drawText(cr, tr("Back"), options::kLeaveLitAt.x - 3, options::kLeaveLitAt.y + 29, Align::Right,
+             t);
+}
+
+/// Each language's own name for itself: the same in every picture, so that
+/// a player finds their language whichever one the game speaks.
+constexpr std::array<std::string_view, 2> kLanguageNames{"English", "Deutsch"};
+
+/// The language switch with `chosen` lit, its top-left corner at `at`;
+/// `pointed`: every half's rim lit, as the game shows it under the pointer.
+void languageSwitch(cairo_t* cr, LayoutPoint at, Language chosen, bool pointed) {
+    using layout::tiles::ModeLook;
+    const LayoutRect whole = options::kLanguageSwitchHit;
+    for (const Language language : {Language::English, Language::German}) {
+        const LayoutRect half = options::languageHalfHit(language);
+        const LayoutRect cell{at.x + half.left - whole.left, at.y,
+                              at.x + half.right - whole.left + 1, at.y + whole.height() + 1};
+        const bool isChosen = language == chosen;
+        const ModeLook look =
+            isChosen ? (pointed ? ModeLook::chosenLit : ModeLook::chosen) : ModeLook::lit;
+        const std::string_view name = kLanguageNames[language == Language::English ? 0 : 1];
+        isolated(cr, [&] { modeSegment(cr, cell, name, isChosen || pointed ? &look : nullptr); });
+    }
 }
 
 Canvas optionsPage() {
@@ -141,11 +174,15 @@ Canvas optionsPage() {
     title.bottom = ui::kGoldDeep;
     title.outline = hex(0x26104A);
     title.outlineWidthPx = 4;
-    drawDisplayText(cr, "Options", 400, 42, Align::Centre, title);
+    // Clear of the language switch on the left, and as far from the right.
+    title.maxWidthPx = 2 * (400 - options::kLanguageSwitchHit.right - 16);
+    drawDisplayText(cr, tr("Options"), 400, 42, Align::Centre, title);
+    languageSwitch(cr, options::kLanguageSwitchHit.topLeft(), drawingLanguage(), false);
 
-    headedPanel(cr, options::kNextGamePanelHit, "Next game");
-    headedPanel(cr, options::kPlayPanelHit, "Play");
-    headedPanel(cr, options::kSoundPanelHit, "Sound and screen");
+    headedPanel(cr, options::kNextGamePanelHit, N_("Next game"));
+    // TRANSLATORS: the heading of the panel of settings for how the game plays.
+    headedPanel(cr, options::kPlayPanelHit, N_("Play"));
+    headedPanel(cr, options::kSoundPanelHit, N_("Sound and screen"));
     modeSegments(cr, options::kModeRowHit.topLeft(), nullptr);
     for (std::size_t r = 0; r < options::kRows.size(); ++r) {
         optionRow(cr, options::kRows[r], kRowCaptions[r]);
@@ -327,81 +364,100 @@ struct HelpCard {
 };
 
 constexpr HelpCard kHelpCards[] = {
-    {"hb6_en.png", "Control with",
-     "Choose what steers the pieces: the mouse, the keyboard, or both. The pause, close and "
-     "hold buttons always answer the mouse.",
+    {"hb6_en.png", N_("Control with"),
+     N_("Choose what steers the pieces: the mouse, the keyboard, or both. The pause, close and "
+        "hold buttons always answer the mouse."),
      Icon::Right},
-    {"hb7_en.png", "Sound effects", "Switch the clicks, landings and voices on or off.",
+    {"hb7_en.png", N_("Sound effects"), N_("Switch the clicks, landings and voices on or off."),
      Icon::Right},
-    {"hb8_en.png", "Music volume",
-     "Turn the music down or up in steps of 5. Music itself is switched on and off in the main "
-     "menu.",
+    {"hb8_en.png", N_("Music volume"),
+     N_("Turn the music down or up in steps of 5. Music itself is switched on and off in the "
+        "main menu."),
      Icon::Right},
-    {"hb9_en.png", "Animated tiles",
-     "Let the blocks sparkle and send the cells of cleared rows flying off the board.",
+    {"hb9_en.png", N_("Animated tiles"),
+     N_("Let the blocks sparkle and send the cells of cleared rows flying off the board."),
      Icon::Check},
-    {"hb10_en.png", "Options",
-     "Point at a control to see what it does. Sound, controls and tile set are remembered for "
-     "next time.",
+    {"hb10_en.png", N_("Options"),
+     N_("Point at a control to see what it does. Sound, controls and tile set are remembered "
+        "for next time."),
      Icon::Check},
-    {"hb11_en.png", "Time limit",
-     "Play without a limit, or race the clock for 5 or 10 minutes; the score board then counts "
-     "the minutes left.",
+    {"hb11_en.png", N_("Time limit"),
+     N_("Play without a limit, or race the clock for 5 or 10 minutes; the score board then "
+        "counts the minutes left."),
      Icon::Check},
-    {"hb13_en.png", "Smooth fall",
-     "On: pieces glide down smoothly. Off: they drop one whole row at a time.", Icon::Down},
-    {"hb14_en.png", "Repeat held keys",
-     "On: a held key or button keeps moving the piece. Off: one move for each press.", Icon::Right},
-    {"hb15_en.png", "Show next piece",
-     "Show the piece that comes next in the NEXT box beside the well.", Icon::Check},
-    {"hb16_en.png", "Tile set",
-     "Pick the look of the blocks - and the sound they make when they land: Glossy, Hollow, "
-     "Bevel, Jelly or Crystal.",
+    {"hb13_en.png", N_("Smooth fall"),
+     N_("On: pieces glide down smoothly. Off: they drop one whole row at a time."), Icon::Down},
+    {"hb14_en.png", N_("Repeat held keys"),
+     N_("On: a held key or button keeps moving the piece. Off: one move for each press."),
+     Icon::Right},
+    {"hb15_en.png", N_("Show next piece"),
+     N_("Show the piece that comes next in the NEXT box beside the well."), Icon::Check},
+    {"hb16_en.png", N_("Tile set"),
+     N_("Pick the look of the blocks - and the sound they make when they land: Glossy, Hollow, "
+        "Bevel, Jelly or Crystal."),
      Icon::Up},
-    {"hb21_en.png", "Background theme",
-     "Choose the scenery around the well. Every theme changes its scene when you reach the "
-     "second and the third level.",
+    {"hb21_en.png", N_("Background theme"),
+     N_("Choose the scenery around the well. Every theme changes its scene when you reach the "
+        "second and the third level."),
      Icon::Up},
-    {"hb22_en.png", "Game mode",
-     "Classic, Vanishing, Magic, Dig Out or Rising: click a name to choose your next game. The "
-     "instructions explain each mode.",
+    {"hb22_en.png", N_("Game mode"),
+     N_("Classic, Vanishing, Magic, Dig Out or Rising: click a name to choose your next game. "
+        "The instructions explain each mode."),
      Icon::Check},
-    {"hb23_en.png", "Dig Out depth",
-     "How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click the arrows "
-     "to change it.",
+    {"hb23_en.png", N_("Dig Out depth"),
+     N_("How deep the rubble of a Dig Out game starts: 1 is shallow, 5 is deep. Click the "
+        "arrows to change it."),
      Icon::Down},
-    {"hb23_en_2.png", "Rising pace",
-     "How fast the floor of a Rising game climbs: once every 10 minus pace pieces while no "
-     "row is cleared. Click the arrows to change it.",
+    {"hb23_en_2.png", N_("Rising pace"),
+     N_("How fast the floor of a Rising game climbs: once every 10 minus pace pieces while no "
+        "row is cleared. Click the arrows to change it."),
      Icon::Up},
-    {"hb24_en.png", "Hold piece",
-     "Keep a piece in reserve: click HOLD or press\nto put the falling piece aside.", Icon::Check},
-    {"hb31_en.png", "Stretch to window",
-     "On: the picture fills the whole window. Off: it keeps its shape, with dark bars beside "
-     "or above it.",
+    {"hb24_en.png", N_("Hold piece"),
+     // TRANSLATORS: the game sets the hold key's name at the end of the
+     // first line, so that line must end where the key is named; keep the
+     // line break.
+     N_("Keep a piece in reserve: click HOLD or press\nto put the falling piece aside."),
+     Icon::Check},
+    {"hb31_en.png", N_("Stretch to window"),
+     N_("On: the picture fills the whole window. Off: it keeps its shape, with dark bars beside "
+        "or above it."),
      Icon::Fullscreen},
-    {"hb30_en.png", "Background animations",
-     "Bring the scenery to life with little creatures, comets and falling stars.", Icon::Check},
-    {"hexit_en.png", "Back to the menu",
-     "Leave the options. Your sound, music and control settings are saved.", Icon::Close},
-    {"hkeys_en.png", "Keys and handling",
-     "Choose your own keys, and tune how the pieces answer them: auto-shift, soft drop, ghost "
-     "piece and hold.",
+    {"hb30_en.png", N_("Background animations"),
+     N_("Bring the scenery to life with little creatures, comets and falling stars."), Icon::Check},
+    {"hexit_en.png", N_("Back to the menu"),
+     N_("Leave the options. Your sound, music and control settings are saved."), Icon::Close},
+    {"hkeys_en.png", N_("Keys and handling"),
+     N_("Choose your own keys, and tune how the pieces answer them: auto-shift, soft drop, ghost "
+        "piece and hold."),
      Icon::Right},
-    {"hpass_en.png", "Level code",
-     "Start higher up: click the symbols to enter a code you have earned. Reaching a new level "
-     "shows its code.",
+    {"hpass_en.png", N_("Level code"),
+     N_("Start higher up: click the symbols to enter a code you have earned. Reaching a new "
+        "level shows its code."),
+     Icon::Check},
+    {"hb32_en.png", N_("Language"),
+     N_("Play in English or in German: every page, card and help changes at once. Your choice "
+        "is kept for next time."),
      Icon::Check},
 };
 
+/// Where a card's text starts, and how wide it may run.
+constexpr double kCardTextLeftPx = 66;
+constexpr double kCardTextWidthPx = 386;
+
 /// The hold card's text: its first line leads up to the slot where the
 /// game names the hold key, the rest follows under it.
-void holdCardText(cairo_t* cr, std::string_view text, const TextStyle& body) {
+void holdCardText(cairo_t* cr, std::string_view text, TextStyle body) {
     const layout::key_labels::KeySlot& slot = layout::key_labels::kHoldHelpSlots[0];
     const std::size_t lineEnd = text.find('\n');
-    textBeforeSlot(cr, text.substr(0, lineEnd), slot, body);
-    drawText(cr, text.substr(lineEnd + 1), 66, baselineBeside(slot.area(), body.sizePx) + 16,
-             Align::Left, body);
+    // The line ends at the slot and may start a little left of the text
+    // below it, short of the card's icon.
+    constexpr double kReachLeftPx = 8;
+    TextStyle first = body;
+    first.maxWidthPx = slot.area().left - kCardTextLeftPx + kReachLeftPx;
+    textBeforeSlot(cr, text.substr(0, lineEnd), slot, first);
+    body.maxWidthPx = kCardTextWidthPx;
+    drawText(cr, text.substr(lineEnd + 1), kCardTextLeftPx,
+             baselineBeside(slot.area(), body.sizePx) + 16, Align::Left, body);
 }
 
 Canvas helpCard(const HelpCard& card) {
@@ -422,14 +478,19 @@ Canvas helpCard(const HelpCard& card) {
     title.sizePx = 17;
     title.colour = ui::kGold;
     title.shadowAlpha = 0.5;
-    drawText(cr, card.title, 66, 25, Align::Left, title);
+    title.maxWidthPx = kCardTextWidthPx;
+    drawText(cr, tr(card.title), kCardTextLeftPx, 25, Align::Left, title);
     TextStyle body;
     body.sizePx = 13.5;
     body.colour = ui::kText;
     if (std::string_view(card.picture) == layout::options::kHold.helpPicture) {
-        holdCardText(cr, card.text, body);
+        holdCardText(cr, tr(card.text), body);
     } else {
-        drawParagraph(cr, card.text, 66, 44, 386, 16, Align::Left, body);
+        // Two lines: the card ends under the second.
+        constexpr double kFirstBaselinePx = 44;
+        constexpr double kLineStepPx = 16;
+        drawParagraph(cr, tr(card.text), kCardTextLeftPx, kFirstBaselinePx, kCardTextWidthPx,
+                      kLineStepPx, Align::Left, body, kFirstBaselinePx + kLineStepPx);
     }
     return canvas;
 }
@@ -555,8 +616,25 @@ void onOffSwitch(cairo_t* cr, double x, double y, double w, double h, bool on) {
     });
 }
 
+namespace {
+
+/// The language switch's sheet: each language chosen, plain and pointed at.
+Canvas languageSheet() {
+    Canvas canvas(options::kLanguageSheetSize);
+    for (const Language chosen : {Language::English, Language::German}) {
+        for (const bool pointed : {false, true}) {
+            languageSwitch(canvas.cr(), options::languageSwitchSource(chosen, pointed).topLeft(),
+                           chosen, pointed);
+        }
+    }
+    return canvas;
+}
+
+} // namespace
+
 void addOptionsPictures(PictureJobs& jobs) {
     jobs.push_back({std::string(layout::pictures::kOptionsPage), optionsPage});
+    jobs.push_back({std::string(layout::pictures::kLanguageSwitch), languageSheet});
     jobs.push_back({std::string(layout::pictures::kKeysPage), keysPage});
     jobs.push_back({std::string(layout::pictures::kKeysSheet), keysSheet});
     for (const HelpCard& card : kHelpCards) {

@@ -17,6 +17,7 @@
 #include "game/saved/handling_settings.h"
 #include "game/saved/highscores.h"
 #include "game/saved/key_bindings.h"
+#include "game/saved/language_setting.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/keys_page.h"
@@ -35,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plorix {
@@ -44,9 +46,12 @@ constexpr std::uint32_t kFrameMs = 16;
 
 class WholeGameTest : public GameDataFolderTest {
 protected:
-    /// Starts the application on `world` and runs the branding out.
-    std::unique_ptr<SteppedApplication> startApplication(GameWorld& world) {
+    /// Starts the application on `world` on a desktop whose locale
+    /// variables are `locale` (none set: English), and runs the branding out.
+    std::unique_ptr<SteppedApplication> startApplication(GameWorld& world,
+                                                         platform::LocaleVariables locale = {}) {
         auto app = std::make_unique<SteppedApplication>(world);
+        app->setLocaleVariables(std::move(locale));
         app->init();
         EXPECT_FALSE(app->startFailed());
         app->resetFrameClock();
@@ -1167,15 +1172,17 @@ TEST_F(KeyboardMenusTest, TheMenusWorkWithTheKeyboardAlone) {
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(s.menuPage, kMenuPageOptions);
 
-    // The first game mode is lit on arrival: Space on the next one chooses it.
-    EXPECT_EQ(world->flow.optionHover, layout::options::kGameModes[0].hoverId);
-    typeKey(*app, SDL_SCANCODE_DOWN);
+    // The language switch in the top corner is lit on arrival, the game
+    // modes follow: Space on the second one chooses it.
+    EXPECT_EQ(world->flow.optionHover, layout::options::kLanguage.hoverId);
+    typeTimes(*app, SDL_SCANCODE_DOWN, 2);
     typeKey(*app, SDL_SCANCODE_SPACE);
     EXPECT_EQ(s.gameMode, 1);
-    // Back round past the first mode, the way out, the window's stretch and
-    // the effects switch to the music volume: Left lowers it.
+    // Back round past the first mode, the language switch, the way out, the
+    // window's stretch and the effects switch to the music volume: Left
+    // lowers it.
     const std::int32_t volume = world->flow.musicVolumePercent;
-    typeTimes(*app, SDL_SCANCODE_UP, 6);
+    typeTimes(*app, SDL_SCANCODE_UP, 7);
     EXPECT_EQ(world->flow.optionHover, layout::options::kVolumeUp.hoverId);
     typeKey(*app, SDL_SCANCODE_LEFT);
     EXPECT_EQ(world->flow.musicVolumePercent, volume - 5);
@@ -1246,7 +1253,7 @@ TEST_F(KeyboardMenusTest, TheKeyboardStretchesThePictureAndTheNextStartKeepsIt) 
     typeTimes(*app, SDL_SCANCODE_UP, 6); // Start, then up round to Options
     typeKey(*app, SDL_SCANCODE_RETURN);
     ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
-    // The first game mode is lit on arrival; back round past Back and the
+    // The language switch is lit on arrival; back round past Back and the
     // keys page lies the stretch.
     typeTimes(*app, SDL_SCANCODE_UP, 3);
     ASSERT_EQ(world->flow.optionHover, opt::kStretch.hoverId);
@@ -1504,6 +1511,123 @@ TEST_F(KeyboardMenusTest, TheMenusAndANameWorkWithAGamepadAlone) {
     VirtualPads::tap(*app, pad, SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(s.newHighscore, 0) << "A confirms";
     EXPECT_EQ(loadHighscores(world->store).rows[0].name, layout::texts::playerName("BY"));
+}
+
+// --- The language ------------------------------------------------------------------
+
+/// The game on a desktop of its own locale, with a save folder that lives
+/// as long as the test, so that a restart finds what was chosen.
+class LanguageTest : public WholeGameTest {
+protected:
+    void start(platform::LocaleVariables locale) {
+        if (app) {
+            app->exit();
+        }
+        app.reset();
+        world = std::make_unique<GameWorld>();
+        app = startApplication(*world, std::move(locale));
+    }
+
+    void TearDown() override {
+        if (app) {
+            app->exit();
+        }
+    }
+
+    [[nodiscard]] std::string shown() const {
+        return pictureInSlot(world->resources.textures.screenPicture);
+    }
+
+    /// The window's pixels where the options page has its heading.
+    [[nodiscard]] std::uint64_t optionsHeading() const {
+        return plorix_test::windowChecksum(app->window(),
+                                           windowRect(app->window(), 300, 5, 500, 52));
+    }
+
+    std::unique_ptr<plorix_test::ScratchFolder> save_ =
+        std::make_unique<plorix_test::ScratchFolder>();
+    std::unique_ptr<plorix_test::ScopedEnv> saveHome_ =
+        std::make_unique<plorix_test::ScopedEnv>("XDG_DATA_HOME", save_->path().c_str());
+    std::unique_ptr<GameWorld> world;
+    std::unique_ptr<SteppedApplication> app;
+};
+
+const platform::LocaleVariables kEnglishDesktop{"", "", "", "en_US.UTF-8"};
+const platform::LocaleVariables kGermanDesktop{"", "", "", "de_DE.UTF-8"};
+
+// On an English desktop the game starts in English; the options page's
+// switch, pressed with the mouse or reached with the keyboard and pressed
+// with Return, puts the page in German at once, and the title after it; the
+// choice is stored and outlives a restart on the English desktop.
+TEST_F(LanguageTest, TheSwitchPutsTheGameInGermanAtOnceAndARestartKeepsIt) {
+    namespace opt = layout::options;
+    for (const bool byKeyboard : {false, true}) {
+        SCOPED_TRACE(byKeyboard ? "keyboard" : "mouse");
+        save_ = std::make_unique<plorix_test::ScratchFolder>();
+        saveHome_.reset();
+        saveHome_ =
+            std::make_unique<plorix_test::ScopedEnv>("XDG_DATA_HOME", save_->path().c_str());
+        start(kEnglishDesktop);
+        ASSERT_EQ(world->resources.language, Language::English);
+        ASSERT_EQ(shown(), "titel_2_en.png");
+
+        if (byKeyboard) {
+            for (int i = 0; i < 6; ++i) {
+                typeKey(*app, SDL_SCANCODE_UP); // Start, then up round to Options
+            }
+            typeKey(*app, SDL_SCANCODE_RETURN);
+        } else {
+            clickAt(*app, 400, 505); // Options
+        }
+        ASSERT_EQ(world->state.menuPage, kMenuPageOptions);
+        ASSERT_EQ(shown(), "interface_en.png");
+        const std::uint64_t englishHeading = optionsHeading();
+
+        if (byKeyboard) {
+            ASSERT_EQ(world->flow.optionHover, opt::kLanguage.hoverId) << "lit on arrival";
+            typeKey(*app, SDL_SCANCODE_RETURN);
+        } else {
+            const layout::LayoutPoint deutsch =
+                layout::centredIn(opt::languageHalfHit(Language::German), {0, 0});
+            clickAt(*app, deutsch.x, deutsch.y);
+        }
+        EXPECT_EQ(world->resources.language, Language::German);
+        EXPECT_EQ(world->state.menuPage, kMenuPageOptions) << "the page stays";
+        EXPECT_EQ(shown(), "interface.png");
+        EXPECT_NE(optionsHeading(), englishHeading) << "the window shows the German page";
+        EXPECT_EQ(pictureInSlot(world->resources.textures.helpPicture), "hb32.png");
+        EXPECT_EQ(readChosenLanguage(world->store), Language::German) << "stored at once";
+
+        if (byKeyboard) {
+            typeKey(*app, SDL_SCANCODE_ESCAPE);
+        } else {
+            clickAt(*app, 772, 572); // back
+        }
+        ASSERT_EQ(world->state.menuPage, kMenuPageMain);
+        EXPECT_EQ(shown(), "titel_2.png");
+        EXPECT_EQ(pictureInSlot(world->resources.textures.menuHighlights),
+                  "hauptmenue_highlights_deu.png");
+
+        start(kEnglishDesktop);
+        EXPECT_EQ(world->resources.language, Language::German) << "the choice wins";
+        EXPECT_EQ(shown(), "titel_2.png");
+        app->exit();
+        app.reset();
+    }
+}
+
+// On a German desktop the game starts in German without storing anything:
+// the same save on an English desktop starts in English.
+TEST_F(LanguageTest, TheDesktopsLanguageLastsUntilThePlayerChooses) {
+    start(kGermanDesktop);
+    EXPECT_EQ(world->resources.language, Language::German);
+    EXPECT_EQ(shown(), "titel_2.png");
+    EXPECT_EQ(pictureInSlot(world->resources.textures.tilesPicture), "tiles1.png");
+    EXPECT_EQ(readChosenLanguage(world->store), std::nullopt);
+
+    start(kEnglishDesktop);
+    EXPECT_EQ(world->resources.language, Language::English);
+    EXPECT_EQ(shown(), "titel_2_en.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // reports, the sound table, the music, and the start-up load with its
 // failure rules.
 
+#include "game/layout/picture_names.h"
 #include "game/media/failure_report.h"
 #include "game/media/game_resources.h"
 #include "game/media/music.h"
@@ -34,22 +35,22 @@ using WindowsLayer::testing::makePng;
 using WindowsLayer::testing::Rgb;
 
 /// Every picture the start-up load asks for.
-const std::vector<std::string> kStartupPictures{"scrtxt_en.png",   "boni.png",
-                                                "font2.png",       "tiles1_en.png",
-                                                "hb10_en.png",     "anlei1_en_plorix.png",
-                                                "steine0_e.png",   "steine1_e.png",
-                                                "steine2_e.png",   "steine3_e.png",
-                                                "steine4_e.png",   "steine5_e.png",
-                                                "steine6_e.png",   "steine_e.png",
-                                                "zusatz.png",      "set0.png",
-                                                "set1.png",        "set2.png",
-                                                "set3.png",        "ee1_en.png",
-                                                "titel_2_en.png",  "hauptmenue_highlights.png",
-                                                "back0_0_0.png",   "pause.png",
-                                                "keysheet_en.png", "keylabels_en.png",
-                                                "hsmodes_en.png",  "modegoals_en.png",
-                                                "rubble.png",      "endcard_en.png",
-                                                "questions_en.png"};
+const std::vector<std::string> kStartupPictures{"scrtxt_en.png",    "boni.png",
+                                                "font2.png",        "tiles1_en.png",
+                                                "hb10_en.png",      "anlei1_en_plorix.png",
+                                                "steine0_e.png",    "steine1_e.png",
+                                                "steine2_e.png",    "steine3_e.png",
+                                                "steine4_e.png",    "steine5_e.png",
+                                                "steine6_e.png",    "steine_e.png",
+                                                "zusatz.png",       "set0.png",
+                                                "set1.png",         "set2.png",
+                                                "set3.png",         "ee1_en.png",
+                                                "titel_2_en.png",   "hauptmenue_highlights.png",
+                                                "back0_0_0.png",    "pause.png",
+                                                "keysheet_en.png",  "languages.png",
+                                                "keylabels_en.png", "hsmodes_en.png",
+                                                "modegoals_en.png", "rubble.png",
+                                                "endcard_en.png",   "questions_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.
@@ -380,6 +381,48 @@ TEST_F(ResourcesTest, AMissingTrackIsReportedAndTheGameGoesOn) {
 }
 
 // --- The start-up load ---------------------------------------------------------------
+
+// A change of language gives every slot that holds a picture with text that
+// picture in the other language at once, decoded when next drawn; a picture
+// without text stays; a picture the archive lacks is reported and its slot
+// left empty. Back in English every slot holds its English picture again.
+TEST_F(ResourcesTest, ALanguageChangeGivesEverySlotWithTextItsPictureInThatLanguage) {
+    std::vector<std::string> names = kStartupPictures;
+    for (const std::string& name : kStartupPictures) {
+        if (layout::pictures::hasGermanName(name) && name != "questions_en.png") {
+            names.emplace_back(layout::pictures::localised(name).german);
+        }
+    }
+    openArchive(pictures(names));
+    ASSERT_TRUE(load());
+    clearReportedFailures();
+    TextureSlots& t = resources.textures;
+
+    setPictureLanguage(resources, Language::German);
+    EXPECT_EQ(resources.language, Language::German);
+    EXPECT_THAT(reportedFailures(), ElementsAre("questions.png laden fehlgeschlagen"));
+    EXPECT_EQ(t.questionCards, nullptr);
+    EXPECT_EQ(pictureInSlot(t.screenPicture), "titel_2.png");
+    EXPECT_EQ(pictureInSlot(t.menuHighlights), "hauptmenue_highlights_deu.png");
+    EXPECT_EQ(pictureInSlot(t.stonePicture[3]), "steine3.png");
+    EXPECT_EQ(pictureInSlot(t.keysSheet), "keysheet.png");
+    EXPECT_EQ(pictureInSlot(t.fontPicture), "font2.png") << "a picture without text stays";
+    EXPECT_EQ(pictureInSlot(t.languageSwitch), "languages.png");
+    for (TextureSlots::Handle* each : t.all()) {
+        const std::string held = pictureInSlot(*each);
+        EXPECT_FALSE(layout::pictures::hasGermanName(held)) << held << " is still English";
+    }
+    EXPECT_FALSE(isLoaded("titel_2.png")) << "decoded when drawn";
+    draw(t.screenPicture);
+    EXPECT_TRUE(isLoaded("titel_2.png"));
+
+    clearReportedFailures();
+    setPictureLanguage(resources, Language::English);
+    EXPECT_EQ(pictureInSlot(t.screenPicture), "titel_2_en.png");
+    EXPECT_EQ(pictureInSlot(t.helpPicture), "hb10_en.png");
+    EXPECT_EQ(t.questionCards, nullptr) << "an empty slot stays empty";
+    EXPECT_THAT(reportedFailures(), IsEmpty());
+}
 
 TEST_F(ResourcesTest, StartupLoadFillsEverySlotTheSpriteTheParticlesAndTheStars) {
     openArchive(joined(pictures(kStartupPictures), sounds(allSoundIndices())));

@@ -5,12 +5,14 @@
 #include "engine/audio/music_player.h"
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/options_layout.h"
+#include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/media/sheet_drawing.h"
 #include "game/play/level_codes.h"
 #include "game/play/new_game.h"
 #include "game/saved/key_bindings.h"
+#include "game/saved/language_setting.h"
 #include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
@@ -727,10 +729,24 @@ TEST(OptionsLayout, EveryControlLiesInItsPanelAndTheHelpCardInItsOwnPlace) {
             EXPECT_FALSE(overlap(preview, row.hit));
         }
     }
-    // The help card and the way out lie on the screen, off every panel and
-    // off each other.
-    const LayoutRect outside[] = {hitOf(opt::kHelpSource, opt::kHelpAt), opt::kKeysPage.clickHit,
-                                  opt::kLeavePage.clickHit};
+    // The help card, the language switch and the way out lie on the
+    // screen, off every panel and off each other; the switch's halves lie
+    // in it, apart.
+    const LayoutRect outside[] = {hitOf(opt::kHelpSource, opt::kHelpAt), opt::kLanguageSwitchHit,
+                                  opt::kKeysPage.clickHit, opt::kLeavePage.clickHit};
+    const LayoutRect english = opt::languageHalfHit(Language::English);
+    const LayoutRect german = opt::languageHalfHit(Language::German);
+    EXPECT_TRUE(within(english, opt::kLanguageSwitchHit));
+    EXPECT_TRUE(within(german, opt::kLanguageSwitchHit));
+    EXPECT_FALSE(overlap(english, german));
+    for (const Language chosen : {Language::English, Language::German}) {
+        for (const bool pointed : {false, true}) {
+            EXPECT_EQ(hitOf(opt::languageSwitchSource(chosen, pointed),
+                            opt::kLanguageSwitchHit.topLeft()),
+                      opt::kLanguageSwitchHit)
+                << "a sheet cell covers the switch exactly";
+        }
+    }
     for (const LayoutRect& r : outside) {
         EXPECT_TRUE(within(r, screen)) << r.left << "," << r.top;
         for (const LayoutRect& panel : panels) {
@@ -748,10 +764,92 @@ TEST(OptionsLayout, EveryControlLiesInItsPanelAndTheHelpCardInItsOwnPlace) {
     }
 }
 
-TEST(GermanHelpPicture, DropsTheLanguageMark) {
-    EXPECT_EQ(germanHelpPicture("hb13_en.png"), "hb13.png");
-    EXPECT_EQ(germanHelpPicture("hb23_en_2.png"), "hb23_2.png");
-    EXPECT_EQ(germanHelpPicture("hexit_en.png"), "hexit.png");
+/// Every slot that holds a picture drawn in two languages holds it in
+/// `language`; the names of those that do not, with what they hold.
+std::vector<std::string> slotsNotIn(TextureSlots& slots, Language language) {
+    std::vector<std::string> wrong;
+    for (TextureSlots::Handle* slot : slots.all()) {
+        const std::string held = pictureInSlot(*slot);
+        const auto pair = layout::pictures::localisedByEitherName(held);
+        if (pair && pair->in(language) != held) {
+            wrong.push_back(held);
+        }
+    }
+    return wrong;
+}
+
+// A press on the switch flips the language and keeps the choice: the page
+// shown, its help card, the sheets it draws from and every other picture
+// with text are in the new language at once, the switch lights the new
+// half; a second press brings English back.
+TEST_F(OptionsPageTest, TheLanguageSwitchFlipsEveryPictureAtOnceAndKeepsTheChoice) {
+    TextureSlots& t = world_.resources.textures;
+    const LayoutRect germanHalf = areaOf(opt::languageHalfHit(Language::German));
+    const std::vector<Uint32> englishChosen = drawnPage(germanHalf);
+    ASSERT_EQ(pictureIn(t.screenPicture), "interface_en.png");
+
+    press(opt::kLanguage);
+    EXPECT_EQ(world_.resources.language, Language::German);
+    EXPECT_EQ(readChosenLanguage(world_.store), Language::German) << "stored at once";
+    EXPECT_EQ(pictureIn(t.screenPicture), "interface.png");
+    EXPECT_EQ(pictureIn(t.helpPicture), "hb32.png") << "the switch's own card";
+    EXPECT_EQ(pictureIn(t.tilesPicture), "tiles1.png");
+    EXPECT_EQ(pictureIn(t.menuHighlights), "hauptmenue_highlights_deu.png");
+    EXPECT_EQ(pictureIn(t.keysSheet), "keysheet.png");
+    EXPECT_EQ(pictureIn(t.questionCards), "questions.png");
+    EXPECT_EQ(slotsNotIn(t, Language::German), std::vector<std::string>{});
+    pointAt(kNowhere);
+    EXPECT_NE(drawnPage(germanHalf), englishChosen) << "the German half is lit";
+
+    press(opt::kLanguage);
+    EXPECT_EQ(world_.resources.language, Language::English);
+    EXPECT_EQ(readChosenLanguage(world_.store), Language::English);
+    EXPECT_EQ(pictureIn(t.screenPicture), "interface_en.png");
+    EXPECT_EQ(slotsNotIn(t, Language::English), std::vector<std::string>{});
+    pointAt(kNowhere);
+    EXPECT_EQ(drawnPage(germanHalf), englishChosen);
+}
+
+// A press on a half chooses its language, whichever is chosen now; only a
+// press between the halves flips it.
+TEST_F(OptionsPageTest, APressOnAHalfChoosesItsLanguage) {
+    const auto half = [](Language language) { return inside(opt::languageHalfHit(language)); };
+    for (const auto& [at, language] : {std::pair{half(Language::English), Language::English},
+                                       std::pair{half(Language::German), Language::German},
+                                       std::pair{half(Language::German), Language::German},
+                                       std::pair{opt::kLanguageSwitchMiddle, Language::English},
+                                       std::pair{opt::kLanguageSwitchMiddle, Language::German},
+                                       std::pair{half(Language::English), Language::English}}) {
+        press(at);
+        EXPECT_EQ(world_.resources.language, language) << at.x;
+        EXPECT_EQ(readChosenLanguage(world_.store), language) << at.x;
+    }
+}
+
+// Left and Right on the switch choose the half on their side, whichever
+// is chosen now.
+TEST_F(OptionsPageTest, LeftAndRightOnTheLanguageSwitchChooseTheirHalf) {
+    pointAt(inside(opt::kLanguage.hoverHit));
+    for (const auto& [direction, language] :
+         {std::pair{1, Language::German}, std::pair{1, Language::German},
+          std::pair{-1, Language::English}, std::pair{-1, Language::English}}) {
+        EXPECT_EQ(stepOptionAtPointer(world_, direction), OptionsPress::acted);
+        EXPECT_EQ(world_.resources.language, language);
+        EXPECT_EQ(readChosenLanguage(world_.store), language);
+    }
+}
+
+// In German every control's help card is its German picture.
+TEST_F(OptionsPageTest, InGermanEveryHelpCardIsItsGermanPicture) {
+    setPictureLanguage(world_.resources, Language::German);
+    for (const opt::Control& control : opt::kAllControls) {
+        SCOPED_TRACE(control.helpPicture);
+        pointAt(kNowhere);
+        pointAt(inside(control.hoverHit));
+        const layout::LocalisedPicture card = layout::pictures::localised(control.helpPicture);
+        ASSERT_NE(card.german, card.english);
+        EXPECT_EQ(pictureIn(world_.resources.textures.helpPicture), card.german);
+    }
 }
 
 // Every control lights where it lies (its whole row, its mode segment, its

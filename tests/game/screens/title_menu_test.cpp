@@ -329,15 +329,24 @@ TEST_F(TitleMenuTest, TheKeyTableNamesNoKeyForAnActionWhoseKeyIsTaken) {
     }
 }
 
+// Each page in the game's language: the German credits have a name of
+// their own ("credits.png" is the peg board's backdrop in both languages),
+// the highscore page has no text of its own.
 TEST_F(TitleMenuTest, PagesOpenWithTheirPictureAndTheirBackButtonReturns) {
     struct Case {
         layout::LayoutPoint button;
         std::int32_t page;
+        Language language;
         const char* picture;
+        const char* title;
     };
-    const Case cases[] = {{kCreditsAt, kMenuPageCredits, "credits_en.png"},
-                          {kHighscoresAt, kMenuPageHighscores, "hs.png"}};
+    const Case cases[] = {
+        {kCreditsAt, kMenuPageCredits, Language::English, "credits_en.png", "titel_2_en.png"},
+        {kHighscoresAt, kMenuPageHighscores, Language::English, "hs.png", "titel_2_en.png"},
+        {kCreditsAt, kMenuPageCredits, Language::German, "credits_deu.png", "titel_2.png"},
+        {kHighscoresAt, kMenuPageHighscores, Language::German, "hs.png", "titel_2.png"}};
     for (const Case& c : cases) {
+        setPictureLanguage(world_.resources, c.language);
         click(c.button.x, c.button.y);
         ASSERT_EQ(state().menuPage, c.page);
         EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), c.picture);
@@ -351,7 +360,7 @@ TEST_F(TitleMenuTest, PagesOpenWithTheirPictureAndTheirBackButtonReturns) {
         click(760, 550);
         EXPECT_EQ(state().menuPage, kMenuPageMain) << c.picture;
         EXPECT_EQ(state().hoverId, 0);
-        EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), "titel_2_en.png");
+        EXPECT_EQ(pictureIn(world_.resources.textures.screenPicture), c.title);
     }
 
     // The peg board's back button leads to the title too.

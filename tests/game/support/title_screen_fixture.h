@@ -3,15 +3,14 @@
 // of its own, so settings written by one test never reach another; and the
 // pointer moves, presses and picture checks the title screen's tests share.
 
-#include "engine/render/texture.h"
 #include "game/flow/title_screen.h"
 #include "game/input/input_mapping.h"
 #include "game/layout/layout_rect.h"
+#include "game/media/texture_slots.h"
 #include "game/saved/settings.h"
 #include "game/screens/title_menu.h"
 #include "tests/game/support/game_data_fixture.h"
 #include "tests/game/support/save_folder_fixture.h"
-#include "windows_layer/texture.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -43,11 +42,7 @@ protected:
 
     /// The name of the catalogue picture a slot holds, empty for none.
     [[nodiscard]] static std::string pictureIn(TextureSlots::Handle slot) {
-        const auto* handle = dynamic_cast<const WindowsLayer::IVoZeradaDirect3DTexture9*>(slot);
-        if (handle == nullptr || handle->engineTexture() == nullptr) {
-            return {};
-        }
-        return handle->engineTexture()->name();
+        return pictureInSlot(slot);
     }
 
     [[nodiscard]] std::int32_t setting(std::string_view key) const {
