@@ -477,11 +477,20 @@ void drawBackLit(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     }
 }
 
-/// One mode's table, its name between the arrows, an arrow lit under the
-/// pointer.
+/// The page's words, from the mode sheet in the game's language: the
+/// page picture is the same in both.
+void drawHighscorePageWords(WindowsLayer::LPD3DXSPRITE sprite, Handle modeSheet) {
+    for (const title::PlacedCell& words : title::kHighscorePageWords) {
+        drawCell(sprite, modeSheet, words.source, words.area.topLeft());
+    }
+}
+
+/// The page's words, one mode's table, its name between the arrows, an
+/// arrow lit under the pointer.
 void drawHighscorePage(const GameWorld& world, WindowsLayer::LPD3DXSPRITE sprite) {
     const TextureSlots& t = world.resources.textures;
     const std::int32_t mode = world.flow.highscorePageMode;
+    drawHighscorePageWords(sprite, t.highscoreModes);
     drawHighscoreTable(sprite, t.fontPicture, tableOfMode(world.highscores, mode));
     drawCell(sprite, t.highscoreModes, title::highscoreModeNameSource(mode),
              title::kHighscoreModeNameAt);
