@@ -6,6 +6,10 @@
 rm -rf "$out"
 mkdir -p "$out"
 work=$(mktemp -d)
+# The game follows the desktop's language on a first start: the runs see
+# the English game whatever the machine's locale, unless one sets its own.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 xvfb_pid=""
 game_pid=""
 
