@@ -71,10 +71,11 @@ open_options options-de title-de
 if [[ -f "$settings" ]] && grep -q '^Language:' "$settings"; then
   fail "the desktop's language was stored as a choice"
 fi
-# The title's buttons are the title family's German once it is drawn so;
-# until then they may show the English words under the German name.
-log "German on a German desktop (the title's buttons differ from the English ones in" \
-  "$(differing title-en title-de 310 203 486 588) pixels)"
+# The title's buttons carry German captions.
+title_changed=$(differing title-en title-de 310 203 486 588)
+[[ $title_changed -gt 1000 ]] ||
+  fail "the title is not the German one ($title_changed pixels differ from the English)"
+log "German on a German desktop (the title's buttons differ in $title_changed pixels)"
 
 # --- The player's choice wins ----------------------------------------------------------
 
