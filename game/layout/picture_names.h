@@ -14,6 +14,7 @@
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_language.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
@@ -63,6 +64,8 @@ inline constexpr std::string_view kPause = "pause.png";
 inline constexpr std::string_view kPauseOtherThemes = "pause1.png";
 inline constexpr std::string_view kGameOver = "gameover.png";
 inline constexpr std::string_view kGameOverOtherThemes = "gameover1.png";
+/// The words the frames and banners leave to the play screen.
+inline constexpr std::string_view kPlayWords = "playwords_en.png";
 
 /// The static tile sheet and the stone pictures 0 to 6 (0 to 5 animated).
 inline constexpr std::string_view kStoneSheet = "steine_e.png";
@@ -151,6 +154,7 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
     {kModeGoals, "modegoals.png"},
     {kEndCard, "endcard.png"},
     {kQuestionCards, "questions.png"},
+    {kPlayWords, "playwords.png"},
     {kPegBoard, "ee1.png"},
     {kInterfaceSheet, "scrtxt.png"},
     {kSymbolSheet, "tiles1.png"},
@@ -426,6 +430,7 @@ namespace detail {
     for (const auto name : {kPause, kPauseOtherThemes, kGameOver, kGameOverOtherThemes}) {
         add(name, kBannerSize);
     }
+    add(kPlayWords, play_words::kSheetSize);
     add(kStoneSheet, kStoneSheetSize);
     for (const auto name : kStonePictures) {
         add(name, kStoneSheetSize);

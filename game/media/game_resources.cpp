@@ -120,8 +120,8 @@ void loadFixedPictures(GameResources& resources) {
     }
     loads.push_back({pictures::kStoneSheet.in(language), &t.stoneSheet, kMagentaColourKey,
                      "Stone 6 laden fehlgeschlagen", true});
-    loads.push_back(
-        {names::kKeysSheet, &t.keysSheet, kMagentaColourKey, "Tasten laden fehlgeschlagen", true});
+    loads.push_back({pictures::kKeysSheet.in(language), &t.keysSheet, kMagentaColourKey,
+                     "Tasten laden fehlgeschlagen", true});
     loads.push_back({pictures::kKeyLabels.in(language), &t.keyLabels, kMagentaColourKey,
                      "Tastennamen laden fehlgeschlagen", true});
     loads.push_back({pictures::kHighscoreModes.in(language), &t.highscoreModes, kMagentaColourKey,
@@ -134,6 +134,8 @@ void loadFixedPictures(GameResources& resources) {
                      "Spielende-Karte laden fehlgeschlagen", true});
     loads.push_back({pictures::kQuestionCards.in(language), &t.questionCards, kMagentaColourKey,
                      "Fragekarten laden fehlgeschlagen", true});
+    loads.push_back({pictures::kPlayWords.in(language), &t.playWords, kMagentaColourKey,
+                     "Spielwoerter laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

@@ -22,8 +22,8 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 /// Stone pictures 0 to 6 (0 to 5 are the frames of the animated tiles).
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
-/// Slots in all: twenty-six single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 26 + kStonePictureCount;
+/// Slots in all: twenty-seven single ones and the stone pictures.
+inline constexpr std::size_t kTextureSlotCount = 27 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
@@ -73,6 +73,8 @@ struct TextureSlots {
     Handle endCard = nullptr;
     /// The question cards (leave the game, quit) and their lit buttons.
     Handle questionCards = nullptr;
+    /// The words the play screen sets over its frame and banners.
+    Handle playWords = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();

@@ -2,7 +2,6 @@
 
 #include "game/input/input_mapping.h"
 #include "game/layout/keys_layout.h"
-#include "game/layout/picture_names.h"
 #include "game/layout/title_layout.h"
 #include "game/media/failure_report.h"
 #include "game/media/game_pictures.h"
@@ -292,7 +291,7 @@ void openKeysPage(GameWorld& world) {
     s.menuPage = kMenuPageKeys;
     s.hoverId = 0;
     world.flow.optionHover = 0;
-    if (!loadTexture(layout::pictures::kKeysPage, kMagentaColourKey,
+    if (!loadTexture(game_pictures::kKeysPage.in(world.resources.language), kMagentaColourKey,
                      world.resources.textures.screenPicture)) {
         reportFailure("Tasten-Bild laden fehlgeschlagen");
     }

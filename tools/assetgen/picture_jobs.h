@@ -20,6 +20,7 @@ struct PictureJob {
 using PictureJobs = std::vector<PictureJob>;
 
 void addThemePictures(PictureJobs& jobs);       // backdrops, frames, banners
+void addPlayWordsSheet(PictureJobs& jobs);      // playwords_en
 void addStonePictures(PictureJobs& jobs);       // steine*, boni*
 void addSymbolSheet(PictureJobs& jobs);         // tiles1_en, scrtxt_en
 void addAnimationSheets(PictureJobs& jobs);     // set0 to set3
@@ -40,7 +41,8 @@ void addQuestionPictures(PictureJobs& jobs);    // questions_en
 
 /// Draws `job` in its language. Every text problem of the drawing is added
 /// to `problems` when given.
-[[nodiscard]] Canvas drawPicture(const PictureJob& job, std::vector<std::string>* problems = nullptr);
+[[nodiscard]] Canvas drawPicture(const PictureJob& job,
+                                 std::vector<std::string>* problems = nullptr);
 
 /// The window icon (64 × 64) and the start-up splash (800 × 600); they are
 /// not in the game's picture tables.

@@ -34,22 +34,22 @@ using WindowsLayer::testing::makePng;
 using WindowsLayer::testing::Rgb;
 
 /// Every picture the start-up load asks for.
-const std::vector<std::string> kStartupPictures{"scrtxt_en.png",   "boni.png",
-                                                "font2.png",       "tiles1_en.png",
-                                                "hb10_en.png",     "anlei1_en_plorix.png",
-                                                "steine0_e.png",   "steine1_e.png",
-                                                "steine2_e.png",   "steine3_e.png",
-                                                "steine4_e.png",   "steine5_e.png",
-                                                "steine6_e.png",   "steine_e.png",
-                                                "zusatz.png",      "set0.png",
-                                                "set1.png",        "set2.png",
-                                                "set3.png",        "ee1_en.png",
-                                                "titel_2_en.png",  "hauptmenue_highlights.png",
-                                                "back0_0_0.png",   "pause.png",
-                                                "keysheet_en.png", "keylabels_en.png",
-                                                "hsmodes_en.png",  "modegoals_en.png",
-                                                "rubble.png",      "endcard_en.png",
-                                                "questions_en.png"};
+const std::vector<std::string> kStartupPictures{"scrtxt_en.png",    "boni.png",
+                                                "font2.png",        "tiles1_en.png",
+                                                "hb10_en.png",      "anlei1_en_plorix.png",
+                                                "steine0_e.png",    "steine1_e.png",
+                                                "steine2_e.png",    "steine3_e.png",
+                                                "steine4_e.png",    "steine5_e.png",
+                                                "steine6_e.png",    "steine_e.png",
+                                                "zusatz.png",       "set0.png",
+                                                "set1.png",         "set2.png",
+                                                "set3.png",         "ee1_en.png",
+                                                "titel_2_en.png",   "hauptmenue_highlights.png",
+                                                "back0_0_0.png",    "pause.png",
+                                                "keysheet_en.png",  "keylabels_en.png",
+                                                "hsmodes_en.png",   "modegoals_en.png",
+                                                "rubble.png",       "endcard_en.png",
+                                                "questions_en.png", "playwords_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.
