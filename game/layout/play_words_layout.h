@@ -47,6 +47,10 @@ inline constexpr FrameWord kCloseCaption{{730, 65}, {64, 16}, 395};
 
 inline constexpr std::array<FrameWord, 5> kFrameWords{kTimeLabel, kSceneName, kNextTitle,
                                                       kLevelCodeTitle, kCloseCaption};
+/// Those the play screen sets right over the frame picture; the time label
+/// is the score board's, shown with a time limit only.
+inline constexpr std::array<FrameWord, 4> kWordsOverFrame{kSceneName, kNextTitle, kLevelCodeTitle,
+                                                          kCloseCaption};
 
 /// Every colour row (stones::colourRow) has a band of the frame's words.
 inline constexpr int kBandPx = 28;

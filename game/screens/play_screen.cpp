@@ -318,9 +318,8 @@ void drawFrameWord(const GameWorld& world, const words::FrameWord& word) {
 void drawFrame(const GameWorld& world) {
     drawCell(world.resources.sprite, world.resources.textures.screenPicture, well::kFrameSource,
              well::kFrameAt);
-    for (const words::FrameWord* word :
-         {&words::kSceneName, &words::kNextTitle, &words::kLevelCodeTitle, &words::kCloseCaption}) {
-        drawFrameWord(world, *word);
+    for (const words::FrameWord& word : words::kWordsOverFrame) {
+        drawFrameWord(world, word);
     }
 }
 

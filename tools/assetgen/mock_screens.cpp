@@ -155,9 +155,8 @@ void playWords(Screen& s, int mode, int row, bool timed) {
     const auto word = [&](const words::FrameWord& w) {
         s.draw(pictures::kPlayWords, words::frameWordSource(w, row), w.at);
     };
-    for (const words::FrameWord* w :
-         {&words::kSceneName, &words::kNextTitle, &words::kLevelCodeTitle, &words::kCloseCaption}) {
-        word(*w);
+    for (const words::FrameWord& w : words::kWordsOverFrame) {
+        word(w);
     }
     const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
         s.draw(pictures::kStoneSheet, stones::labelSource(columns, row), at);
