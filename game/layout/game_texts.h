@@ -3,6 +3,8 @@
 // (painted on the options page, stored as highscore labels) and the
 // highscore character code.
 
+#include "game/layout/marked_text.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -10,8 +12,8 @@
 namespace plorix::layout::texts {
 
 /// Mode names by game mode 0 to 4, as the options page shows them.
-inline constexpr std::array<std::string_view, 5> kModeNames{"Classic", "Vanishing", "Magic",
-                                                            "Dig Out", "Rising"};
+inline constexpr std::array<std::string_view, 5> kModeNames{
+    N_("Classic"), N_("Vanishing"), N_("Magic"), N_("Dig Out"), N_("Rising")};
 
 /// The highscore character code: letters A to Z are 0 to 25.
 inline constexpr std::uint8_t kCodeBlankInLabel = 28; ///< blank between words of a label

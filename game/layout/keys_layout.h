@@ -5,6 +5,7 @@
 // generator paints the page and the sheet from these same rectangles.
 
 #include "game/layout/layout_rect.h"
+#include "game/layout/marked_text.h"
 #include "game/layout/title_layout.h"
 
 #include <array>
@@ -16,30 +17,32 @@ namespace plorix::layout::keys {
 /// The actions the page binds, in screen order from the top.
 inline constexpr int kActionCount = 8;
 inline constexpr std::array<std::string_view, kActionCount> kActionCaptions{
-    "Move left", "Move right", "Turn", "Turn the other way",
-    "Soft drop", "Hard drop",  "Hold", "Pause"};
+    N_("Move left"), N_("Move right"), N_("Turn"), N_("Turn the other way"),
+    N_("Soft drop"), N_("Hard drop"),  N_("Hold"), N_("Pause")};
 
 /// The handling rows, in screen order from the top: the first
 /// kStepperCount step a value, the others are switches.
 inline constexpr int kHandlingCount = 5;
 inline constexpr int kStepperCount = 3;
 inline constexpr std::array<std::string_view, kHandlingCount> kHandlingCaptions{
-    "Auto-shift delay", "Auto-shift rate", "Soft drop speed", "Ghost piece", "Classic hold"};
+    N_("Auto-shift delay"), N_("Auto-shift rate"), N_("Soft drop speed"), N_("Ghost piece"),
+    N_("Classic hold")};
 
 /// What each handling row does, shown below the rows while it is lit.
 inline constexpr std::array<std::string_view, kHandlingCount> kHandlingHelp{
-    "How long a move key is held before the piece starts to slide on its own. Shorter feels "
-    "quicker; longer forgives a slow tap.",
-    "How fast a sliding piece crosses the well, in milliseconds per cell. At 0 it goes straight "
-    "to the wall.",
-    "How many rows a second the piece falls while the soft drop key is held. Instant sends it "
-    "straight down, and it lands on the fall clock's next beat.",
-    "Show a faint copy of the falling piece where it will land.",
-    "Off: hold puts the falling piece aside, once per piece. On: hold swaps the next piece with "
-    "the held one, as in earlier versions of the game."};
+    N_("How long a move key is held before the piece starts to slide on its own. Shorter feels "
+       "quicker; longer forgives a slow tap."),
+    N_("How fast a sliding piece crosses the well, in milliseconds per cell. At 0 it goes straight "
+       "to the wall."),
+    N_("How many rows a second the piece falls while the soft drop key is held. Instant sends it "
+       "straight down, and it lands on the fall clock's next beat."),
+    N_("Show a faint copy of the falling piece where it will land."),
+    N_("Off: hold puts the falling piece aside, once per piece. On: hold swaps the next piece with "
+       "the held one, as in earlier versions of the game.")};
 
 /// A key of the game-key table: its game key code and the name the page
-/// shows.
+/// shows, in English. A letter or a digit names itself in every language;
+/// the other names are marked for the pictures' catalogues.
 struct KeyName {
     std::int32_t code = 0;
     std::string_view name;
@@ -47,31 +50,33 @@ struct KeyName {
 
 /// Every key that has a game key code, in the order of the sheet's name
 /// cells. Which of them may be bound is the key bindings' rule.
+// clang-format off
 inline constexpr std::array<KeyName, 46> kGameKeys{{
-    {29, "Left arrow"}, {28, "Right arrow"},
-    {26, "Up arrow"},   {27, "Down arrow"},
-    {40, "Space"},      {41, "Left Ctrl"},
-    {99, "Backspace"},  {444, "Tab"},
-    {333, "End"},       {555, "Delete"},
-    {0, "A"},           {1, "B"},
-    {2, "C"},           {3, "D"},
-    {4, "E"},           {5, "F"},
-    {6, "G"},           {7, "H"},
-    {8, "I"},           {9, "J"},
-    {10, "K"},          {11, "L"},
-    {12, "M"},          {13, "N"},
-    {14, "O"},          {15, "P"},
-    {16, "Q"},          {17, "R"},
-    {18, "S"},          {19, "T"},
-    {20, "U"},          {21, "V"},
-    {22, "W"},          {23, "X"},
-    {24, "Y"},          {25, "Z"},
-    {42, "0"},          {43, "1"},
-    {44, "2"},          {45, "3"},
-    {46, "4"},          {47, "5"},
-    {48, "6"},          {49, "7"},
-    {50, "8"},          {51, "9"},
+    {29, N_("Left arrow")},   {28, N_("Right arrow")},
+    {26, N_("Up arrow")},     {27, N_("Down arrow")},
+    {40, N_("Space")},        {41, N_("Left Ctrl")},
+    {99, N_("Backspace")},    {444, N_("Tab")},
+    {333, N_("End")},         {555, N_("Delete")},
+    {0, "A"},                 {1, "B"},
+    {2, "C"},                 {3, "D"},
+    {4, "E"},                 {5, "F"},
+    {6, "G"},                 {7, "H"},
+    {8, "I"},                 {9, "J"},
+    {10, "K"},                {11, "L"},
+    {12, "M"},                {13, "N"},
+    {14, "O"},                {15, "P"},
+    {16, "Q"},                {17, "R"},
+    {18, "S"},                {19, "T"},
+    {20, "U"},                {21, "V"},
+    {22, "W"},                {23, "X"},
+    {24, "Y"},                {25, "Z"},
+    {42, "0"},                {43, "1"},
+    {44, "2"},                {45, "3"},
+    {46, "4"},                {47, "5"},
+    {48, "6"},                {49, "7"},
+    {50, "8"},                {51, "9"},
 }};
+// clang-format on
 
 // --- Screen ------------------------------------------------------------------
 

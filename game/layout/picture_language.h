@@ -2,6 +2,8 @@
 // The game's two picture languages, and a picture's name in each. Pictures
 // that carry text are drawn once per language; the rest have one name.
 
+#include "game/layout/marked_text.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -23,8 +25,3 @@ struct LocalisedPicture {
 };
 
 } // namespace plorix::layout
-
-/// Marks a text for the data generator's message catalogues: a caption kept
-/// in a table here or in the generator, which the generator translates
-/// where it draws it.
-#define N_(text) text

@@ -14,6 +14,7 @@
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_language.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
@@ -66,6 +67,8 @@ inline constexpr std::string_view kGameOverOtherThemes = "gameover1.png";
 /// The options page's language switch, lit and plain: each language named
 /// in its own, so one picture serves both.
 inline constexpr std::string_view kLanguageSwitch = "languages.png";
+/// The words the frames and banners leave to the play screen.
+inline constexpr std::string_view kPlayWords = "playwords_en.png";
 
 /// The static tile sheet and the stone pictures 0 to 6 (0 to 5 animated).
 inline constexpr std::string_view kStoneSheet = "steine_e.png";
@@ -154,6 +157,7 @@ inline constexpr auto kLocalisedPictures = std::to_array<LocalisedPicture>({
     {kModeGoals, "modegoals.png"},
     {kEndCard, "endcard.png"},
     {kQuestionCards, "questions.png"},
+    {kPlayWords, "playwords.png"},
     {kPegBoard, "ee1.png"},
     {kInterfaceSheet, "scrtxt.png"},
     {kSymbolSheet, "tiles1.png"},
@@ -443,6 +447,7 @@ namespace detail {
     for (const auto name : {kPause, kPauseOtherThemes, kGameOver, kGameOverOtherThemes}) {
         add(name, kBannerSize);
     }
+    add(kPlayWords, play_words::kSheetSize);
     add(kStoneSheet, kStoneSheetSize);
     for (const auto name : kStonePictures) {
         add(name, kStoneSheetSize);

@@ -150,11 +150,15 @@ inline constexpr NumberField kCountField = scoreNumberField(ScoreRow::count, 3);
 inline constexpr NumberField kSpeedField = scoreNumberField(ScoreRow::speed, 3);
 inline constexpr NumberField kJackpotField{{10, 10}, 0};
 
-/// Where the score-board labels of the stone sheets are drawn; the German
-/// cut of ROWS sits two pixels lower.
+/// Where the score-board labels of the stone sheets are drawn over the
+/// frame's bare plates. The German cut of ROWS sits kGermanRowsDropPx
+/// lower: the German sheets letter its plate as much higher in the cut, so
+/// that the cut and the top rows of the frame's plate show one whole plate.
 inline constexpr LayoutPoint kSpeedLabelAt = scoreLabelAt(ScoreRow::speed, kNarrowLabelPx);
 inline constexpr LayoutPoint kCountLabelAt = scoreLabelAt(ScoreRow::count, kNarrowLabelPx);
-inline constexpr LayoutPoint kCountLabelGermanAt{kCountLabelAt.x, kCountLabelAt.y + 2};
+inline constexpr int kGermanRowsDropPx = 2;
+inline constexpr LayoutPoint kCountLabelGermanAt{kCountLabelAt.x,
+                                                 kCountLabelAt.y + kGermanRowsDropPx};
 inline constexpr LayoutPoint kScoreLabelAt = scoreLabelAt(ScoreRow::score, kWideLabelPx);
 
 // --- Interface sheet "scrtxt_en.png" ---------------------------------------

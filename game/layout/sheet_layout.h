@@ -75,15 +75,17 @@ struct LabelColumns {
 [[nodiscard]] constexpr LayoutRect labelSource(LabelColumns columns, int row) {
     return {columns.left, kRowBandPx * row, columns.right, kRowBandPx * row + kRowBandPx};
 }
-/// "SPEED": shown over the baked-in "TIME" label when no time limit is set.
+/// "SPEED": the speed row's label when no time limit is set (the words
+/// sheet holds "TIME", shown with a limit).
 inline constexpr LabelColumns kSpeedLabel{427, 490};
 /// "ROWS" (English pictures; its last column is transparent, so it covers
 /// exactly what the 63-pixel labels cover).
 inline constexpr LabelColumns kRowsLabel{363, 427};
-/// "ROWS" as the German pictures cut it.
+/// "ROWS" as the German pictures cut it: drawn lower than the English one
+/// (play::kCountLabelGermanAt), its plate lettered as much higher in the
+/// cut, the cut's last rows clear.
 inline constexpr LabelColumns kRowsLabelGerman{363, 426};
-/// "MATCHES": the count of the colour-matching mode (and of the others but
-/// the first two).
+/// "MATCHES": the count of the colour-matching mode.
 inline constexpr LabelColumns kMatchesLabel{652, 715};
 /// "SCORE".
 inline constexpr LabelColumns kScoreLabel{716, 799};

@@ -57,6 +57,8 @@ inline constexpr LocalisedPicture kHighscoreModes = names::localised(names::kHig
 inline constexpr LocalisedPicture kModeGoals = names::localised(names::kModeGoals);
 inline constexpr LocalisedPicture kEndCard = names::localised(names::kEndCard);
 inline constexpr LocalisedPicture kQuestionCards = names::localised(names::kQuestionCards);
+/// The words of the play screen's frames and banners.
+inline constexpr LocalisedPicture kPlayWords = names::localised(names::kPlayWords);
 /// Stone picture `index` (0 to 6).
 [[nodiscard]] constexpr LocalisedPicture stonePicture(std::size_t index) {
     return names::localised(names::kStonePictures[index]);

@@ -136,6 +136,8 @@ void loadFixedPictures(GameResources& resources) {
                      "Spielende-Karte laden fehlgeschlagen", true});
     loads.push_back({pictures::kQuestionCards.in(language), &t.questionCards, kMagentaColourKey,
                      "Fragekarten laden fehlgeschlagen", true});
+    loads.push_back({pictures::kPlayWords.in(language), &t.playWords, kMagentaColourKey,
+                     "Spielwoerter laden fehlgeschlagen", true});
     static_cast<void>(loadInOrder(loads));
 }
 

@@ -76,6 +76,8 @@ struct TextureSlots {
     Handle questionCards = nullptr;
     /// The options page's language switch, each language chosen, plain and lit.
     Handle languageSwitch = nullptr;
+    /// The words the play screen sets over its frame and banners.
+    Handle playWords = nullptr;
 
     /// Every slot, for releasing them all.
     [[nodiscard]] std::array<Handle*, kTextureSlotCount> all();

@@ -2,7 +2,6 @@
 
 #include "game/input/input_mapping.h"
 #include "game/layout/keys_layout.h"
-#include "game/layout/picture_names.h"
 #include "game/layout/title_layout.h"
 #include "game/media/failure_report.h"
 #include "game/media/game_pictures.h"

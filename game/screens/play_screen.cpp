@@ -1,5 +1,6 @@
 #include "game/screens/play_screen.h"
 
+#include "game/layout/play_words_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
 #include "game/media/key_labels.h"
@@ -25,6 +26,7 @@ namespace tiles = layout::tiles;
 namespace well = layout::well;
 namespace labels = layout::key_labels;
 namespace rubble = layout::rubble;
+namespace words = layout::play_words;
 
 using Handle = WindowsLayer::IDirect3DTexture9*;
 using layout::LayoutPoint;
@@ -289,21 +291,36 @@ void drawGhostPiece(const GameWorld& world) {
     return s.paused != 0 || (s.gameOver != 0 && s.gameWon == 0 && s.gameOverCard == 0);
 }
 
-/// The pause or game-over banner, bobbing with the pulse inside the well.
+/// The pause or game-over banner, bobbing with the pulse inside the well,
+/// with its words in the look of its picture.
 void drawBanner(const GameWorld& world) {
     const LayoutPoint at = well::bannerAt(world.flow.pulseAlpha);
     const TextureSlots& t = world.resources.textures;
-    drawCell(world.resources.sprite, t.pausePicture, well::kBannerSource, at);
-    // The slot of the pause banner; the game-over banner names no key.
-    if (world.state.gameOver == 0) {
-        drawKeyLabels(world.resources.sprite, t.keyLabels, world.state, labels::kPauseBannerSlots,
-                      at);
+    WindowsLayer::LPD3DXSPRITE sprite = world.resources.sprite;
+    drawCell(sprite, t.pausePicture, well::kBannerSource, at);
+    const words::BannerLook look = words::bannerLook(world.state.backgroundTheme);
+    if (world.state.gameOver != 0) {
+        drawCell(sprite, t.playWords, words::gameOverWordsSource(look), at);
+        return;
     }
+    drawCell(sprite, t.playWords, words::pauseLineSource(look),
+             {at.x + words::kPauseLineInBanner.left, at.y + words::kPauseLineInBanner.top});
+    drawKeyLabels(sprite, t.keyLabels, world.state, labels::kPauseBannerSlots, at);
 }
 
+void drawFrameWord(const GameWorld& world, const words::FrameWord& word) {
+    drawCell(world.resources.sprite, world.resources.textures.playWords,
+             words::frameWordSource(word, world.resources.backgroundNumber), word.at);
+}
+
+/// The frame picture, and the words it leaves to the screen in the colour
+/// row of the background (the time label is the score board's).
 void drawFrame(const GameWorld& world) {
     drawCell(world.resources.sprite, world.resources.textures.screenPicture, well::kFrameSource,
              well::kFrameAt);
+    for (const words::FrameWord& word : words::kWordsOverFrame) {
+        drawFrameWord(world, word);
+    }
 }
 
 void drawNumberField(const GameWorld& world, const play::NumberField& field, std::int32_t value) {
@@ -338,9 +355,10 @@ void drawHold(const GameWorld& world, const Visibility& v) {
     }
 }
 
-/// The score board's labels in the colour row of the background; the
-/// frame picture carries the "TIME" label that "SPEED" covers without a
-/// time limit.
+/// The score board's labels over the frame's bare plates, in the colour
+/// row of the background: SPEED, or TIME with a time limit; ROWS, or
+/// MATCHES in the mode that counts them; SCORE. The German play screen
+/// takes ROWS from its own cut.
 void drawLabels(const GameWorld& world) {
     const GameState& s = world.state;
     const int row = world.resources.backgroundNumber;
@@ -350,14 +368,16 @@ void drawLabels(const GameWorld& world) {
     };
     if (s.timeLimit == 0) {
         label(stones::kSpeedLabel, play::kSpeedLabelAt);
+    } else {
+        drawFrameWord(world, words::kTimeLabel);
     }
-    if (world.resources.language == Language::German) {
-        if (!countsMatches(s)) {
-            label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
-        }
-        return;
+    if (countsMatches(s)) {
+        label(stones::kMatchesLabel, play::kCountLabelAt);
+    } else if (world.resources.language == Language::German) {
+        label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
+    } else {
+        label(stones::kRowsLabel, play::kCountLabelAt);
     }
-    label(!countsMatches(s) ? stones::kRowsLabel : stones::kMatchesLabel, play::kCountLabelAt);
     label(stones::kScoreLabel, play::kScoreLabelAt);
 }
 

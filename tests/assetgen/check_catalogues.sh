@@ -9,7 +9,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 xgettext --language=C++ --from-code=UTF-8 --keyword=tr --keyword=N_ \
-  --add-comments=TRANSLATORS: -o "$scratch/now.pot" tools/assetgen/*.cpp tools/assetgen/*.h game/layout/*.h
+  --add-comments=TRANSLATORS: -o "$scratch/now.pot" tools/assetgen/*.cpp tools/assetgen/*.h \
+  game/layout/*.h
 status=0
 if ! msgcmp --use-untranslated "$scratch/now.pot" po/plorix-blocks.pot >/dev/null 2>"$scratch/err" ||
    ! msgcmp --use-untranslated po/plorix-blocks.pot "$scratch/now.pot" >/dev/null 2>>"$scratch/err"; then

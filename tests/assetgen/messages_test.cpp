@@ -7,8 +7,10 @@
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/text.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,36 @@ TEST_F(GeneratorTextsTest, EveryPictureWithTextHasAGermanJobAfterItsEnglishOne) 
         EXPECT_EQ(layout::pictures::localised(jobs[i - 1].name).german, jobs[i].name);
     }
     EXPECT_EQ(german, layout::pictures::kLocalisedPictures.size());
+}
+
+// The play screen's frames and banners are one picture for both
+// languages: they may say only what a German player reads too (the game's
+// name and PAUSE) and leave every other word to the words sheet, which the
+// game draws in its language.
+TEST_F(GeneratorTextsTest, ThePlayScreensOneLanguagePicturesSayOnlyWhatBothLanguagesSay) {
+    namespace pictures = layout::pictures;
+    std::vector<std::string_view> oneLanguage{pictures::kPause, pictures::kPauseOtherThemes,
+                                              pictures::kGameOver, pictures::kGameOverOtherThemes};
+    for (const auto& theme : pictures::kBackgrounds) {
+        oneLanguage.insert(oneLanguage.end(), theme[pictures::kFrameLayer].begin(),
+                           theme[pictures::kFrameLayer].end());
+    }
+    const std::set<std::string> neutral{"Plorix", "B", "L",        "O",    "C",
+                                        "K",      "S", "\xC2\xB7", "PAUSE"};
+    std::size_t drawn = 0;
+    for (const PictureJob& job : allPictureJobs()) {
+        if (std::find(oneLanguage.begin(), oneLanguage.end(), job.name) == oneLanguage.end()) {
+            continue;
+        }
+        ++drawn;
+        EXPECT_FALSE(pictures::hasGermanName(job.name)) << job.name;
+        TextLog log;
+        static_cast<void>(drawPicture(job));
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(neutral.count(line), 1U) << job.name << " says \"" << line << "\"";
+        }
+    }
+    EXPECT_EQ(drawn, oneLanguage.size());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/question_card_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -31,6 +33,7 @@ namespace pictures = layout::pictures;
 namespace stones = layout::stones;
 namespace play = layout::play;
 namespace tiles = layout::tiles;
+using layout::Language;
 
 class GeneratedPicturesTest : public GeneratedDataTest {
 protected:
@@ -177,6 +180,44 @@ TEST_F(GeneratedPicturesTest, ScoreLabelsAreOpaquePlatesInTheColoursOfTheirFrame
                 const std::uint8_t* b =
                     frame.at(play::kSpeedLabelAt.x + dx, play::kSpeedLabelAt.y + dy);
                 EXPECT_TRUE(std::equal(a, a + 4, b)) << "theme " << theme << " stage " << stage;
+            }
+        }
+    }
+}
+
+// The German play screen draws its ROWS cut lower than the frame's plate
+// (play::kCountLabelGermanAt): the German stone sheets letter the plate as
+// much higher in the cut, so that the frame's top rows and the cut show one
+// whole plate, and the cut's rows below the plate are clear.
+TEST_F(GeneratedPicturesTest, TheGermanRowsCutCompletesTheFramesPlate) {
+    const Picture& sheet = picture(pictures::localised(pictures::kStoneSheet).german);
+    ASSERT_TRUE(sheet.valid());
+    const int drop = play::kGermanRowsDropPx;
+    ASSERT_GT(drop, 0);
+    for (int theme = 0; theme < pictures::kThemes; ++theme) {
+        for (int stage = 0; stage < pictures::kStages; ++stage) {
+            SCOPED_TRACE("theme " + std::to_string(theme) + " stage " + std::to_string(stage));
+            const Picture& frame = picture(pictures::kBackgrounds[static_cast<std::size_t>(
+                theme)][pictures::kFrameLayer][static_cast<std::size_t>(stage)]);
+            ASSERT_TRUE(frame.valid());
+            const LayoutRect cut =
+                stones::labelSource(stones::kRowsLabelGerman, stones::colourRow(theme, stage));
+            ASSERT_EQ(cut.width(), play::kNarrowLabelPx);
+            for (int y = 0; y < cut.height(); ++y) {
+                const int plateRow = y + drop;
+                if (plateRow >= stones::kRowBandPx) {
+                    EXPECT_EQ(sheet.inkIn({cut.left, cut.top + y, cut.right, cut.top + y + 1}), 0)
+                        << "cut row " << y << " lies below the plate";
+                    continue;
+                }
+                // The plate's ends, away from the lettering, in the frame's colours.
+                for (const int x : {0, 1, 2, cut.width() - 3, cut.width() - 2, cut.width() - 1}) {
+                    const std::uint8_t* ours = sheet.at(cut.left + x, cut.top + y);
+                    const std::uint8_t* frames =
+                        frame.at(play::kCountLabelAt.x + x, play::kCountLabelAt.y + plateRow);
+                    EXPECT_TRUE(std::equal(ours, ours + 4, frames))
+                        << "cut row " << y << ", column " << x;
+                }
             }
         }
     }
@@ -1115,8 +1156,7 @@ TEST_F(GeneratedPicturesTest, QuestionCardsHoldTheirButtonsAndTheLitFacesCoverTh
     }
 }
 
-TEST_F(GeneratedPicturesTest, TheKeyNameSheetNamesEveryKeyInEveryLookWithinItsCell) {
-    const Picture& sheet = picture(pictures::kKeyLabels);
+void keyNamesWithinTheirCells(const Picture& sheet) {
     ASSERT_TRUE(sheet.valid());
     const layout::LayoutSize extent = labels::sheetExtent();
     ASSERT_GE(sheet.width, extent.width);
@@ -1138,17 +1178,49 @@ TEST_F(GeneratedPicturesTest, TheKeyNameSheetNamesEveryKeyInEveryLookWithinItsCe
     }
 }
 
+// Every key has a name of its own in every look, within its cell, in both
+// languages' sheets.
+TEST_F(GeneratedPicturesTest, TheKeyNameSheetNamesEveryKeyInEveryLookWithinItsCell) {
+    for (const Language language : {Language::English, Language::German}) {
+        const std::string_view sheetName = pictures::localised(pictures::kKeyLabels).in(language);
+        SCOPED_TRACE(sheetName);
+        keyNamesWithinTheirCells(picture(sheetName));
+    }
+}
+
+/// A cell of a sheet the game draws into a picture: the words that lead
+/// up to the picture's slot when the picture is one for both languages.
+struct LineCell {
+    std::string_view sheet;
+    LayoutRect source;
+    layout::LayoutPoint at; ///< in the picture's own pixels
+};
+
 /// A picture with slots for key names, and where its own pixels put them.
 struct SlotPicture {
     std::string_view picture;
     std::span<const labels::KeySlot> slots;
     layout::LayoutPoint origin;
+    std::optional<LineCell> line = std::nullopt;
 };
+
+/// The pause banner's line, from the words sheet.
+[[nodiscard]] LineCell pauseLine(layout::play_words::BannerLook look) {
+    namespace words = layout::play_words;
+    return {pictures::kPlayWords, words::pauseLineSource(look),
+            words::kPauseLineInBanner.topLeft()};
+}
 
 std::vector<SlotPicture> slotPictures() {
     std::vector<SlotPicture> all{
-        {pictures::kPause, labels::kPauseBannerSlots, {0, 0}},
-        {pictures::kPauseOtherThemes, labels::kPauseBannerSlots, {0, 0}},
+        {pictures::kPause,
+         labels::kPauseBannerSlots,
+         {0, 0},
+         pauseLine(layout::play_words::BannerLook::firstTheme)},
+        {pictures::kPauseOtherThemes,
+         labels::kPauseBannerSlots,
+         {0, 0},
+         pauseLine(layout::play_words::BannerLook::otherThemes)},
         {pictures::kInterfaceSheet, labels::kHoldButtonSlots, play::kHoldButtonSource.topLeft()},
         {layout::options::kHold.helpPicture, labels::kHoldHelpSlots, {0, 0}},
     };
@@ -1167,7 +1239,8 @@ std::vector<SlotPicture> slotPictures() {
 
 // Each slot lies on the solid art of its picture and holds nothing of it
 // but the ground the name is set on; a slot that ends a line of text has
-// the text right before it.
+// the text right before it, in the picture or, in both languages, in the
+// cell the game sets there.
 TEST_F(GeneratedPicturesTest, PicturesLeaveTheirKeySlotsEmptyOnTheirArt) {
     for (const SlotPicture& sp : slotPictures()) {
         const Picture& p = picture(sp.picture);
@@ -1181,9 +1254,25 @@ TEST_F(GeneratedPicturesTest, PicturesLeaveTheirKeySlotsEmptyOnTheirArt) {
             EXPECT_GT(p.alpha((area.left + area.right) / 2, (area.top + area.bottom) / 2), 200)
                 << "the slot is off the art";
             EXPECT_LT(sharpestStep(p, inset(area, 3)), kLetterStep) << "the slot holds letters";
-            if (slot.style == labels::LabelStyle::inLine) {
-                const LayoutRect before{area.left - 10, area.top, area.left, area.bottom};
+            if (slot.style != labels::LabelStyle::inLine) {
+                continue;
+            }
+            const LayoutRect before{area.left - 10, area.top, area.left, area.bottom};
+            if (!sp.line) {
                 EXPECT_GT(sharpestStep(p, before), kLetterStep) << "no text leads up to it";
+                continue;
+            }
+            const LineCell& line = *sp.line;
+            const LayoutRect inCell{before.left - line.at.x + line.source.left,
+                                    before.top - line.at.y + line.source.top,
+                                    before.right - line.at.x + line.source.left,
+                                    before.bottom - line.at.y + line.source.top};
+            for (const Language language : {Language::English, Language::German}) {
+                const std::string_view name = pictures::localised(line.sheet).in(language);
+                const Picture& sheet = picture(name);
+                ASSERT_TRUE(sheet.valid()) << name;
+                EXPECT_GT(sharpestStep(sheet, inCell), kLetterStep)
+                    << name << ": no text leads up to it";
             }
         }
     }

@@ -1,12 +1,16 @@
 // Theme colours, the well's backdrop and frame, score-board plates and
-// digits, theme previews and the pause and game-over banners.
+// digits, theme previews and the pause and game-over banners. The frames
+// and banners are one picture for both languages: their words are set by
+// the play screen from the words sheet (play_words.cpp).
 
 #include "game/layout/key_labels_layout.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
 #include "tools/assetgen/blocks.h"
 #include "tools/assetgen/key_labels.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/text.h"
 #include "tools/assetgen/themes.h"
@@ -22,6 +26,8 @@ namespace {
 namespace play = layout::play;
 namespace well = layout::well;
 
+/// A theme's colours, and its name and its stages' names in English (each
+/// picture that shows one translates it).
 struct ThemeBase {
     const char* name;
     std::array<const char*, 3> stages;
@@ -32,8 +38,8 @@ struct ThemeBase {
 };
 
 constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
-    {"Starlight Hills",
-     {"Dusk", "Moonrise", "Midnight"},
+    {N_("Starlight Hills"),
+     {N_("Dusk"), N_("Moonrise"), N_("Midnight")},
      0x262259,
      0x110F33,
      0x9A93F0,
@@ -48,8 +54,8 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x0A0A26,
      0.55,
      0xFFC857},
-    {"Coral Lagoon",
-     {"Shallows", "Reef", "Abyss"},
+    {N_("Coral Lagoon"),
+     {N_("Shallows"), N_("Reef"), N_("Abyss")},
      0x0F5676,
      0x072C42,
      0x6BE7EC,
@@ -64,8 +70,8 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x03243A,
      0.5,
      0x5CE1E6},
-    {"Green Valley",
-     {"Spring", "Forest", "Autumn"},
+    {N_("Green Valley"),
+     {N_("Spring"), N_("Forest"), N_("Autumn")},
      0x33622D,
      0x183A17,
      0xB5E07A,
@@ -80,8 +86,8 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x0B2010,
      0.6,
      0xFFD54A},
-    {"Desert Sun",
-     {"Noon", "Sunset", "Starry Night"},
+    {N_("Desert Sun"),
+     {N_("Noon"), N_("Sunset"), N_("Starry Night")},
      0x6E3D1D,
      0x3E200E,
      0xF2C36B,
@@ -96,8 +102,8 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x1E0E04,
      0.55,
      0xFFB347},
-    {"Aurora Peaks",
-     {"Snowfield", "Starfall", "Aurora"},
+    {N_("Aurora Peaks"),
+     {N_("Snowfield"), N_("Starfall"), N_("Aurora")},
      0x1F3B58,
      0x0E1E30,
      0xA8DDFF,
@@ -112,8 +118,8 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x041424,
      0.58,
      0x9FF0FF},
-    {"Neon City",
-     {"Sunset Grid", "Skyline", "Night Drive"},
+    {N_("Neon City"),
+     {N_("Sunset Grid"), N_("Skyline"), N_("Night Drive")},
      0x2E0B52,
      0x12031F,
      0xFF5FDC,
@@ -130,15 +136,14 @@ constexpr std::array<ThemeBase, kThemeCount> kThemeBases{{
      0x7DF9FF},
 }};
 
-/// The lettering of the scenery name plate.
-[[nodiscard]] TextStyle namePlateText(const ThemeLook& look) {
+} // namespace
+
+TextStyle namePlateText(const ThemeLook& look) {
     TextStyle t;
     t.sizePx = 12.5;
     t.colour = look.plateInk;
     return t;
 }
-
-} // namespace
 
 ThemeLook themeLook(int theme, int stage) {
     const ThemeBase& b = kThemeBases[static_cast<std::size_t>(theme)];
@@ -166,8 +171,7 @@ ThemeLook themeLook(int theme, int stage) {
     return look;
 }
 
-void drawLabelPlate(cairo_t* cr, double x, double y, double widthPx, std::string_view text,
-                    const ThemeLook& look) {
+void drawBarePlate(cairo_t* cr, double x, double y, double widthPx, const ThemeLook& look) {
     isolated(cr, [&] {
         const double h = layout::stones::kRowBandPx;
         cairo_rectangle(cr, x, y, widthPx, h);
@@ -182,6 +186,16 @@ void drawLabelPlate(cairo_t* cr, double x, double y, double widthPx, std::string
         cairo_line_to(cr, x + widthPx - 1.5, y + 1.5);
         setColour(cr, lighter(look.plateTop, 0.45), 0.7);
         cairo_stroke(cr);
+    });
+}
+
+void drawLabelPlate(cairo_t* cr, double x, double y, double widthPx, std::string_view text,
+                    const ThemeLook& look) {
+    isolated(cr, [&] {
+        const double h = layout::stones::kRowBandPx;
+        drawBarePlate(cr, x, y, widthPx, look);
+        cairo_rectangle(cr, x, y, widthPx, h);
+        cairo_clip(cr);
         TextStyle style;
         style.weight = Weight::Bold;
         style.sizePx = 12.5;
@@ -207,7 +221,7 @@ void drawLevelLabelCells(cairo_t* cr, int row, const ThemeLook& look) {
         });
     };
     const layout::LayoutRect word = stones::levelWordSource(row);
-    cell(word, "Level", Align::Right, word.right - 80, 80 - 3);
+    cell(word, tr("Level"), Align::Right, word.right - 80, 80 - 3);
     for (int d = 0; d < 10; ++d) {
         const layout::LayoutRect r = stones::levelDigitSource(d, row);
         cell(r, std::string(1, static_cast<char>('0' + d)), Align::Centre, r.left - 20,
@@ -265,12 +279,13 @@ void scoreBoard(cairo_t* cr, const ThemeLook& look) {
     window(play::kCountField);
     window(play::kScoreField);
 
-    const auto plate = [&](layout::LayoutPoint at, int widthPx, std::string_view text) {
-        drawLabelPlate(cr, at.x, at.y, widthPx, text, look);
+    // The plates are bare: the play screen letters each from a sheet.
+    const auto plate = [&](layout::LayoutPoint at, int widthPx) {
+        drawBarePlate(cr, at.x, at.y, widthPx, look);
     };
-    plate(play::kSpeedLabelAt, play::kNarrowLabelPx, "TIME");
-    plate(play::kCountLabelAt, play::kNarrowLabelPx, "MATCHES");
-    plate(play::kScoreLabelAt, play::kWideLabelPx, "SCORE");
+    plate(play::kSpeedLabelAt, play::kNarrowLabelPx);
+    plate(play::kCountLabelAt, play::kNarrowLabelPx);
+    plate(play::kScoreLabelAt, play::kWideLabelPx);
 
     // The icons share a column left of the labels, each on its label's
     // middle.
@@ -332,15 +347,11 @@ void goalPanel(cairo_t* cr, const ThemeLook& look) {
     cairo_stroke(cr);
 }
 
+/// The preview box; its title (play_words::kNextTitle) is the play
+/// screen's.
 void previewBox(cairo_t* cr, const ThemeLook& look) {
     PanelStyle ps = themePanel(look, 0.88, 12);
     panel(cr, 651, 240, 91, 96, ps);
-    TextStyle title;
-    title.weight = Weight::Bold;
-    title.sizePx = 13;
-    title.colour = look.plateInk;
-    title.shadowAlpha = 0.6;
-    drawText(cr, "NEXT", 696.5, 259, Align::Centre, title);
     const layout::LayoutRect& box = play::kPreviewBox;
     insetWell(cr, box.left, box.top, box.width(), box.height(), 6, look.displayInside, 0.92);
 }
@@ -370,8 +381,8 @@ void logoBlock(cairo_t* cr, const ThemeLook& look) {
         t.shadowOffsetPx = 1;
         drawText(cr, std::string(1, letters[i]), x + 9.5, 128.5, Align::Centre, t);
     }
-    // The scene's name on a small plaque, after the dot; the game sets the
-    // level before it.
+    // The name plate with the dot: the game sets the level before it and
+    // the scene's name after it.
     const layout::LayoutRect& plate = play::kNamePlate;
     PanelStyle ps = themePanel(look, 0.8, 10);
     ps.rimWidthPx = 1.2;
@@ -382,20 +393,14 @@ void logoBlock(cairo_t* cr, const ThemeLook& look) {
     const double gap = play::kNamePlateGapPx;
     drawTextInBox(cr, "\xC2\xB7", middle - gap, plate.top, 2 * gap, plate.height(), Align::Centre,
                   t);
-    drawTextInBox(cr, look.stageName, middle + gap, plate.top, plate.right - 4 - middle - gap,
-                  plate.height(), Align::Left, t);
 }
 
+/// The level code's panel; its title (play_words::kLevelCodeTitle) is the
+/// play screen's.
 void levelCodeSlot(cairo_t* cr, const ThemeLook& look) {
     PanelStyle ps = themePanel(look, 0.8, 10);
     ps.rimWidthPx = 1.2;
     panel(cr, 10, 536, 140, 56, ps);
-    TextStyle t;
-    t.weight = Weight::Bold;
-    t.sizePx = 10.5;
-    t.colour = look.plateInk;
-    t.alpha = 0.9;
-    drawText(cr, "LEVEL CODE", 80, 551, Align::Centre, t);
     insetWell(cr, 16, 556, 128, 29, 5, look.displayInside, 0.85);
 }
 
@@ -498,27 +503,35 @@ Canvas drawBackdrop(int theme, int stage) {
     return canvas;
 }
 
-/// Small captions under the pause and close buttons that the game draws
-/// over the frame.
-void buttonCaptions(cairo_t* cr, const ThemeLook& look) {
+TextStyle buttonCaptionText(const ThemeLook& look) {
     TextStyle t;
     t.weight = Weight::Bold;
     t.sizePx = 10.5;
     t.colour = look.plateInk;
     t.shadowAlpha = 0.8;
     t.shadowOffsetPx = 1;
-    const layout::LayoutRect pause = play::kPauseHit;
-    const layout::LayoutRect close = play::kCloseHit;
-    drawText(cr, "PAUSE", (pause.left + pause.right) / 2.0, pause.bottom + 12, Align::Centre, t);
-    drawText(cr, "CLOSE", (close.left + close.right) / 2.0, close.bottom + 12, Align::Centre, t);
+    return t;
 }
+
+namespace {
+
+/// The caption under the pause button that the game draws over the frame:
+/// "PAUSE" in both languages. The close button's is the play screen's
+/// (play_words::kCloseCaption).
+void pauseCaption(cairo_t* cr, const ThemeLook& look) {
+    const layout::LayoutRect pause = play::kPauseHit;
+    drawText(cr, "PAUSE", (pause.left + pause.right) / 2.0, pause.bottom + 12, Align::Centre,
+             buttonCaptionText(look));
+}
+
+} // namespace
 
 Canvas drawFrame(int theme, int stage) {
     const ThemeLook look = themeLook(theme, stage);
     Canvas canvas(800, 600);
     cairo_t* cr = canvas.cr();
     paintScene(cr, theme, stage);
-    buttonCaptions(cr, look);
+    pauseCaption(cr, look);
     logoBlock(cr, look);
     goalPanel(cr, look);
     levelCodeSlot(cr, look);
@@ -529,9 +542,27 @@ Canvas drawFrame(int theme, int stage) {
     return canvas;
 }
 
+namespace {
+
+/// The frame of `theme`'s first stage lettered as a game shows it: the
+/// play screen's words on it, and its score-board plates lettered.
+Canvas letteredFrame(int theme) {
+    const ThemeLook look = themeLook(theme, 0);
+    Canvas frame = drawFrame(theme, 0);
+    cairo_t* cr = frame.cr();
+    paintFrameWords(cr, look);
+    drawLabelPlate(cr, play::kCountLabelAt.x, play::kCountLabelAt.y, play::kNarrowLabelPx,
+                   tr("MATCHES"), look);
+    drawLabelPlate(cr, play::kScoreLabelAt.x, play::kScoreLabelAt.y, play::kWideLabelPx,
+                   tr("SCORE"), look);
+    return frame;
+}
+
+} // namespace
+
 void drawThemePreview(cairo_t* cr, int theme, double w, double h) {
     const Canvas backdrop = drawBackdrop(theme, 0);
-    const Canvas frame = drawFrame(theme, 0);
+    const Canvas frame = letteredFrame(theme);
     isolated(cr, [&] {
         cairo_rectangle(cr, 0, 0, w, h);
         cairo_clip(cr);
@@ -571,17 +602,14 @@ void drawThemePreview(cairo_t* cr, int theme, double w, double h) {
     t.weight = Weight::Bold;
     t.sizePx = 15;
     t.colour = look.plateInk;
-    drawTextInBox(cr, look.themeName, 0, h - 22, w, 22, Align::Centre, t);
+    drawTextInBox(cr, tr(look.themeName), 0, h - 22, w, 22, Align::Centre, t);
     cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
     setColour(cr, kWhite, 0.5);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
 }
 
-Canvas drawBanner(bool gameOver, bool firstTheme) {
-    Canvas canvas(well::kBannerSource.size());
-    cairo_t* cr = canvas.cr();
-    const double w = canvas.width();
+PanelStyle bannerPanel(bool gameOver, bool firstTheme) {
     PanelStyle ps;
     if (gameOver) {
         ps.top = firstTheme ? hex(0x5A0E1E) : hex(0x4A1206);
@@ -595,7 +623,11 @@ Canvas drawBanner(bool gameOver, bool firstTheme) {
     ps.alpha = 0.9;
     ps.radiusPx = 18;
     ps.rimWidthPx = 3;
-    panel(cr, 8, 10, w - 16, 84, ps);
+    return ps;
+}
+
+DisplayStyle bannerTitleStyle(bool gameOver, bool firstTheme) {
+    const PanelStyle ps = bannerPanel(gameOver, firstTheme);
     DisplayStyle d;
     d.sizePx = gameOver ? 40 : 46;
     d.outline = darker(ps.bottom, 0.5);
@@ -608,16 +640,27 @@ Canvas drawBanner(bool gameOver, bool firstTheme) {
         d.top = kWhite;
         d.bottom = firstTheme ? hex(0xA9A3FF) : hex(0x7DF9FF);
     }
-    drawDisplayText(cr, gameOver ? "GAME OVER" : "PAUSE", w / 2, 62, Align::Centre, d);
+    return d;
+}
+
+TextStyle bannerLineStyle(bool gameOver, bool firstTheme) {
     TextStyle t;
     t.sizePx = gameOver ? 12.5 : 12;
-    t.colour = lighter(ps.rim, 0.5);
-    if (gameOver) {
-        drawText(cr, "Better luck next time!", w / 2, 84, Align::Centre, t);
-    } else {
-        // The game names the pause key in the slot.
-        textBeforeSlot(cr, "Press the pause button or", layout::key_labels::kPauseBannerSlots[0],
-                       t);
+    t.colour = lighter(bannerPanel(gameOver, firstTheme).rim, 0.5);
+    return t;
+}
+
+Canvas drawBanner(bool gameOver, bool firstTheme) {
+    Canvas canvas(well::kBannerSource.size());
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.width();
+    panel(cr, kBannerPanelLeftPx, kBannerPanelTopPx, w - 2 * kBannerPanelLeftPx,
+          kBannerPanelHeightPx, bannerPanel(gameOver, firstTheme));
+    // "PAUSE" is the same word in both languages; "GAME OVER" and the
+    // banners' lines are the play screen's.
+    if (!gameOver) {
+        drawDisplayText(cr, "PAUSE", w / 2, kBannerTitleBaselinePx, Align::Centre,
+                        bannerTitleStyle(false, firstTheme));
     }
     return canvas;
 }

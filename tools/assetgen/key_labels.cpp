@@ -1,6 +1,7 @@
 #include "tools/assetgen/key_labels.h"
 
 #include "game/layout/picture_names.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
 #include "tools/assetgen/widgets.h"
@@ -83,13 +84,17 @@ Canvas keyLabelSheet() {
         const auto style = static_cast<LabelStyle>(s);
         for (int i = 0; i < labels::kNameCount; ++i) {
             keyLabel(cr, style, labels::labelSource(style, i),
-                     layout::keys::kGameKeys[static_cast<std::size_t>(i)].name);
+                     keyNameShown(layout::keys::kGameKeys[static_cast<std::size_t>(i)]));
         }
     }
     return canvas;
 }
 
 } // namespace
+
+std::string_view keyNameShown(const layout::keys::KeyName& key) {
+    return key.name.size() == 1 ? key.name : tr(key.name);
+}
 
 void keyLabel(cairo_t* cr, LabelStyle style, const LayoutRect& cell, std::string_view name) {
     switch (style) {

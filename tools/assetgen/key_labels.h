@@ -12,6 +12,10 @@
 
 namespace plorix::assetgen {
 
+/// The name of `key` as the pictures show it, in the drawing language: a
+/// letter or a digit as it stands, any other name translated.
+[[nodiscard]] std::string_view keyNameShown(const layout::keys::KeyName& key);
+
 /// Paints `name` in the look of `style` inside `cell`, as the sheet's cells
 /// hold it: pictures that name a fixed key (Escape, Delete) beside bound
 /// ones use it to look the same.

@@ -9,6 +9,7 @@
 #include "game/layout/pegboard_layout.h"
 #include "game/layout/picture_names.h"
 #include "game/layout/play_screen_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/title_layout.h"
 #include "game/layout/well_layout.h"
@@ -26,19 +27,26 @@ namespace pictures = layout::pictures;
 using layout::LayoutPoint;
 using layout::LayoutRect;
 
+/// The drawn pictures by name, and the language of the screens composed
+/// from them: a picture is taken under its name in that language.
+struct Pictures {
+    const std::map<std::string, Canvas>& byName;
+    layout::Language language = layout::Language::English;
+};
+
 class Screen {
 public:
-    explicit Screen(const std::map<std::string, Canvas>& pictures)
-        : pictures_(pictures), canvas_(800, 600) {
+    explicit Screen(const Pictures& pictures) : pictures_(pictures), canvas_(800, 600) {
         cairo_set_source_rgb(canvas_.cr(), 0, 0, 0);
         cairo_paint(canvas_.cr());
     }
-    Screen(const std::map<std::string, Canvas>& pictures, Canvas&& base)
+    Screen(const Pictures& pictures, Canvas&& base)
         : pictures_(pictures), canvas_(std::move(base)) {}
     void draw(std::string_view picture, const LayoutRect& source, LayoutPoint at,
               double scale = 1.0, bool mirror = false) {
-        const auto it = pictures_.find(std::string(picture));
-        if (it == pictures_.end()) {
+        const std::string_view name = pictures::localised(picture).in(pictures_.language);
+        const auto it = pictures_.byName.find(std::string(name));
+        if (it == pictures_.byName.end()) {
             return;
         }
         cairo_t* cr = canvas_.cr();
@@ -58,8 +66,10 @@ public:
     void whole(std::string_view picture) { draw(picture, {0, 0, 800, 600}, {0, 0}); }
     Canvas take() { return std::move(canvas_); }
 
+    [[nodiscard]] layout::Language language() const { return pictures_.language; }
+
 private:
-    const std::map<std::string, Canvas>& pictures_;
+    const Pictures& pictures_;
     Canvas canvas_;
 };
 
@@ -109,12 +119,70 @@ void goalPanel(Screen& s, int mode, int row, std::string_view sheet) {
     }
 }
 
+/// What a play screen shows besides its theme: a game in play, paused or
+/// lost (the banner over the kept well), with or without a time limit.
+struct PlayShown {
+    enum class Banner { none, pause, gameOver };
+    Banner banner = Banner::none;
+    bool timed = false;
+};
+
+/// The pause or game-over banner with its words, as the game draws it at
+/// pulse 120.
+void banner(Screen& s, int theme, PlayShown::Banner shown) {
+    namespace well = layout::well;
+    namespace words = layout::play_words;
+    const LayoutPoint at = well::bannerAt(120);
+    const words::BannerLook look = words::bannerLook(theme);
+    if (shown == PlayShown::Banner::gameOver) {
+        s.draw(theme == 0 ? pictures::kGameOver : pictures::kGameOverOtherThemes,
+               well::kBannerSource, at);
+        s.draw(pictures::kPlayWords, words::gameOverWordsSource(look), at);
+        return;
+    }
+    s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource, at);
+    s.draw(pictures::kPlayWords, words::pauseLineSource(look),
+           {at.x + words::kPauseLineInBanner.left, at.y + words::kPauseLineInBanner.top});
+    shippedKeys(s, layout::key_labels::kPauseBannerSlots, at);
+}
+
+/// The score board's labels of `mode` and the frame's words, in colour row
+/// `row`, as the play screen of the screen's language sets them.
+void playWords(Screen& s, int mode, int row, bool timed) {
+    namespace play = layout::play;
+    namespace stones = layout::stones;
+    namespace words = layout::play_words;
+    const auto word = [&](const words::FrameWord& w) {
+        s.draw(pictures::kPlayWords, words::frameWordSource(w, row), w.at);
+    };
+    for (const words::FrameWord& w : words::kWordsOverFrame) {
+        word(w);
+    }
+    const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
+        s.draw(pictures::kStoneSheet, stones::labelSource(columns, row), at);
+    };
+    if (timed) {
+        word(words::kTimeLabel);
+    } else {
+        label(stones::kSpeedLabel, play::kSpeedLabelAt);
+    }
+    if (mode == 2) {
+        label(stones::kMatchesLabel, play::kCountLabelAt);
+    } else if (s.language() == layout::Language::German) {
+        label(stones::kRowsLabelGerman, play::kCountLabelGermanAt);
+    } else {
+        label(stones::kRowsLabel, play::kCountLabelAt);
+    }
+    label(stones::kScoreLabel, play::kScoreLabelAt);
+}
+
 /// A play screen of `theme` at `stage`; the mode shown steps with the
 /// theme, so that the review screens show every goal panel.
-Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stage, bool paused) {
+Canvas playScreen(const Pictures& pics, int theme, int stage, PlayShown shown = {}) {
     namespace play = layout::play;
     namespace well = layout::well;
     namespace stones = layout::stones;
+    const bool paused = shown.banner == PlayShown::Banner::pause;
     const int mode = (theme + stage) % play::kModeCount;
     Screen s(pics);
     const auto& names = pictures::kBackgrounds[static_cast<std::size_t>(theme)];
@@ -156,6 +224,8 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
         for (int c = 1; c <= 12; ++c) {
             s.draw(stone, stones::flashSource(2), well::cellAt(21, c));
         }
+    }
+    if (shown.banner == PlayShown::Banner::none) {
         // The falling piece, with a vanishing cell.
         for (const auto& cell :
              {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
@@ -163,9 +233,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
                    {4 * 24 + cell.first * 24 + 256, 3 * 24 + cell.second * 24 + 36 + 10});
         }
     } else {
-        s.draw(theme == 0 ? pictures::kPause : pictures::kPauseOtherThemes, well::kBannerSource,
-               well::bannerAt(120));
-        shippedKeys(s, layout::key_labels::kPauseBannerSlots, well::bannerAt(120));
+        banner(s, theme, shown.banner);
     }
     s.draw(frame, well::kFrameSource, well::kFrameAt);
     const std::string_view bonus = pictures::kBonusPictures[static_cast<std::size_t>(theme % 5)];
@@ -189,12 +257,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
         s.draw(bonus, layout::bonus::miniTileSource(style, 'E'),
                {heldCorner.x, heldCorner.y + play::kBoxTileStepPx * k}, play::kBoxTileScale);
     }
-    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kSpeedLabel, row),
-           play::kSpeedLabelAt);
-    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kRowsLabel, row),
-           play::kCountLabelAt);
-    s.draw(pictures::kStoneSheet, stones::labelSource(stones::kScoreLabel, row),
-           play::kScoreLabelAt);
+    playWords(s, mode, row, shown.timed);
     // "Level 1", "Level 2" or "Level 13" before the scene's name.
     const int level = stage == 2 ? 12 : stage;
     const std::string digits = std::to_string(play::shownLevel(level));
@@ -240,7 +303,7 @@ Canvas playScreen(const std::map<std::string, Canvas>& pics, int theme, int stag
     return s.take();
 }
 
-Canvas titleScreen(const std::map<std::string, Canvas>& pics, bool entry) {
+Canvas titleScreen(const Pictures& pics, bool entry) {
     namespace title = layout::title;
     Screen s(pics);
     s.whole(pictures::kTitle);
@@ -286,7 +349,7 @@ int fontTextWidth(std::string_view text) {
     return width;
 }
 
-Canvas highscoreScreen(const std::map<std::string, Canvas>& pics) {
+Canvas highscoreScreen(const Pictures& pics) {
     namespace title = layout::title;
     Screen s(pics);
     s.whole(pictures::kHighscorePage);
@@ -412,7 +475,7 @@ void optionsShown(Screen& s, const OptionsShown& shown) {
 
 /// The options page pointing at a game mode: its card shown, the chosen
 /// mode and the lit one apart, the start values of the level code.
-Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
+Canvas optionsScreen(const Pictures& pics) {
     namespace t = layout::tiles;
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
@@ -431,7 +494,7 @@ Canvas optionsScreen(const std::map<std::string, Canvas>& pics) {
 /// The options page with nothing pointed at (the hint in the help card's
 /// place), a code that spells nothing, the effects off, the window
 /// stretched, the music volume lit as the keyboard lights it.
-Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
+Canvas optionsIdleScreen(const Pictures& pics) {
     namespace o = layout::options;
     namespace t = layout::tiles;
     Screen s(pics);
@@ -451,7 +514,7 @@ Canvas optionsIdleScreen(const std::map<std::string, Canvas>& pics) {
 }
 
 /// The options page pointing at the hold switch, its card naming the hold key.
-Canvas optionsHoldScreen(const std::map<std::string, Canvas>& pics) {
+Canvas optionsHoldScreen(const Pictures& pics) {
     namespace o = layout::options;
     Screen s(pics);
     s.whole(pictures::kOptionsPage);
@@ -480,7 +543,7 @@ void valueInBox(Screen& s, const std::string& sheet, int row, int value,
 
 /// The keys and handling page: Turn lit, Soft drop waiting for its key,
 /// the others with their shipped keys, the shipped handling.
-Canvas keysScreen(const std::map<std::string, Canvas>& pics) {
+Canvas keysScreen(const Pictures& pics) {
     namespace k = layout::keys;
     const std::string sheet(pictures::kKeysSheet);
     Screen s(pics);
@@ -502,7 +565,7 @@ Canvas keysScreen(const std::map<std::string, Canvas>& pics) {
 
 /// The page refusing a reserved key, with the auto-shift rate lit and
 /// its help shown, the soft drop straight down.
-Canvas keysRefusedScreen(const std::map<std::string, Canvas>& pics) {
+Canvas keysRefusedScreen(const Pictures& pics) {
     namespace k = layout::keys;
     const std::string sheet(pictures::kKeysSheet);
     Screen s(pics);
@@ -522,9 +585,9 @@ Canvas keysRefusedScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-Canvas tutorialScreen(const std::map<std::string, Canvas>& pics, int step) {
+Canvas tutorialScreen(const Pictures& pics, int step) {
     namespace play = layout::play;
-    Screen s(pics, playScreen(pics, 2, 0, false));
+    Screen s(pics, playScreen(pics, 2, 0));
     s.draw(pictures::kTutorialPages[static_cast<std::size_t>(step)], play::kTutorialCardSource,
            play::kTutorialCardAt);
     shippedKeys(s, layout::key_labels::tutorialCardSlots(step), play::kTutorialCardAt);
@@ -533,7 +596,7 @@ Canvas tutorialScreen(const std::map<std::string, Canvas>& pics, int step) {
     return s.take();
 }
 
-Canvas pegScreen(const std::map<std::string, Canvas>& pics) {
+Canvas pegScreen(const Pictures& pics) {
     namespace peg = layout::pegboard;
     Screen s(pics);
     s.whole(pictures::kPegBoardBackdrop);
@@ -561,7 +624,7 @@ Canvas pegScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-Canvas instructionsScreen(const std::map<std::string, Canvas>& pics, int page) {
+Canvas instructionsScreen(const Pictures& pics, int page) {
     namespace title = layout::title;
     Screen s(pics);
     s.whole(pictures::kInstructionPages[static_cast<std::size_t>(page)]);
@@ -574,9 +637,9 @@ Canvas instructionsScreen(const std::map<std::string, Canvas>& pics, int page) {
 }
 
 /// A lost Classic game's card over its well, the name just saved.
-Canvas gameOverScreen(const std::map<std::string, Canvas>& pics) {
+Canvas gameOverScreen(const Pictures& pics) {
     namespace card = layout::end_card;
-    Screen s(pics, playScreen(pics, 0, 1, false));
+    Screen s(pics, playScreen(pics, 0, 1));
     const std::string sheet(pictures::kEndCard);
     const auto at = [](LayoutPoint inCard) { return card::onScreen(inCard); };
     s.draw(sheet, card::kBodySource, at({0, 0}));
@@ -596,33 +659,48 @@ Canvas gameOverScreen(const std::map<std::string, Canvas>& pics) {
     return s.take();
 }
 
-} // namespace
-
-std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& pics) {
-    std::map<std::string, Canvas> screens;
-    screens.emplace("title.png", titleScreen(pics, false));
-    screens.emplace("title-entry.png", titleScreen(pics, true));
-    screens.emplace("highscores.png", highscoreScreen(pics));
-    screens.emplace("options.png", optionsScreen(pics));
-    screens.emplace("options-idle.png", optionsIdleScreen(pics));
-    screens.emplace("options-hold.png", optionsHoldScreen(pics));
-    screens.emplace("keys.png", keysScreen(pics));
-    screens.emplace("keys-refused.png", keysRefusedScreen(pics));
+/// Every review screen in the language of `pics`, each under its name after
+/// `prefix`.
+void addScreens(std::map<std::string, Canvas>& screens, const Pictures& pics,
+                const std::string& prefix) {
+    const auto add = [&](const std::string& name, Canvas&& screen) {
+        screens.emplace(prefix + name, std::move(screen));
+    };
+    add("title.png", titleScreen(pics, false));
+    add("title-entry.png", titleScreen(pics, true));
+    add("highscores.png", highscoreScreen(pics));
+    add("options.png", optionsScreen(pics));
+    add("options-idle.png", optionsIdleScreen(pics));
+    add("options-hold.png", optionsHoldScreen(pics));
+    add("keys.png", keysScreen(pics));
+    add("keys-refused.png", keysRefusedScreen(pics));
     for (int theme = 0; theme < 6; ++theme) {
         for (int stage = 0; stage < 3; ++stage) {
-            screens.emplace("play-" + std::to_string(theme) + "-" + std::to_string(stage) + ".png",
-                            playScreen(pics, theme, stage, false));
+            add("play-" + std::to_string(theme) + "-" + std::to_string(stage) + ".png",
+                playScreen(pics, theme, stage));
         }
     }
-    screens.emplace("play-paused.png", playScreen(pics, 1, 0, true));
-    screens.emplace("play-gameover.png", gameOverScreen(pics));
-    screens.emplace("tutorial.png", tutorialScreen(pics, 0));
-    screens.emplace("tutorial-2.png", tutorialScreen(pics, 1));
-    screens.emplace("tutorial-4.png", tutorialScreen(pics, 3));
-    screens.emplace("pegboard.png", pegScreen(pics));
-    screens.emplace("instructions-3.png", instructionsScreen(pics, 2));
-    screens.emplace("instructions-4.png", instructionsScreen(pics, 3));
-    screens.emplace("instructions-16.png", instructionsScreen(pics, 15));
+    add("play-paused.png", playScreen(pics, 1, 0, {PlayShown::Banner::pause}));
+    add("play-lost.png", playScreen(pics, 3, 1, {PlayShown::Banner::gameOver}));
+    add("play-lost-0.png", playScreen(pics, 0, 0, {PlayShown::Banner::gameOver, true}));
+    add("play-paused-0.png", playScreen(pics, 0, 2, {PlayShown::Banner::pause, true}));
+    add("play-timed.png", playScreen(pics, 4, 2, {PlayShown::Banner::none, true}));
+    add("play-gameover.png", gameOverScreen(pics));
+    add("tutorial.png", tutorialScreen(pics, 0));
+    add("tutorial-2.png", tutorialScreen(pics, 1));
+    add("tutorial-4.png", tutorialScreen(pics, 3));
+    add("pegboard.png", pegScreen(pics));
+    add("instructions-3.png", instructionsScreen(pics, 2));
+    add("instructions-4.png", instructionsScreen(pics, 3));
+    add("instructions-16.png", instructionsScreen(pics, 15));
+}
+
+} // namespace
+
+std::map<std::string, Canvas> mockScreens(const std::map<std::string, Canvas>& pictures) {
+    std::map<std::string, Canvas> screens;
+    addScreens(screens, {pictures, layout::Language::English}, "");
+    addScreens(screens, {pictures, layout::Language::German}, "de-");
     return screens;
 }
 

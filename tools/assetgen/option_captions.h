@@ -6,6 +6,7 @@
 
 #include "game/layout/options_layout.h"
 #include "game/layout/sheet_layout.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/text.h"
 
 #include <array>
@@ -21,33 +22,34 @@ inline constexpr double kOptionsTextPx = 15.0;
 /// The options page's lettering: bold, kOptionsTextPx, with a soft shadow.
 [[nodiscard]] TextStyle optionsText(Rgb colour);
 
-/// The captions of the rows, in the order of layout::options::kRows.
+/// The captions of the rows, in the order of layout::options::kRows; each
+/// picture that draws one translates it (tr).
 inline constexpr std::array<std::string_view, layout::options::kRowCount> kRowCaptions{
-    "Dig Out depth",
-    "Rising pace",
-    "Time limit",
-    "Level code",
-    "Theme",
-    "Tile set",
-    "Control with",
-    "Smooth fall",
-    "Repeat held keys",
-    "Hold piece",
-    "Show next piece",
-    "Animated tiles",
-    "Background animations",
-    "Music volume",
-    "Sound effects",
-    "Stretch to window"};
+    N_("Dig Out depth"),
+    N_("Rising pace"),
+    N_("Time limit"),
+    N_("Level code"),
+    N_("Theme"),
+    N_("Tile set"),
+    N_("Control with"),
+    N_("Smooth fall"),
+    N_("Repeat held keys"),
+    N_("Hold piece"),
+    N_("Show next piece"),
+    N_("Animated tiles"),
+    N_("Background animations"),
+    N_("Music volume"),
+    N_("Sound effects"),
+    N_("Stretch to window")};
 
 /// Words of the tile styles, in the order of their column offsets.
-inline constexpr std::array<std::string_view, 5> kTileStyleNames{"Glossy", "Hollow", "Bevel",
-                                                                 "Jelly", "Crystal"};
+inline constexpr std::array<std::string_view, 5> kTileStyleNames{
+    N_("Glossy"), N_("Hollow"), N_("Bevel"), N_("Jelly"), N_("Crystal")};
 
 /// The words that stand for a stepper's value, in the order of
 /// layout::tiles::OptionWord but the theme names (the themes' own).
 inline constexpr std::array<std::string_view, layout::tiles::kFirstThemeWord> kValueWords{
-    "Off", "5 min", "10 min", "Mouse", "Keyboard", "Mouse + Keyboard"};
+    N_("Off"), N_("5 min"), N_("10 min"), N_("Mouse"), N_("Keyboard"), N_("Mouse + Keyboard")};
 
 /// A row's caption in its cell whose top-left corner is `cell`: white on
 /// the page, gold (and a hair bolder, so that it covers the white one) lit.

@@ -196,6 +196,16 @@ Canvas optionsPage() {
 
 // --- The keys and handling page -------------------------------------------------
 
+/// Room for a row's caption, from the bar's left end: up to the key's box,
+/// a stepper's down arrow, or a switch, whichever starts first.
+constexpr int kRowCaptionRoomPx = [] {
+    const int keyBox = keys::keyNameAt(0).x - 5 - keys::rowHit(0).left;
+    const int stepper = keys::stepDownHit(0).left - keys::handlingRowHit(0).left;
+    const int onOff =
+        keys::switchAt(keys::kStepperCount).x - keys::handlingRowHit(keys::kStepperCount).left;
+    return std::min({keyBox, stepper, onOff}) - 14;
+}();
+
 /// A row's bar, lit or plain, with its caption; `origin` is where the row's
 /// top-left corner lies in the picture drawn on.
 void rowBar(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit) {
@@ -212,7 +222,14 @@ void rowBar(cairo_t* cr, LayoutPoint origin, std::string_view caption, bool lit)
         cairo_set_line_width(cr, 1.2);
     }
     cairo_stroke(cr);
-    label(cr, caption, origin.x + 16, origin.y + 26, Align::Left, 16, lit ? ui::kGold : ui::kText);
+    // The caption keeps left of the row's controls (the key's box, the
+    // value's arrows or the switch).
+    TextStyle t = optionsText(lit ? ui::kGold : ui::kText);
+    t.sizePx = 16;
+    t.shadowAlpha = 0.55;
+    t.maxWidthPx = kRowCaptionRoomPx - 10;
+    withinTextBox(cr, origin.x + 10, origin.y, kRowCaptionRoomPx, h,
+                  [&] { drawText(cr, caption, origin.x + 16, origin.y + 26, Align::Left, t); });
 }
 
 /// `hit`, a screen rectangle inside row `rowHit`, moved to a row drawn at
@@ -225,7 +242,7 @@ LayoutRect inRowAt(const LayoutRect& hit, const LayoutRect& rowHit, LayoutPoint 
 /// One action's row: its bar, and the box the game writes the key's name
 /// into.
 void keyRow(cairo_t* cr, LayoutPoint origin, int action, bool lit) {
-    rowBar(cr, origin, keys::kActionCaptions[static_cast<std::size_t>(action)], lit);
+    rowBar(cr, origin, tr(keys::kActionCaptions[static_cast<std::size_t>(action)]), lit);
     const LayoutRect row = keys::rowHit(action);
     const LayoutPoint name = keys::keyNameAt(action);
     const LayoutPoint nameAt{origin.x + name.x - row.left, origin.y + name.y - row.top};
@@ -237,7 +254,7 @@ void keyRow(cairo_t* cr, LayoutPoint origin, int action, bool lit) {
 /// value box (the game writes the value), for a switch nothing more (the
 /// game draws the switch).
 void handlingRow(cairo_t* cr, LayoutPoint origin, int row, bool lit) {
-    rowBar(cr, origin, keys::kHandlingCaptions[static_cast<std::size_t>(row)], lit);
+    rowBar(cr, origin, tr(keys::kHandlingCaptions[static_cast<std::size_t>(row)]), lit);
     if (row >= keys::kStepperCount) {
         return;
     }
@@ -253,8 +270,9 @@ void handlingRow(cairo_t* cr, LayoutPoint origin, int row, bool lit) {
 }
 
 void defaultsButton(cairo_t* cr, LayoutPoint at, bool lit) {
-    menuButton(cr, at.x, at.y, keys::kDefaultsSize.width, keys::kDefaultsSize.height, "Defaults",
-               lit);
+    // TRANSLATORS: the button that brings back the shipped keys (or handling).
+    menuButton(cr, at.x, at.y, keys::kDefaultsSize.width, keys::kDefaultsSize.height,
+               tr("Defaults"), lit);
 }
 
 Canvas keysPage() {
@@ -264,16 +282,17 @@ Canvas keysPage() {
     for (const LayoutRect& p : {keys::kKeysPanelHit, keys::kHandlingPanelHit}) {
         sectionPanel(cr, p.left, p.top, p.width() + 1, p.height() + 1);
     }
-    pageTitle(cr, 400, 66, "Keys and handling", "");
+    pageTitle(cr, 400, 66, tr("Keys and handling"), "");
 
     TextStyle hint;
     hint.sizePx = 14;
     hint.colour = ui::kTextDim;
     hint.shadowAlpha = 0.6;
+    hint.maxWidthPx = keys::kKeysPanelHit.width() - 16;
     const auto middle = [](const LayoutRect& r) { return (r.left + r.right + 1) / 2.0; };
-    drawText(cr, "Choose an action, then press its new key.", middle(keys::kKeysPanelHit), 118,
+    drawText(cr, tr("Choose an action, then press its new key."), middle(keys::kKeysPanelHit), 118,
              Align::Centre, hint);
-    drawText(cr, "How the pieces answer your keys.", middle(keys::kHandlingPanelHit), 118,
+    drawText(cr, tr("How the pieces answer your keys."), middle(keys::kHandlingPanelHit), 118,
              Align::Centre, hint);
     for (int action = 0; action < keys::kActionCount; ++action) {
         keyRow(cr, keys::rowLitAt(action), action, false);
@@ -284,7 +303,8 @@ Canvas keysPage() {
     // The help's place, where a hint shows until a handling row is lit.
     const LayoutRect help = rectAt(keys::kHelpAt, keys::kHelpSize);
     insetWell(cr, help.left, help.top, help.width(), help.height(), 12, hex(0x0B0930), 0.55);
-    drawText(cr, "Point at a setting to see what it does.", middle(help), help.top + 58,
+    hint.maxWidthPx = help.width() - 16;
+    drawText(cr, tr("Point at a setting to see what it does."), middle(help), help.top + 58,
              Align::Centre, hint);
 
     defaultsButton(cr, keys::kDefaultsHit.topLeft(), false);
@@ -294,9 +314,11 @@ Canvas keysPage() {
     TextStyle back;
     back.weight = Weight::Bold;
     back.sizePx = 13;
+    // Under the handling panel, right of its Defaults button.
+    back.maxWidthPx = title::kBackLitAt.x - 2 - keys::kHandlingDefaultsHit.right - 16;
     back.colour = ui::kTextDim;
     back.shadowAlpha = 0.6;
-    drawText(cr, "Back", title::kBackLitAt.x - 2, title::kBackLitAt.y + 29, Align::Right, back);
+    drawText(cr, tr("Back"), title::kBackLitAt.x - 2, title::kBackLitAt.y + 29, Align::Right, back);
     return canvas;
 }
 
@@ -311,13 +333,15 @@ void cellText(cairo_t* cr, const LayoutRect& cell, std::string_view text, Rgb co
 /// The help of a handling row: solid, so it covers the page's hint.
 void handlingHelp(cairo_t* cr, const LayoutRect& cell, int row) {
     insetWell(cr, cell.left, cell.top, cell.width(), cell.height(), 12, hex(0x0B0930), 1.0);
-    label(cr, keys::kHandlingCaptions[static_cast<std::size_t>(row)], cell.left + 16, cell.top + 24,
-          Align::Left, 15, ui::kGold);
-    TextStyle body;
-    body.sizePx = 13.5;
-    body.colour = ui::kText;
-    drawParagraph(cr, keys::kHandlingHelp[static_cast<std::size_t>(row)], cell.left + 16,
-                  cell.top + 44, cell.width() - 32, 16.5, Align::Left, body);
+    withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(), [&] {
+        label(cr, tr(keys::kHandlingCaptions[static_cast<std::size_t>(row)]), cell.left + 16,
+              cell.top + 24, Align::Left, 15, ui::kGold);
+        TextStyle body;
+        body.sizePx = 13.5;
+        body.colour = ui::kText;
+        drawParagraph(cr, tr(keys::kHandlingHelp[static_cast<std::size_t>(row)]), cell.left + 16,
+                      cell.top + 44, cell.width() - 32, 16.5, Align::Left, body, cell.bottom - 8);
+    });
 }
 
 Canvas keysSheet() {
@@ -333,8 +357,11 @@ Canvas keysSheet() {
     }
     defaultsButton(cr, keys::kDefaultsLitSource.topLeft(), true);
     keysControl(cr, true);
-    cellText(cr, keys::kWaitingSource, "Press a key\u2026", ui::kGold);
-    cellText(cr, keys::kRefusedSource, "Reserved", ui::kCoral);
+    // TRANSLATORS: shown in a key row while it waits for the new key.
+    cellText(cr, keys::kWaitingSource, tr("Press a key\u2026"), ui::kGold);
+    // TRANSLATORS: shown for a while in a key row when the key pressed
+    // cannot be bound (a letter of a hidden sequence).
+    cellText(cr, keys::kRefusedSource, tr("Reserved"), ui::kCoral);
     // Digits at their own size, each centred in its cell, so that every
     // value's figures line up.
     for (int digit = 0; digit <= 9; ++digit) {
@@ -342,16 +369,19 @@ Canvas keysSheet() {
         const char text[] = {static_cast<char>('0' + digit), '\0'};
         label(cr, text, (cell.left + cell.right) / 2.0, cell.top + 17.5, Align::Centre, 15);
     }
-    cellText(cr, keys::kMillisecondsSource, "ms", ui::kTextDim, Align::Left, 14);
-    cellText(cr, keys::kRowsPerSecondSource, "rows/s", ui::kTextDim, Align::Left, 14);
-    cellText(cr, keys::kInstantSource, "Instant", ui::kText, Align::Centre, 15);
+    cellText(cr, keys::kMillisecondsSource, tr("ms"), ui::kTextDim, Align::Left, 14);
+    // TRANSLATORS: the unit of the soft drop's speed, after its number.
+    cellText(cr, keys::kRowsPerSecondSource, tr("rows/s"), ui::kTextDim, Align::Left, 14);
+    // TRANSLATORS: the soft drop's fastest speed: the piece goes straight down.
+    cellText(cr, keys::kInstantSource, tr("Instant"), ui::kText, Align::Centre, 15);
     cellText(cr, keys::kPercentSource, "%", ui::kText, Align::Left, kOptionsTextPx);
     for (const auto& [cell, on] :
          {std::pair{keys::kSwitchOffSource, false}, std::pair{keys::kSwitchOnSource, true}}) {
         onOffSwitch(cr, cell.left, cell.top, cell.width(), cell.height(), on);
     }
     for (std::size_t i = 0; i < keys::kGameKeys.size(); ++i) {
-        cellText(cr, keys::keyNameSource(static_cast<int>(i)), keys::kGameKeys[i].name, ui::kText);
+        cellText(cr, keys::keyNameSource(static_cast<int>(i)), keyNameShown(keys::kGameKeys[i]),
+                 ui::kText);
     }
     return canvas;
 }
@@ -577,7 +607,7 @@ void modeSegments(cairo_t* cr, LayoutPoint at, const layout::tiles::ModeLook* lo
         const options::Span span = options::kModeSpans[m];
         const LayoutRect cell{at.x + span.left, at.y, at.x + span.right + 1,
                               at.y + options::kRowSize.height};
-        isolated(cr, [&] { modeSegment(cr, cell, layout::texts::kModeNames[m], look); });
+        isolated(cr, [&] { modeSegment(cr, cell, tr(layout::texts::kModeNames[m]), look); });
     }
 }
 
@@ -604,7 +634,8 @@ void onOffSwitch(cairo_t* cr, double x, double y, double w, double h, bool on) {
         const double knobR = th / 2 - 2;
         const double knobX = on ? tx + tw - th / 2 : tx + th / 2;
         const double wordLeft = on ? tx + 6 : tx + th;
-        drawTextInBox(cr, on ? "ON" : "OFF", wordLeft, ty, tw - th - 6, th, Align::Centre, t);
+        drawTextInBox(cr, on ? tr("ON") : tr("OFF"), wordLeft, ty, tw - th - 6, th, Align::Centre,
+                      t);
         circle(cr, knobX, ty + th / 2 + 1, knobR);
         setColour(cr, kBlack, 0.35);
         cairo_fill(cr);

@@ -8,6 +8,7 @@ namespace plorix::assetgen {
 PictureJobs allPictureJobs() {
     PictureJobs jobs;
     addThemePictures(jobs);
+    addPlayWordsSheet(jobs);
     addStonePictures(jobs);
     addSymbolSheet(jobs);
     addAnimationSheets(jobs);

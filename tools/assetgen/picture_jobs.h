@@ -20,6 +20,7 @@ struct PictureJob {
 using PictureJobs = std::vector<PictureJob>;
 
 void addThemePictures(PictureJobs& jobs);       // backdrops, frames, banners
+void addPlayWordsSheet(PictureJobs& jobs);      // playwords_en
 void addStonePictures(PictureJobs& jobs);       // steine*, boni*
 void addSymbolSheet(PictureJobs& jobs);         // tiles1_en, scrtxt_en
 void addAnimationSheets(PictureJobs& jobs);     // set0 to set3

@@ -4,6 +4,7 @@
 #include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/option_captions.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/shapes.h"
@@ -67,22 +68,29 @@ void entryPanel(cairo_t* cr) {
         setColour(cr, kWhite, 0.85);
         cairo_fill(cr);
     });
+    // The lines stand right of the cup, on the panel.
+    constexpr double kLinesMiddleX = 236;
+    constexpr double kLinesRoomPx = 2 * (394 - kLinesMiddleX) - 8;
     DisplayStyle d;
     d.sizePx = 28;
+    d.maxWidthPx = kLinesRoomPx;
     d.top = hex(0xFFF6C8);
     d.bottom = ui::kGold;
     d.outline = hex(0x1A1040);
     d.outlineWidthPx = 4;
-    drawDisplayText(cr, "New Highscore!", 236, 44, Align::Centre, d);
+    drawDisplayText(cr, tr("New Highscore!"), kLinesMiddleX, 44, Align::Centre, d);
     TextStyle t;
     t.sizePx = 14.5;
+    t.maxWidthPx = kLinesRoomPx;
     t.colour = ui::kText;
-    drawText(cr, "Type your name, then press Return", 236, 70, Align::Centre, t);
+    drawText(cr, tr("Type your name, then press Return"), kLinesMiddleX, 70, Align::Centre, t);
     TextStyle label;
     label.weight = Weight::Bold;
     label.sizePx = 14;
+    // Between the cup's foot and the name field.
+    label.maxWidthPx = 128 - 24;
     label.colour = ui::kGold;
-    drawText(cr, "Name", 128, 115, Align::Right, label);
+    drawText(cr, tr("Name"), 128, 115, Align::Right, label);
     insetWell(cr, 136, 96, 198, 28, 6, hex(0x06051A));
 }
 
@@ -218,7 +226,7 @@ void levelCodeLabelCells(cairo_t* cr) {
     TextStyle t = optionsText(ui::kMint);
     const double baseline = tiles::kCodeLabelHeightPx - 6;
     at(cr, tiles::kCodeLabelWordSource,
-       [&] { drawText(cr, "Level", tiles::kCodeLabelWordPx - 4, baseline, Align::Right, t); });
+       [&] { drawText(cr, tr("Level"), tiles::kCodeLabelWordPx - 4, baseline, Align::Right, t); });
     for (int d = 0; d < 10; ++d) {
         at(cr, tiles::codeLabelDigitSource(d), [&] {
             drawText(cr, std::string(1, static_cast<char>('0' + d)), tiles::kCodeLabelDigitPx / 2.0,
@@ -227,8 +235,10 @@ void levelCodeLabelCells(cairo_t* cr) {
     }
     t.colour = ui::kCoral;
     at(cr, tiles::kNoSuchCodeSource, [&] {
-        drawText(cr, "no such code", tiles::kNoSuchCodeSource.width() - 1, baseline, Align::Right,
-                 t);
+        // TRANSLATORS: said on the options page of a level code that starts
+        // no level.
+        drawText(cr, tr("no such code"), tiles::kNoSuchCodeSource.width() - 1, baseline,
+                 Align::Right, t);
     });
 }
 
@@ -248,8 +258,10 @@ void optionsBand(cairo_t* cr) {
         modeSegments(cr, tiles::modeRowSourceAt(look), &look);
     }
     for (int row = 0; row < layout::options::kRowCount; ++row) {
-        rowCaption(cr, tiles::rowCaptionLitSource(row).topLeft(),
-                   kRowCaptions[static_cast<std::size_t>(row)], true);
+        const LayoutRect cell = tiles::rowCaptionLitSource(row);
+        withinTextBox(cr, cell.left, cell.top, cell.width(), cell.height(), [&] {
+            rowCaption(cr, cell.topLeft(), tr(kRowCaptions[static_cast<std::size_t>(row)]), true);
+        });
     }
     const TextStyle t = optionsText(ui::kText);
     const auto word = [&](int index, std::string_view text) {
@@ -257,13 +269,13 @@ void optionsBand(cairo_t* cr) {
         drawTextInBox(cr, text, cell.left, cell.top, cell.width(), cell.height(), Align::Centre, t);
     };
     for (int w = 0; w < tiles::kFirstThemeWord; ++w) {
-        word(w, kValueWords[static_cast<std::size_t>(w)]);
+        word(w, tr(kValueWords[static_cast<std::size_t>(w)]));
     }
     for (int theme = 0; theme < 5; ++theme) {
-        word(tiles::kFirstThemeWord + theme, themeLook(theme, 0).themeName);
+        word(tiles::kFirstThemeWord + theme, tr(themeLook(theme, 0).themeName));
     }
     for (int set = 0; set < 5; ++set) {
-        word(tiles::kFirstTileSetWord + set, kTileStyleNames[static_cast<std::size_t>(set)]);
+        word(tiles::kFirstTileSetWord + set, tr(kTileStyleNames[static_cast<std::size_t>(set)]));
     }
 }
 
@@ -357,13 +369,15 @@ void jackpotPanel(cairo_t* cr) {
     insetWell(cr, 5, 5, 94, 27, 5, hex(0x140A02));
     DisplayStyle d;
     d.sizePx = 14;
+    // Between the two stars.
+    d.maxWidthPx = 68;
     d.top = hex(0xFFF6C8);
     d.bottom = hex(0xFFB020);
     d.outline = hex(0x2E1703);
     d.outlineWidthPx = 2;
     d.shadowAlpha = 0.4;
     d.shadowOffsetPx = 1;
-    drawDisplayText(cr, "JACKPOT", 53, 47, Align::Centre, d);
+    drawDisplayText(cr, tr("JACKPOT"), 53, 47, Align::Centre, d);
     starPath(cr, 12, 42, 4, 1.6, 5);
     starPath(cr, 95, 42, 4, 1.6, 5);
     setColour(cr, hex(0xFFD45C));
@@ -389,8 +403,11 @@ void holdButton(cairo_t* cr) {
     t.sizePx = 13;
     t.colour = ui::kGold;
     t.shadowAlpha = 0.6;
+    t.maxWidthPx = button.width() - 10;
     // The game names the hold key under the word, in the caption's slot.
-    drawText(cr, "HOLD", button.width() / 2.0, 72, Align::Centre, t);
+    // TRANSLATORS: the button that puts the falling piece aside; the piece
+    // held shows in its window.
+    drawText(cr, tr("HOLD"), button.width() / 2.0, 72, Align::Centre, t);
 }
 
 Canvas interfaceSheet() {

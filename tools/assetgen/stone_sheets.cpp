@@ -2,8 +2,10 @@
 // ("boni*").
 
 #include "game/layout/picture_names.h"
+#include "game/layout/play_screen_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "tools/assetgen/blocks.h"
+#include "tools/assetgen/messages.h"
 #include "tools/assetgen/picture_jobs.h"
 #include "tools/assetgen/scenery.h"
 #include "tools/assetgen/shapes.h"
@@ -29,6 +31,23 @@ void tileColumn(cairo_t* cr, int offsetPx, int frame) {
             drawTile(cr, styleAtOffset(offsetPx), kind, 24, frame);
         });
     }
+}
+
+/// The ROWS label of colour row `row` in the cut the play screen of the
+/// drawing language takes: the English cut is a column wider than its
+/// plate (the last column stays clear); the German one is drawn lower, so
+/// its plate sits as much higher in it, over clear rows.
+void rowsLabel(cairo_t* cr, int row, const ThemeLook& look) {
+    const bool german = drawingLanguage() == Language::German;
+    const layout::LayoutRect cut =
+        stones::labelSource(german ? stones::kRowsLabelGerman : stones::kRowsLabel, row);
+    const int raisePx = german ? layout::play::kGermanRowsDropPx : 0;
+    isolated(cr, [&] {
+        cairo_rectangle(cr, cut.left, cut.top, cut.width(), cut.height());
+        cairo_clip(cr);
+        drawLabelPlate(cr, cut.left, cut.top - raisePx, layout::play::kNarrowLabelPx, tr("ROWS"),
+                       look);
+    });
 }
 
 /// A stone sheet: `frame` -1 for the still sheet, 0 to 5 for the animated ones.
@@ -60,13 +79,12 @@ Canvas stoneSheet(int frame) {
             const int row = stones::colourRow(theme, stage);
             const auto plate = [&](stones::LabelColumns columns, std::string_view text) {
                 const layout::LayoutRect r = stones::labelSource(columns, row);
-                drawLabelPlate(cr, r.left, r.top, r.width() == 64 ? 63 : r.width(), text, look);
+                drawLabelPlate(cr, r.left, r.top, r.width(), text, look);
             };
-            plate(stones::kSpeedLabel, "SPEED");
-            // 64 columns wide in the English cut: the last one stays clear.
-            plate(stones::kRowsLabel, "ROWS");
-            plate(stones::kMatchesLabel, "MATCHES");
-            plate(stones::kScoreLabel, "SCORE");
+            plate(stones::kSpeedLabel, tr("SPEED"));
+            rowsLabel(cr, row, look);
+            plate(stones::kMatchesLabel, tr("MATCHES"));
+            plate(stones::kScoreLabel, tr("SCORE"));
             for (int d = 0; d < 10; ++d) {
                 const layout::LayoutRect r = stones::digitSource(d, row);
                 drawScoreDigit(cr, r.left, r.top, d, look);

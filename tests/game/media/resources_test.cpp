@@ -50,7 +50,8 @@ const std::vector<std::string> kStartupPictures{"scrtxt_en.png",    "boni.png",
                                                 "keysheet_en.png",  "languages.png",
                                                 "keylabels_en.png", "hsmodes_en.png",
                                                 "modegoals_en.png", "rubble.png",
-                                                "endcard_en.png",   "questions_en.png"};
+                                                "endcard_en.png",   "questions_en.png",
+                                                "playwords_en.png"};
 
 /// The start-up pictures the title shows, decoded at start-up; the others
 /// are decoded when first drawn.

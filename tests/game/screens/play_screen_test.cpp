@@ -5,8 +5,10 @@
 // so an item under it looks the same as one drawn over it.
 
 #include "game/layout/key_labels_layout.h"
+#include "game/layout/play_words_layout.h"
 #include "game/layout/sheet_layout.h"
 #include "game/layout/well_layout.h"
+#include "game/media/game_pictures.h"
 #include "game/media/game_resources.h"
 #include "game/play/new_game.h"
 #include "game/play/play_conditions.h"
@@ -33,6 +35,7 @@ namespace tiles = layout::tiles;
 namespace well = layout::well;
 namespace labels = layout::key_labels;
 namespace rubble = layout::rubble;
+namespace words = layout::play_words;
 
 using layout::LayoutPoint;
 using layout::LayoutRect;
@@ -145,10 +148,20 @@ protected:
             slot.onScreen(pictureAt).topLeft());
     }
 
-    /// The pause banner as it shows at `at`, naming the pause key of `state()`.
+    /// The pause banner as it shows at `at`, its line in the look of the
+    /// theme played, naming the pause key of `state()`.
     void putPauseBanner(LayoutPoint at) {
         put(slots().pausePicture, well::kBannerSource, at);
+        put(slots().playWords, words::pauseLineSource(words::bannerLook(state().backgroundTheme)),
+            {at.x + words::kPauseLineInBanner.left, at.y + words::kPauseLineInBanner.top});
         putKeyName(labels::kPauseBannerSlots[0], at, state().pauseKeyCode);
+    }
+
+    /// The banner picture at `at` with the game-over words over it.
+    void putGameOverBanner(LayoutPoint at) {
+        put(slots().pausePicture, well::kBannerSource, at);
+        put(slots().playWords,
+            words::gameOverWordsSource(words::bannerLook(state().backgroundTheme)), at);
     }
 
     /// Holds the button sheet while a test draws the screen without it.
@@ -272,8 +285,8 @@ TEST_F(PlayScreenTest, GameOverKeepsTheWellButNotThePiece) {
     const Area expectedBlock = screen(
         tileArea(blockAt), [&] { put(slots().stoneSheet, stones::tileSource(0, 'E'), blockAt); });
     s.gameOver = 0;
-    const Area expectedBanner = screen(
-        bannerArea, [&] { put(slots().pausePicture, well::kBannerSource, bannerArea.topLeft()); });
+    const Area expectedBanner =
+        screen(bannerArea, [&] { putGameOverBanner(bannerArea.topLeft()); });
 
     s.gameOver = 1;
     s.well.at(19, 5) = 'E';
@@ -397,6 +410,83 @@ TEST_F(PlayScreenTest, SpeedLabelCoversTheTimeLabelOnlyWithoutATimeLimit) {
     EXPECT_EQ(differingPixels(screen(label), expected), 0);
 }
 
+/// A cell of a sheet and the screen place the play screen draws it at.
+struct PlacedCell {
+    Handle sheet = nullptr;
+    LayoutRect source;
+    LayoutPoint at;
+};
+
+// The score board's labels and the frame's words are set over the frame's
+// bare plates and panels from the sheets of the game's language: SPEED, or
+// the words sheet's TIME with a time limit; MATCHES in the mode that counts
+// them, ROWS in the others (the German sheets' own cut of it, lower down);
+// SCORE; the scene's name, NEXT, LEVEL CODE and CLOSE. The German screen
+// differs from the English one at every one of them.
+TEST_F(PlayScreenTest, LabelsAndFrameWordsComeFromTheSheetsOfTheGamesLanguage) {
+    GameState& s = state();
+    const int row = world_.resources.backgroundNumber;
+    const auto shownCells = [&](Language language, GameMode mode, bool timed) {
+        const Handle stone = slots().stoneSheet;
+        const Handle wordSheet = slots().playWords;
+        const auto label = [&](stones::LabelColumns columns, LayoutPoint at) {
+            return PlacedCell{stone, stones::labelSource(columns, row), at};
+        };
+        const auto word = [&](const words::FrameWord& w) {
+            return PlacedCell{wordSheet, words::frameWordSource(w, row), w.at};
+        };
+        const bool german = language == Language::German;
+        return std::vector<PlacedCell>{
+            timed ? word(words::kTimeLabel) : label(stones::kSpeedLabel, play::kSpeedLabelAt),
+            mode == kMatchCountingMode ? label(stones::kMatchesLabel, play::kCountLabelAt)
+            : german                   ? label(stones::kRowsLabelGerman, play::kCountLabelGermanAt)
+                                       : label(stones::kRowsLabel, play::kCountLabelAt),
+            label(stones::kScoreLabel, play::kScoreLabelAt),
+            word(words::kSceneName),
+            word(words::kNextTitle),
+            word(words::kLevelCodeTitle),
+            word(words::kCloseCaption)};
+    };
+    // Where the English screen sets them, and what it shows there.
+    std::vector<std::pair<LayoutRect, Area>> english;
+    for (const Language language : {Language::English, Language::German}) {
+        if (language == Language::German) {
+            world_.resources.language = language;
+            ASSERT_TRUE(loadTexture(game_pictures::kStoneSheet.german, kMagentaColourKey,
+                                    slots().stoneSheet));
+            ASSERT_TRUE(loadTexture(game_pictures::kPlayWords.german, kMagentaColourKey,
+                                    slots().playWords));
+        }
+        for (const GameMode mode : {0, 1, 2, 3, 4}) {
+            for (const bool timed : {false, true}) {
+                SCOPED_TRACE(std::string(language == Language::German ? "German" : "English") +
+                             ", mode " + std::to_string(mode) + (timed ? ", timed" : ""));
+                s.gameMode = mode;
+                s.timeLimit = timed ? 1 : 0;
+                int k = 0;
+                for (const PlacedCell& cell : shownCells(language, mode, timed)) {
+                    const LayoutRect area = placed(cell.source, cell.at);
+                    const Area expected = alone(area, [&] {
+                        put(slots().screenPicture, well::kFrameSource, well::kFrameAt);
+                        put(cell.sheet, cell.source, cell.at);
+                    });
+                    const Area shown = screen(area);
+                    EXPECT_EQ(differingPixels(shown, expected), 0) << "cell " << k++;
+                    if (mode == 0 && !timed && language == Language::English) {
+                        english.emplace_back(area, shown);
+                    }
+                }
+                if (mode == 0 && !timed && language == Language::German) {
+                    for (const auto& [area, shown] : english) {
+                        EXPECT_NE(differingPixels(screen(area), shown), 0)
+                            << "German at (" << area.left << ", " << area.top << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
     GameState& s = state();
     const LayoutRect plate = play::kNamePlate;
@@ -409,9 +499,11 @@ TEST_F(PlayScreenTest, NamePlateShowsTheLevelBeforeTheScenesName) {
         const LayoutPoint at = play::levelLabelAt(
             stones::levelLabelWidthPx(static_cast<int>(digits.size())), stones::kLevelBandPx);
         EXPECT_GE(at.x, plate.left + 4) << "the label stays on the plate";
-        // Only the frame and the label draw on the plate.
+        // Only the frame, the label and the scene's name draw on the plate.
         const Area expected = alone(plate, [&] {
             put(slots().screenPicture, well::kFrameSource, well::kFrameAt);
+            put(slots().playWords, words::frameWordSource(words::kSceneName, row),
+                words::kSceneName.at);
             put(slots().stoneSheet, stones::levelWordSource(row), at);
             for (std::size_t k = 0; k < digits.size(); ++k) {
                 put(slots().stoneSheet, stones::levelDigitSource(digits[k] - '0', row),
