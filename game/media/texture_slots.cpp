@@ -17,7 +17,7 @@ std::array<TextureSlots::Handle*, kTextureSlotCount> TextureSlots::all() {
         &screenText,    &screenText2,        &bonusPicture, &fontPicture,     &tilesPicture,
         &helpPicture,   &helpContentPicture, &stoneSheet,   &tutorialPicture, &keysSheet,
         &keyLabels,     &highscoreModes,     &modeGoals,    &rubbleFaces,     &endCard,
-        &questionCards, &languageSwitch, &playWords};
+        &questionCards, &languageSwitch,     &playWords};
     for (std::size_t i = 0; i < kStonePictureCount; ++i) {
         slots[kSingleSlots + i] = &stonePicture[i];
     }

@@ -23,8 +23,8 @@ inline constexpr WindowsLayer::D3DCOLOR kBlackColourKey = 0xFF000000;
 /// Stone pictures 0 to 6 (0 to 5 are the frames of the animated tiles).
 inline constexpr std::size_t kStonePictureCount = layout::stones::kStonePictures;
 
-/// Slots in all: twenty-seven single ones and the stone pictures.
-inline constexpr std::size_t kTextureSlotCount = 27 + kStonePictureCount;
+/// Slots in all: twenty-eight single ones and the stone pictures.
+inline constexpr std::size_t kTextureSlotCount = 28 + kStonePictureCount;
 
 /// Every texture slot of the front end. Each holds a handle with its own
 /// count of 1 (released once by releaseTexture), or null.
