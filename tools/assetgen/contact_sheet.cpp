@@ -34,14 +34,13 @@ Bytes contactSheet(const ThumbnailMap& thumbnails) {
     return contactSheet(cells, 8);
 }
 
-Bytes languageSheet(const ThumbnailMap& englishScreens, const ThumbnailMap& germanScreens,
-                    const ThumbnailMap& pictures) {
+Bytes languageSheet(const ThumbnailMap& screens, const ThumbnailMap& pictures) {
     std::vector<SheetCell> cells;
-    for (const auto& [name, screen] : englishScreens) {
-        const auto german = germanScreens.find(name);
-        if (german != germanScreens.end()) {
+    for (const auto& [name, screen] : screens) {
+        const auto german = screens.find("de-" + name);
+        if (german != screens.end()) {
             cells.push_back({name, &screen});
-            cells.push_back({"de/" + name, &german->second});
+            cells.push_back({german->first, &german->second});
         }
     }
     for (const layout::LocalisedPicture& names : layout::pictures::kLocalisedPictures) {

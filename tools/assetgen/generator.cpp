@@ -61,25 +61,6 @@ ThumbnailMap thumbnailsOf(const std::map<std::string, Canvas>& screens) {
     return thumbnails;
 }
 
-/// The review screens composed from the German pictures: each German picture
-/// stands in for its English one while they are composed, then goes back.
-std::map<std::string, Canvas> germanMockScreens(std::map<std::string, Canvas>& pictures) {
-    const auto swapLanguages = [&] {
-        for (const layout::LocalisedPicture& names : layout::pictures::kLocalisedPictures) {
-            const auto english = pictures.find(std::string(names.english));
-            const auto german = pictures.find(std::string(names.german));
-            if (english != pictures.end() && german != pictures.end()) {
-                std::swap(english->second, german->second);
-            }
-        }
-    };
-    swapLanguages();
-    const DrawingLanguage language(Language::German);
-    std::map<std::string, Canvas> screens = mockScreens(pictures);
-    swapLanguages();
-    return screens;
-}
-
 } // namespace
 
 bool drawAllPictures(int threads, EntryMap& entries, std::string& message,
@@ -172,8 +153,8 @@ GeneratorResult generate(const GeneratorOptions& options) {
     ThumbnailMap thumbnails;
     DrawingKeeps keeps;
     // The review screens and the metainfo's screenshots are composed from the drawn pictures.
-    const bool drawsBothLanguages = !options.mockDir.empty() || !options.languageSheet.empty();
-    const bool composesScreens = drawsBothLanguages || !options.desktopDir.empty();
+    const bool composesScreens =
+        !options.mockDir.empty() || !options.languageSheet.empty() || !options.desktopDir.empty();
     keeps.pictures = composesScreens ? &pictures : nullptr;
     keeps.thumbnails =
         options.contactSheet.empty() && options.languageSheet.empty() ? nullptr : &thumbnails;
@@ -199,12 +180,8 @@ GeneratorResult generate(const GeneratorOptions& options) {
         }
     }
     std::map<std::string, Canvas> screens;
-    std::map<std::string, Canvas> germanScreens;
     if (ok && composesScreens) {
         screens = mockScreens(pictures);
-        if (drawsBothLanguages) {
-            germanScreens = germanMockScreens(pictures);
-        }
         pictures.clear();
     }
     if (ok && !options.mockDir.empty()) {
@@ -212,18 +189,12 @@ GeneratorResult generate(const GeneratorOptions& options) {
         for (const auto& [name, screen] : screens) {
             encodedScreens.emplace(name, screen.encodePng());
         }
-        for (const auto& [name, screen] : germanScreens) {
-            encodedScreens.emplace("de/" + name, screen.encodePng());
-        }
         ok = writeLoose(options.mockDir, encodedScreens, result.message);
     }
     if (ok && !options.languageSheet.empty()) {
-        ok = writeSheet(
-            options.languageSheet,
-            languageSheet(thumbnailsOf(screens), thumbnailsOf(germanScreens), thumbnails),
-            result.message);
+        ok = writeSheet(options.languageSheet, languageSheet(thumbnailsOf(screens), thumbnails),
+                        result.message);
     }
-    germanScreens.clear();
     if (ok && !options.desktopDir.empty()) {
         const MetainfoFacts facts{options.version, options.screenshotBaseUrl};
         ok = writeDesktopFiles(options.desktopDir, facts, screens, result.message);

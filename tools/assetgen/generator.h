@@ -85,9 +85,9 @@ struct SheetCell {
 [[nodiscard]] Bytes contactSheet(const std::vector<SheetCell>& cells, int columns);
 
 /// Both languages side by side: each review screen, then each picture with
-/// text, its English left of its German. `pictures` holds every picture's
-/// thumbnail by name, the screens theirs by file name.
-[[nodiscard]] Bytes languageSheet(const ThumbnailMap& englishScreens,
-                                  const ThumbnailMap& germanScreens, const ThumbnailMap& pictures);
+/// text, its English left of its German. `screens` holds the review screens'
+/// thumbnails by file name (the German ones after "de-"), `pictures` every
+/// picture's by name.
+[[nodiscard]] Bytes languageSheet(const ThumbnailMap& screens, const ThumbnailMap& pictures);
 
 } // namespace plorix::assetgen
