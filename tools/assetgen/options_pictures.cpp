@@ -185,7 +185,7 @@ Canvas optionsPage() {
     headedPanel(cr, options::kSoundPanelHit, N_("Sound and screen"));
     modeSegments(cr, options::kModeRowHit.topLeft(), nullptr);
     for (std::size_t r = 0; r < options::kRows.size(); ++r) {
-        optionRow(cr, options::kRows[r], kRowCaptions[r]);
+        optionRow(cr, options::kRows[r], tr(kRowCaptions[r]));
     }
     previewFrames(cr);
     helpPlace(cr);
