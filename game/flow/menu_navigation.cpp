@@ -248,25 +248,22 @@ Presses takePresses(MenuFocus& focus, const VoZerada::ZuKeyState* keys, std::uin
     }
     const std::bitset<VoZerada::kZuKeyCodeCount> newlyDown = down & ~focus.keysDown;
     presses.now = newlyDown;
-    bool arrowHeld = false;
     for (const ZuKeyCode code : kRepeatingKeys) {
         const auto index = static_cast<std::size_t>(VoZerada::toInt(code));
         if (newlyDown.test(index)) {
             focus.heldSinceMs = nowMs;
             focus.lastRepeatMs = nowMs;
-            focus.repeatArmed = true;
-        } else if (down.test(index)) {
-            arrowHeld = true;
+            focus.repeatArmed.set(index);
         }
     }
-    if (arrowHeld && focus.repeatArmed && newlyDown.none() &&
+    // Each arrow repeats on its own press: one held into this screen stays
+    // silent even while another, pressed here, repeats.
+    focus.repeatArmed &= down;
+    if (focus.repeatArmed.any() && newlyDown.none() &&
         nowMs - focus.heldSinceMs >= kMenuRepeatDelayMs &&
         nowMs - focus.lastRepeatMs >= kMenuRepeatPeriodMs) {
         focus.lastRepeatMs = nowMs;
-        for (const ZuKeyCode code : kRepeatingKeys) {
-            const auto index = static_cast<std::size_t>(VoZerada::toInt(code));
-            presses.now.set(index, down.test(index));
-        }
+        presses.now |= focus.repeatArmed;
     }
     if (!down.test(static_cast<std::size_t>(VoZerada::toInt(ZuKeyCode::Return)))) {
         focus.returnSpent = false;
@@ -372,7 +369,7 @@ void followScreenChange(GameWorld& world, const std::optional<Page>& page) {
         focus.mainMenuStop = focus.stop;
     }
     focus.pageKey = key;
-    focus.repeatArmed = false;
+    focus.repeatArmed.reset();
     if (!focus.stop || !page) {
         focus.stop.reset();
         return;

@@ -36,9 +36,10 @@ struct MenuFocus {
     /// When the held arrow was pressed, and when it last repeated.
     std::uint32_t heldSinceMs = 0;
     std::uint32_t lastRepeatMs = 0;
-    /// The held arrow was pressed on the screen now shown: only then does
-    /// it repeat (an arrow held into a new screen does nothing there).
-    bool repeatArmed = false;
+    /// The arrows pressed on the screen now shown and held since: only
+    /// they repeat. An arrow held into a new screen does nothing there,
+    /// however long it stays down and whatever else is pressed there.
+    std::bitset<VoZerada::kZuKeyCodeCount> repeatArmed;
     /// Return went down with Alt (the fullscreen key): it counts as up until
     /// it is released.
     bool returnSpent = false;

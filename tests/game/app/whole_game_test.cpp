@@ -18,6 +18,7 @@
 #include "game/saved/highscores.h"
 #include "game/saved/key_bindings.h"
 #include "game/saved/language_setting.h"
+#include "game/saved/play_choices.h"
 #include "game/saved/settings.h"
 #include "game/saved/startup_settings.h"
 #include "game/screens/keys_page.h"
@@ -1415,23 +1416,113 @@ TEST_F(KeyboardMenusTest, ANameCanBePickedWithTheArrows) {
 }
 
 // An arrow held from the game into the name entry picks nothing there, even
-// once it would repeat.
+// once it would repeat, and even while Right, pressed there, repeats.
 TEST_F(KeyboardMenusTest, AnArrowHeldIntoANewScreenDoesNothingThere) {
+    struct Case {
+        const char* what;
+        std::optional<SDL_Scancode> heldThere;
+    };
+    for (const Case& c :
+         {Case{"held alone", std::nullopt}, Case{"with Right", SDL_SCANCODE_RIGHT}}) {
+        SCOPED_TRACE(c.what);
+        start();
+        GameState& s = world->state;
+        typeKey(*app, SDL_SCANCODE_RETURN);
+        typeKey(*app, SDL_SCANCODE_ESCAPE); // the tutorial
+        s.gameScore = 20'000;
+        key(*app, SDL_SCANCODE_DOWN, true);
+        frames(*app, 5);
+        escapeAndConfirm(*app);
+        ASSERT_EQ(s.newHighscore, 1);
+        if (c.heldThere) {
+            key(*app, *c.heldThere, true);
+        }
+        frames(*app, 60); // a second, well past the repeat delay
+        if (c.heldThere) {
+            key(*app, *c.heldThere, false);
+        }
+        key(*app, SDL_SCANCODE_DOWN, false);
+        frames(*app, 2);
+        EXPECT_EQ(world->nameEntry.entryLength, 0);
+        typeKey(*app, SDL_SCANCODE_DOWN);
+        EXPECT_EQ(world->nameEntry.entryLength, 1) << "a press made there picks";
+        app->exit();
+        app.reset();
+    }
+}
+
+// The drop key held from a game to its end and on through the card, the
+// title and the options page steps no value there. Left held on the page
+// repeats on its own: it used to take the held drop key's repeats along,
+// which ran the highlight down the page while Left stepped back every
+// stepper it passed, the tile set from Crystal to Jelly among them.
+TEST_F(KeyboardMenusTest, TheDropKeyHeldFromAGameStepsNothingOnTheOptionsPage) {
+    struct Choice {
+        const char* what;
+        std::int32_t (*held)(const GameWorld&);
+        std::string_view setting;
+    };
+    const Choice choices[] = {
+        {"tile set", [](const GameWorld& w) { return w.state.tileStyle; },
+         settings_key::kTileStyle},
+        {"tile-set preview", [](const GameWorld& w) { return w.flow.tilePreviewOffset; },
+         settings_key::kTilePreviewOffset},
+        {"Dig Out depth", [](const GameWorld& w) { return w.state.rubbleDepthChoice; },
+         settings_key::kDigOutDepth},
+        {"Rising pace", [](const GameWorld& w) { return w.state.risePaceChoice; },
+         settings_key::kRisingPace},
+        {"time limit", [](const GameWorld& w) { return w.state.timeLimit; },
+         settings_key::kTimeLimit},
+        {"theme", [](const GameWorld& w) { return w.state.backgroundTheme; }, settings_key::kTheme},
+        {"controls", [](const GameWorld& w) { return w.state.controls; }, settings_key::kControls},
+        {"music volume", [](const GameWorld& w) { return w.flow.musicVolumePercent; },
+         settings_key::kMusicVolume},
+        {"sound effects", [](const GameWorld& w) { return w.state.playSound; },
+         settings_key::kPlaySound},
+    };
     start();
     GameState& s = world->state;
-    typeKey(*app, SDL_SCANCODE_RETURN);
-    typeKey(*app, SDL_SCANCODE_ESCAPE); // the tutorial
-    s.gameScore = 20'000;
+    clickAt(*app, 398, 230); // Start
+    clickAt(*app, 221, 499); // skip
     key(*app, SDL_SCANCODE_DOWN, true);
-    frames(*app, 5);
-    escapeAndConfirm(*app);
-    ASSERT_EQ(s.newHighscore, 1);
-    frames(*app, 60); // a second, well past the repeat delay
+    for (int frame = 0; s.gameOverCard == 0 && frame < 120'000 / static_cast<int>(kFrameMs);
+         ++frame) {
+        app->frameAfter(kFrameMs);
+    }
+    ASSERT_EQ(s.gameOverCard, 1) << "the held drop key fills the well";
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // the card's Menu
+    ASSERT_EQ(s.screenMode, kScreenModeTitle);
+    clickAt(*app, 398, 505); // Options
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    const layout::LayoutRect theme =
+        layout::options::valueBoxHit(layout::options::kRows[layout::options::kThemeRow].hit);
+    for (int step = 0; step < 2; ++step) { // so that a step back would show
+        clickAt(*app, (theme.left + theme.right) / 2, (theme.top + theme.bottom) / 2);
+    }
+    ASSERT_EQ(s.backgroundTheme, 2);
+    std::vector<std::int32_t> before;
+    for (const Choice& choice : choices) {
+        before.push_back(choice.held(*world));
+    }
+    const LevelCode codeBefore = s.levelCode;
+
+    typeKey(*app, SDL_SCANCODE_TAB); // lights Classic, which Left does not step
+    key(*app, SDL_SCANCODE_LEFT, true);
+    frames(*app, 3000 / static_cast<int>(kFrameMs));
+    key(*app, SDL_SCANCODE_LEFT, false);
+    EXPECT_EQ(world->flow.focus.stop, 0) << "the highlight stays where it was put";
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // leaves the page, storing what it keeps till then
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
     key(*app, SDL_SCANCODE_DOWN, false);
     frames(*app, 2);
-    EXPECT_EQ(world->nameEntry.entryLength, 0);
-    typeKey(*app, SDL_SCANCODE_DOWN);
-    EXPECT_EQ(world->nameEntry.entryLength, 1) << "a press made there picks";
+
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        SCOPED_TRACE(choices[i].what);
+        EXPECT_EQ(choices[i].held(*world), before[i]) << "in memory";
+        EXPECT_EQ(readSettingInt(world->store, choices[i].setting, -1), before[i]) << "on disk";
+    }
+    EXPECT_EQ(s.levelCode, codeBefore) << "in memory";
+    EXPECT_EQ(readPlayChoices(world->store).levelCode, codeBefore) << "on disk";
 }
 
 // The way to the keys page and a binding there, with the keyboard alone.

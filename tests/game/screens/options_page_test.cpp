@@ -167,6 +167,57 @@ TEST_F(OptionsPageTest, VolumeStepsStopAtFiveAndNinetyFive) {
     EXPECT_EQ(setting(settings_key::kMusicVolume), storedVolume) << "written only on leaving";
 }
 
+// While another screen shows, no control of the page acts, wherever the
+// pointer stands: neither a press nor a step of Left or Right reaches it.
+TEST_F(OptionsPageTest, NoControlActsWhileAnotherScreenShows) {
+    struct Screen {
+        const char* what;
+        std::int32_t screenMode;
+        std::int32_t menuPage;
+    };
+    const Screen screens[] = {
+        {"main menu", kScreenModeTitle, kMenuPageMain},
+        {"keys page", kScreenModeTitle, kMenuPageKeys},
+        {"highscores", kScreenModeTitle, kMenuPageHighscores},
+        {"a game", kScreenModeGame, kMenuPageGame},
+        {"peg board", kScreenModePegBoard, kMenuPagePegBoard},
+    };
+    const auto held = [this] {
+        const GameState& s = state();
+        return std::vector<std::int32_t>{s.tileStyle,
+                                         world_.flow.tilePreviewOffset,
+                                         s.controls,
+                                         world_.flow.musicVolumePercent,
+                                         s.playSound,
+                                         s.fallMode,
+                                         s.keyRepeat,
+                                         s.holdOption,
+                                         s.showNextOption,
+                                         s.animatedTilesOption,
+                                         s.ambientAnimationsOption,
+                                         world_.flow.stretchToWindow};
+    };
+    const std::string fileBefore = settingsFileText();
+    const PlayChoices choicesBefore = playChoicesOf(state());
+    const std::vector<std::int32_t> heldBefore = held();
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        state().screenMode = screen.screenMode;
+        state().menuPage = screen.menuPage;
+        for (const opt::Control& control : opt::kAllControls) {
+            pointAt(onControl(control));
+            EXPECT_EQ(optionsControlsClick(world_), OptionsPress::notHere) << control.helpPicture;
+            for (const int direction : {-1, 1}) {
+                EXPECT_EQ(stepOptionAtPointer(world_, direction), OptionsPress::notHere)
+                    << control.helpPicture;
+            }
+        }
+        EXPECT_EQ(playChoicesOf(state()), choicesBefore);
+        EXPECT_EQ(held(), heldBefore);
+    }
+    EXPECT_EQ(settingsFileText(), fileBefore);
+}
+
 TEST_F(OptionsPageTest, TileSetWrapsBothWaysAndIsStoredAtOnce) {
     struct Case {
         const opt::Control* button;
