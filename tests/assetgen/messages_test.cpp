@@ -153,30 +153,33 @@ TEST_F(GeneratorTextsTest, EveryPictureWithTextHasAGermanJobAfterItsEnglishOne) 
 // languages: they may say only what a German player reads too (the game's
 // name and PAUSE) and leave every other word to the words sheet, which the
 // game draws in its language.
-TEST_F(GeneratorTextsTest, ThePlayScreensOneLanguagePicturesSayOnlyWhatBothLanguagesSay) {
-    namespace pictures = layout::pictures;
-    std::vector<std::string_view> oneLanguage{pictures::kPause, pictures::kPauseOtherThemes,
-                                              pictures::kGameOver, pictures::kGameOverOtherThemes};
-    for (const auto& theme : pictures::kBackgrounds) {
-        oneLanguage.insert(oneLanguage.end(), theme[pictures::kFrameLayer].begin(),
-                           theme[pictures::kFrameLayer].end());
-    }
-    const std::set<std::string> neutral{"Plorix", "B", "L",        "O",    "C",
-                                        "K",      "S", "\xC2\xB7", "PAUSE"};
-    std::size_t drawn = 0;
+// A picture with one name shows in both languages: it may say only what
+// both say alike (the game's name, its letters, PAUSE, each language's own
+// name on the language switch).
+TEST_F(GeneratorTextsTest, EveryOneLanguagePictureSaysOnlyWhatBothLanguagesSay) {
+    const std::set<std::string> neutral{"Plorix", "B",       "L",       "O",
+                                        "C",      "K",       "S",       "\xC2\xB7",
+                                        "PAUSE",  "English", "Deutsch", "VoZerada"};
+    std::vector<PictureJob> oneLanguage;
     for (const PictureJob& job : allPictureJobs()) {
-        if (std::find(oneLanguage.begin(), oneLanguage.end(), job.name) == oneLanguage.end()) {
-            continue;
+        if (job.language == Language::English && !layout::pictures::hasGermanName(job.name)) {
+            oneLanguage.push_back(job);
         }
-        ++drawn;
-        EXPECT_FALSE(pictures::hasGermanName(job.name)) << job.name;
+    }
+    oneLanguage.push_back({"branding/splash.png", drawSplash});
+    oneLanguage.push_back({"icon.png", drawIcon});
+    ASSERT_GT(oneLanguage.size(), 50u);
+    for (const PictureJob& job : oneLanguage) {
         TextLog log;
         static_cast<void>(drawPicture(job));
         for (const std::string& line : log.lines()) {
-            EXPECT_EQ(neutral.count(line), 1U) << job.name << " says \"" << line << "\"";
+            const bool number = !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            });
+            EXPECT_TRUE(number || neutral.count(line) == 1)
+                << job.name << " says \"" << line << "\"";
         }
     }
-    EXPECT_EQ(drawn, oneLanguage.size());
 }
 
 } // namespace

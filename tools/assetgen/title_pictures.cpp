@@ -468,15 +468,12 @@ Canvas drawSplash() {
     glow(cr, 400, 250, 320, hex(0x7A5CFF), 0.35);
     logo(cr, 400, 250, 120);
     drawMascot(cr, 400, 548, 76, MascotPose{8, -0.05, 1, 1, 0});
-    TextStyle t;
-    t.sizePx = 22;
-    t.colour = ui::kText;
-    t.shadowAlpha = 0.6;
-    drawText(cr, "Stack \xC2\xB7 Clear \xC2\xB7 Hit the jackpot", 400, 372, Align::Centre, t);
+    // The engine shows the splash before the game knows its language: it
+    // says nothing but names.
     TextStyle small;
     small.sizePx = 13;
     small.colour = ui::kTextDim;
-    drawText(cr, "running on the VoZerada engine", 400, 580, Align::Centre, small);
+    drawText(cr, "VoZerada", 400, 580, Align::Centre, small);
     return canvas;
 }
 
