@@ -53,7 +53,7 @@ inline void prepareHeadlessGame() {
 class HeadlessGame : public Plorix4Application {
 public:
     explicit HeadlessGame(GameWorld& world) : Plorix4Application(world) {
-        setFrameClock({[] { return gNowMs; }, [](std::uint32_t) {}});
+        setFrameClock({[] { return gNowMs; }, [](std::uint32_t) {}, [](std::uint32_t) {}});
     }
     ~HeadlessGame() override { onExit(); }
     HeadlessGame(const HeadlessGame&) = delete;

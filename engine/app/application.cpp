@@ -49,7 +49,8 @@ constexpr Uint32 kFullscreenPollMs = 10;
 
 ZuFrameClock sdlClock() {
     return {[] { return static_cast<std::uint32_t>(SDL_GetTicks()); },
-            [](std::uint32_t ms) { SDL_Delay(ms); }};
+            [](std::uint32_t ms) { SDL_Delay(ms); },
+            [](std::uint32_t ms) { (void)SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); }};
 }
 
 } // namespace
@@ -220,7 +221,7 @@ void ZuApplication::runFrame() {
     eventDispatcher_->pollEvents();
     ZuTextCache::global().age(elapsedSeconds);
     onUpdate(elapsedSeconds);
-    if (!suspended_) {
+    if (!suspended_ && !hidden_) {
         renderPass();
     }
     waitForFrameEnd();
@@ -257,10 +258,24 @@ bool ZuApplication::readPicture() {
 
 // The reading taken before the delay is the next frame's reference, so time
 // slept at the end of one frame counts toward the next frame's minimum.
+// Hidden or in the background, a frame waits out the rest of kHiddenWakeMs
+// after its own work, and any event ends the wait.
 void ZuApplication::waitForFrameEnd() {
     const std::uint32_t nowMs = clock_.ticksMs();
     const std::uint32_t spentMs = nowMs - frameStartMs_;
     frameStartMs_ = nowMs;
+    if (hidden_ || inBackground_) {
+        const std::uint32_t workMs = nowMs - lastTicksMs_;
+        if (workMs < kHiddenWakeMs) {
+            const std::uint32_t waitMs = kHiddenWakeMs - workMs;
+            if (clock_.waitForEventMs) {
+                clock_.waitForEventMs(waitMs);
+            } else {
+                clock_.delayMs(waitMs);
+            }
+        }
+        return;
+    }
     if (spentMs < kMinFrameMs) {
         clock_.delayMs(kMinFrameMs - spentMs);
     }
@@ -299,7 +314,17 @@ void ZuApplication::handleActivity(ZuActivityEventType type) {
         presenter_->invalidate();
         break;
     case ZuActivityEventType::Exposed:
+        hidden_ = false;
         presenter_->invalidate();
+        break;
+    case ZuActivityEventType::Hidden:
+        hidden_ = true;
+        break;
+    case ZuActivityEventType::FocusLost:
+        inBackground_ = true;
+        break;
+    case ZuActivityEventType::FocusGained:
+        inBackground_ = false;
         break;
     default:
         break;

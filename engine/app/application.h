@@ -42,10 +42,13 @@ struct ZuRenderContext {
 };
 
 /// The clock the frame loop reads and sleeps on: SDL's millisecond ticks
-/// (wrapping 32-bit) and SDL_Delay unless a test installs its own.
+/// (wrapping 32-bit), SDL_Delay, and SDL_WaitEventTimeout for a wait that an
+/// event ends early, unless a test installs its own (without the last, a
+/// wait is a delay).
 struct ZuFrameClock {
     std::function<std::uint32_t()> ticksMs;
     std::function<void(std::uint32_t)> delayMs;
+    std::function<void(std::uint32_t)> waitForEventMs;
 };
 
 /// Logical size modes of setLogicalSizeMode.
@@ -60,6 +63,11 @@ class ZuApplication {
 public:
     /// Frames last at least this long; nothing waits for the display.
     static constexpr std::uint32_t kMinFrameMs = 16;
+    /// While the window cannot be seen nothing is drawn, and a frame waits
+    /// up to this long for an event; a key, a click or the window shown
+    /// again wakes it. While another window has the focus, frames are drawn
+    /// but last this long too, unless an event ends the wait.
+    static constexpr std::uint32_t kHiddenWakeMs = 100;
 
     ZuApplication();
     virtual ~ZuApplication();
@@ -74,13 +82,18 @@ public:
     void resetFrameClock();
 
     /// One iteration of the frame loop: events, text cache aging, onUpdate, the
-    /// render pass unless suspended (the window receives only what changed),
-    /// then the wait that makes the frame last kMinFrameMs.
+    /// render pass unless suspended or hidden (the window receives only what
+    /// changed), then the wait that makes the frame last kMinFrameMs, or up to
+    /// kHiddenWakeMs while hidden or in the background.
     void runFrame();
 
     void requestQuit() { quitRequested_ = true; }
     [[nodiscard]] bool isQuitRequested() const { return quitRequested_; }
     [[nodiscard]] bool isSuspended() const { return suspended_; }
+    /// The window is minimised or unmapped.
+    [[nodiscard]] bool isHidden() const { return hidden_; }
+    /// Another window has the keyboard focus.
+    [[nodiscard]] bool isInBackground() const { return inBackground_; }
 
     /// Stores the mode; recomputes nothing.
     void setLogicalSizeMode(int mode) { logicalSizeMode_ = mode; }
@@ -91,8 +104,10 @@ public:
     /// The window's client area changed to `widthPx` by `heightPx`.
     void handleResize(int widthPx, int heightPx);
     /// Terminating and low memory quit; entering background suspends
-    /// drawing, re-entering the foreground resumes it. Re-entering the
-    /// foreground and exposure send the whole picture again.
+    /// drawing, re-entering the foreground resumes it; hiding the window
+    /// stops drawing until it is exposed; losing the focus slows frames
+    /// until it is gained. Re-entering the foreground and exposure send the
+    /// whole picture again.
     void handleActivity(ZuActivityEventType type);
 
     /// Recomputes the logical size (automatic mode), keeps the renderer's own
@@ -176,6 +191,8 @@ private:
 
     bool quitRequested_ = false;
     bool suspended_ = false;
+    bool hidden_ = false;
+    bool inBackground_ = false;
     double scalePercent_ = 100.0;
     ZuPictureFit pictureFit_ = ZuPictureFit::KeepShape;
     int logicalSizeMode_ = Automatic;

@@ -274,6 +274,10 @@ void ZuEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         activitySignal(ZuActivityEventType::FocusLost);
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        activitySignal(ZuActivityEventType::Hidden);
+        break;
     default:
         break;
     }

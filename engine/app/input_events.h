@@ -296,6 +296,9 @@ enum class ZuActivityEventType : int {
     FocusLost = 7,
     /// The window must be drawn again: uncovered, or shown after hiding.
     Exposed = 8,
+    /// The window cannot be seen (minimised or unmapped) until it is
+    /// exposed again.
+    Hidden = 9,
 };
 
 /// Audio-focus flags, bits 0, 1 and 2 of an audio-focus user event's code.

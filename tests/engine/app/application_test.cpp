@@ -23,11 +23,16 @@ namespace {
 struct DrivenClock {
     std::uint32_t nowMs = 1000;
     std::vector<std::uint32_t> delaysMs;
+    std::vector<std::uint32_t> eventWaitsMs; ///< waits an event could end
 
     ZuFrameClock frameClock() {
         return {[this] { return nowMs; },
                 [this](std::uint32_t ms) {
                     delaysMs.push_back(ms);
+                    nowMs += ms;
+                },
+                [this](std::uint32_t ms) {
+                    eventWaitsMs.push_back(ms);
                     nowMs += ms;
                 }};
     }
@@ -180,6 +185,57 @@ TEST(ApplicationActivity, SuspensionUpdatesButDrawsNothing) {
     app.runFrame();
     EXPECT_FALSE(app.isSuspended());
     EXPECT_EQ(app.renders, 1);
+}
+
+// Minimised or unmapped, the window is not drawn, and each frame waits for
+// an event up to a tenth of a second instead of sleeping 16 ms; the game's
+// own steps still run. Shown again, it is drawn at the frame rate again.
+TEST(ApplicationActivity, AHiddenWindowDrawsNothingAndWaitsForEvents) {
+    for (const Uint8 hiding : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        SCOPED_TRACE(static_cast<int>(hiding));
+        RecordingApplication app;
+        app.updateCostsMs = {0, 4, 0, 0};
+        app.resetFrameClock();
+        pushWindowEvent(app.window(), hiding);
+        app.runFrame();
+        app.runFrame();
+        EXPECT_TRUE(app.isHidden());
+        EXPECT_EQ(app.updates, 2);
+        EXPECT_EQ(app.renders, 0);
+        EXPECT_EQ(app.clock.eventWaitsMs,
+                  (std::vector<std::uint32_t>{ZuApplication::kHiddenWakeMs,
+                                              ZuApplication::kHiddenWakeMs - 4}));
+        EXPECT_TRUE(app.clock.delaysMs.empty());
+
+        pushWindowEvent(app.window(), SDL_WINDOWEVENT_SHOWN);
+        app.runFrame();
+        app.runFrame();
+        EXPECT_FALSE(app.isHidden());
+        EXPECT_EQ(app.renders, 2);
+        EXPECT_EQ(app.clock.eventWaitsMs.size(), 2u) << "shown, frames sleep again";
+        EXPECT_EQ(app.clock.delaysMs, std::vector<std::uint32_t>{ZuApplication::kMinFrameMs});
+    }
+}
+
+// With another window focused, every frame is still drawn (the game shows
+// itself dimmed), but each waits for an event up to a tenth of a second.
+TEST(ApplicationActivity, InTheBackgroundFramesAreDrawnButWaitForEvents) {
+    RecordingApplication app;
+    app.updateCostsMs = {0, 0, 0};
+    app.resetFrameClock();
+    pushWindowEvent(app.window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    app.runFrame();
+    app.runFrame();
+    EXPECT_TRUE(app.isInBackground());
+    EXPECT_EQ(app.renders, 2);
+    EXPECT_EQ(app.clock.eventWaitsMs, (std::vector<std::uint32_t>{ZuApplication::kHiddenWakeMs,
+                                                                  ZuApplication::kHiddenWakeMs}));
+    pushWindowEvent(app.window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    app.runFrame();
+    app.runFrame();
+    EXPECT_FALSE(app.isInBackground());
+    EXPECT_EQ(app.clock.eventWaitsMs.size(), 2u);
+    EXPECT_EQ(app.clock.delaysMs, std::vector<std::uint32_t>{ZuApplication::kMinFrameMs});
 }
 
 TEST(ApplicationActivity, TerminatingAndLowMemoryRequestQuit) {

@@ -685,19 +685,24 @@ TEST_F(EventDispatcherTest, LifeCycleEventsEmitActivity) {
     EXPECT_EQ(quits_, 0);
 }
 
-TEST_F(EventDispatcherTest, OwnWindowEventsEmitResizeAndFocus) {
+TEST_F(EventDispatcherTest, OwnWindowEventsEmitResizeFocusAndVisibility) {
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_RESIZED, 1280, 720);
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 576);
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_FOCUS_LOST);
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_FOCUS_GAINED);
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_MOVED, 10, 20);
     pushWindowEvent(windowId(), SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(windowId(), SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(windowId(), SDL_WINDOWEVENT_HIDDEN);
+    pushWindowEvent(windowId(), SDL_WINDOWEVENT_SHOWN);
     dispatcher_->pollEvents();
 
     const std::vector<std::pair<int, int>> expectedSizes = {{1280, 720}, {1024, 576}};
     EXPECT_EQ(resizes_, expectedSizes);
-    const std::vector<ZuActivityEventType> expectedActivity = {ZuActivityEventType::FocusLost,
-                                                               ZuActivityEventType::FocusGained};
+    using Activity = ZuActivityEventType;
+    const std::vector<Activity> expectedActivity = {Activity::FocusLost, Activity::FocusGained,
+                                                    Activity::Hidden,    Activity::Exposed,
+                                                    Activity::Hidden,    Activity::Exposed};
     EXPECT_EQ(activities_, expectedActivity);
 }
 

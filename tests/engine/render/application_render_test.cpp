@@ -62,7 +62,7 @@ TEST(ApplicationRenderPass, GameDrawingIsStretchedOverTheWindowWithTheStateReset
         red.load(true);
         ASSERT_TRUE(red.isDrawable());
         app.texture = &red;
-        app.setFrameClock({[] { return 1000U; }, [](std::uint32_t) {}});
+        app.setFrameClock({[] { return 1000U; }, [](std::uint32_t) {}, [](std::uint32_t) {}});
         app.resetFrameClock();
         app.runFrame();
         app.runFrame(); // the state left by the first frame must not matter

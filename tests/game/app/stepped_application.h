@@ -28,7 +28,7 @@ class SteppedApplication : public Plorix4Application {
 public:
     explicit SteppedApplication(GameWorld& world, int* gameFrames = nullptr)
         : Plorix4Application(world) {
-        setFrameClock({[] { return gNowMs; }, [](std::uint32_t) {}});
+        setFrameClock({[] { return gNowMs; }, [](std::uint32_t) {}, [](std::uint32_t) {}});
         if (gameFrames != nullptr) {
             auto draw = world.hooks.drawScreen;
             world.hooks.drawScreen = [draw, gameFrames](GameState& state, double elapsedSeconds) {
