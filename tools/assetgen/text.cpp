@@ -163,6 +163,19 @@ void checkFit(cairo_t* cr, const std::string& text, double left, double baseline
     }
 }
 
+/// Checks a line drawn from `left` (aligned on `x`) against the clip and,
+/// with a width, against the span of that width aligned on `x` too.
+void checkLine(cairo_t* cr, const std::string& text, double x, double left, double baselineY,
+               Align align, double maxWidthPx) {
+    checkFit(cr, text, left, baselineY, clipBox(cr));
+    if (maxWidthPx > 0.0) {
+        const double boxLeft = align == Align::Left     ? x
+                               : align == Align::Centre ? x - maxWidthPx / 2.0
+                                                        : x - maxWidthPx;
+        checkFit(cr, text, left, baselineY, {boxLeft, 0.0, maxWidthPx, 0.0}, true);
+    }
+}
+
 /// The size at which `text` is at most `maxWidthPx` wide, but no smaller than
 /// kSmallestShrink of `sizePx`; `sizePx` itself without a width.
 double shrunkSize(cairo_t* cr, std::string_view text, Weight weight, double sizePx,
@@ -194,13 +207,7 @@ void drawText(cairo_t* cr, std::string_view text, double x, double baselineY, Al
                 shrunkSize(cr, text, style.weight, style.sizePx, style.maxWidthPx));
         const std::string s(text);
         const double left = alignedX(cr, text, x, align);
-        checkFit(cr, s, left, baselineY, clipBox(cr));
-        if (style.maxWidthPx > 0.0) {
-            const double boxLeft = align == Align::Left     ? x
-                                   : align == Align::Centre ? x - style.maxWidthPx / 2.0
-                                                            : x - style.maxWidthPx;
-            checkFit(cr, s, left, baselineY, {boxLeft, 0.0, style.maxWidthPx, 0.0}, true);
-        }
+        checkLine(cr, s, x, left, baselineY, align, style.maxWidthPx);
         if (style.shadowAlpha > 0.0) {
             cairo_set_source_rgba(cr, 0, 0, 0, style.shadowAlpha * style.alpha);
             showAt(cr, s, left + style.shadowOffsetPx, baselineY + style.shadowOffsetPx);
@@ -234,13 +241,7 @@ void drawDisplayText(cairo_t* cr, std::string_view text, double x, double baseli
                 shrunkSize(cr, text, style.weight, style.sizePx, style.maxWidthPx));
         const std::string s(text);
         const double left = alignedX(cr, text, x, align);
-        checkFit(cr, s, left, baselineY, clipBox(cr));
-        if (style.maxWidthPx > 0.0) {
-            const double boxLeft = align == Align::Left     ? x
-                                   : align == Align::Centre ? x - style.maxWidthPx / 2.0
-                                                            : x - style.maxWidthPx;
-            checkFit(cr, s, left, baselineY, {boxLeft, 0.0, style.maxWidthPx, 0.0}, true);
-        }
+        checkLine(cr, s, x, left, baselineY, align, style.maxWidthPx);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (style.glowAlpha > 0.0) {
             for (int i = 4; i >= 1; --i) {

@@ -24,15 +24,7 @@ struct MatchCase {
     int matches;
 };
 
-class ColourMatching : public test::PlayFixture {
-protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        start(2);
-        resetWell(state.well);
-        state.gameScore = 0;
-    }
-};
+class ColourMatching : public test::EmptyMagicWellFixture {};
 
 TEST_F(ColourMatching, RunsOfThreeAndFourAreRemovedWithTheLevelFactor) {
     const Rows threeInARow{

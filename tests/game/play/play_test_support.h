@@ -168,4 +168,15 @@ struct PlayFixture : testing::Test {
     }
 };
 
+/// A Magic game (the mode of the special cells and matches) over an empty
+/// well with no score yet.
+struct EmptyMagicWellFixture : PlayFixture {
+    void SetUp() override {
+        PlayFixture::SetUp();
+        start(2);
+        resetWell(state.well);
+        state.gameScore = 0;
+    }
+};
+
 } // namespace plorix::test

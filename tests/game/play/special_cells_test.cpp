@@ -18,15 +18,8 @@ using test::rowsText;
 using test::setBottomRows;
 using Rows = std::vector<std::string>;
 
-class SpecialCells : public test::PlayFixture {
+class SpecialCells : public test::EmptyMagicWellFixture {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        start(2);
-        resetWell(state.well);
-        state.gameScore = 0;
-    }
-
     // Lands a single special cell at (x, y), as the landing writes it.
     void landSingle(char kind, PieceIndex index, int x, int y) {
         place(std::string(1, kind), 2, index, x, y);
