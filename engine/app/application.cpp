@@ -7,6 +7,7 @@
 #include "engine/assets/asset_manager.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/sound_manager.h"
+#include "engine/render/changed_regions.h"
 #include "engine/render/draw_state.h"
 #include "engine/render/font_manager.h"
 #include "engine/render/render_to_texture.h"
@@ -173,6 +174,7 @@ ZuApplication::~ZuApplication() {
     delete textureHolder_;
     delete drawState_;
     delete spriteRenderer_;
+    delete wholeDrawing_;
     delete renderTarget_;
     delete presenter_;
     delete fonts_; // closes its fonts before TTF_Quit
@@ -227,33 +229,88 @@ void ZuApplication::runFrame() {
     waitForFrameEnd();
 }
 
-// Everything the game draws goes into the off-screen picture; the presenter
-// shows what changed of it, fitted to the window. The sprite
-// state is reset for the next frame.
+// Everything the game draws goes into the off-screen picture, which keeps
+// its pixels from frame to frame: only the parts in which this frame draws
+// differently from the last are drawn, read back and shown, fitted to the
+// window. The sprite state is reset for the next frame.
 void ZuApplication::renderPass() {
     renderTarget_->beginCapture();
+    spriteRenderer_->beginFrame(logicalWidth_, logicalHeight_);
     onRender(renderContext_);
-    const bool pictureRead = readPicture();
+    std::vector<ZuPixelRect> changed = spriteRenderer_->finishFrame();
+    const bool pictureRead = readPicture(changed);
     renderTarget_->endCapture();
+    if (checkChangedParts_ && pictureRead && !spriteRenderer_->drewNothing() &&
+        !spriteRenderer_->drawnAtOnce()) {
+        checkChangedParts();
+    }
     spriteRenderer_->begin();
     spriteRenderer_->end();
     if (pictureRead) {
-        (void)presenter_->present();
+        (void)presenter_->present(changed);
     }
+}
+
+ZuSpriteRenderer* ZuApplication::spriteRenderer() const {
+    return spriteRenderer_;
 }
 
 std::uint64_t ZuApplication::framesShown() const {
     return presenter_->framesShown();
 }
 
-bool ZuApplication::readPicture() {
+bool ZuApplication::readPicture(std::vector<ZuPixelRect>& changed) {
     if (renderTarget_->widthPx() != logicalWidth_ || renderTarget_->heightPx() != logicalHeight_) {
         return false;
     }
     const std::uint32_t format = presenter_->pictureFormat();
-    std::uint32_t* picture = presenter_->nextPicture(logicalWidth_, logicalHeight_);
-    return picture != nullptr &&
-           SDL_RenderReadPixels(renderer_, nullptr, format, picture, logicalWidth_ * 4) == 0;
+    std::uint32_t* picture = presenter_->picture(logicalWidth_, logicalHeight_);
+    if (picture == nullptr) {
+        return false;
+    }
+    if (format != readFormat_ || logicalWidth_ != readWidthPx_ || logicalHeight_ != readHeightPx_) {
+        changed = {{0, 0, logicalWidth_, logicalHeight_}};
+    }
+    for (const ZuPixelRect& part : changed) {
+        const SDL_Rect rect{part.left, part.top, part.width(), part.height()};
+        std::uint32_t* at =
+            picture + static_cast<std::ptrdiff_t>(part.top) * logicalWidth_ + part.left;
+        if (SDL_RenderReadPixels(renderer_, &rect, format, at, logicalWidth_ * 4) != 0) {
+            readFormat_ = 0; // read it all next time
+            return false;
+        }
+    }
+    readFormat_ = format;
+    readWidthPx_ = logicalWidth_;
+    readHeightPx_ = logicalHeight_;
+    return true;
+}
+
+void ZuApplication::checkChangedParts() {
+    if (wholeDrawing_ == nullptr) {
+        wholeDrawing_ = new ZuSDLRenderToTexture(renderer_, logicalWidth_, logicalHeight_);
+    } else if (wholeDrawing_->widthPx() != logicalWidth_ ||
+               wholeDrawing_->heightPx() != logicalHeight_) {
+        wholeDrawing_->resize(logicalWidth_, logicalHeight_);
+    }
+    std::vector<std::uint32_t> whole(static_cast<std::size_t>(logicalWidth_) *
+                                     static_cast<std::size_t>(logicalHeight_));
+    wholeDrawing_->beginCapture();
+    spriteRenderer_->drawLastFrameWhole();
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, readFormat_, whole.data(), logicalWidth_ * 4) == 0;
+    wholeDrawing_->endCapture();
+    if (!read) {
+        return;
+    }
+    const std::uint32_t* shown = presenter_->picture(logicalWidth_, logicalHeight_);
+    const ZuConstPixels drawnWhole{whole.data(), logicalWidth_, logicalHeight_, logicalWidth_};
+    const ZuConstPixels drawnInParts{shown, logicalWidth_, logicalHeight_, logicalWidth_};
+    std::vector<ZuPixelRect> wrong = changedRegions(drawnWhole, drawnInParts);
+    if (!wrong.empty()) {
+        ++framesDrawnWrong_;
+        lastWrongParts_ = std::move(wrong);
+    }
 }
 
 // The reading taken before the delay is the next frame's reference, so time
@@ -353,6 +410,9 @@ void ZuApplication::updateLogicalSize() {
         renderTarget_ = new ZuSDLRenderToTexture(renderer_, logicalWidth_, logicalHeight_);
     } else {
         renderTarget_->resize(logicalWidth_, logicalHeight_);
+    }
+    if (spriteRenderer_ != nullptr) {
+        spriteRenderer_->forgetLastFrame(); // the picture's pixels went with the old size
     }
 }
 

@@ -5,12 +5,14 @@
 #include "engine/app/input_events.h"
 #include "engine/app/logical_size.h"
 #include "engine/render/picture_fit.h"
+#include "engine/render/picture_scaler.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace VoZerada {
 
@@ -19,6 +21,7 @@ class ZuEventDispatcher;
 class ZuFontManager;
 class ZuSoundManager;
 class ZuSDLRenderToTexture;
+class ZuSDLSpriteRenderer;
 class ZuSpriteRenderer;
 class ZuDrawState;
 class ZuTextureHolder;
@@ -27,6 +30,9 @@ class ZuWindowPresenter;
 /// What the render hook is given each frame. The pointers are owned by the
 /// application and live as long as it does.
 struct ZuRenderContext {
+    /// For making textures and asking about the renderer. Drawing into the
+    /// picture goes through spriteRenderer: only what it draws is seen to
+    /// change the picture.
     SDL_Renderer* renderer = nullptr;
     SDL_Window* window = nullptr;
     /// Draws textures into the current target (the off-screen picture
@@ -141,9 +147,19 @@ public:
     /// The process-wide sound-effect manager; null only if it could not be made.
     [[nodiscard]] ZuSoundManager* soundManager() const { return soundManager_; }
     [[nodiscard]] ZuSDLRenderToTexture* renderTarget() const { return renderTarget_; }
-    [[nodiscard]] ZuSpriteRenderer* spriteRenderer() const { return spriteRenderer_; }
+    [[nodiscard]] ZuSpriteRenderer* spriteRenderer() const;
     /// Frames that sent anything to the window, since construction.
     [[nodiscard]] std::uint64_t framesShown() const;
+
+    /// Each frame is also drawn whole, as frames were drawn before only
+    /// their changes were, into a picture of its own, and the two pictures
+    /// are compared. A check for tests and for finding a drawing whose
+    /// change goes unseen; it costs a whole drawing a frame.
+    void setCheckChangedParts(bool on) { checkChangedParts_ = on; }
+    /// Frames whose picture differed from the whole drawing, while checked.
+    [[nodiscard]] std::uint64_t framesDrawnWrong() const { return framesDrawnWrong_; }
+    /// The tiles of the last frame drawn wrong, empty when none was.
+    [[nodiscard]] const std::vector<ZuPixelRect>& lastWrongParts() const { return lastWrongParts_; }
     [[nodiscard]] const ZuRenderContext& renderContext() const { return *renderContext_; }
     [[nodiscard]] int windowWidth() const { return windowWidth_; }
     [[nodiscard]] int windowHeight() const { return windowHeight_; }
@@ -167,9 +183,11 @@ private:
     void chooseWindowSurface();
     void createServices();
     void renderPass();
-    /// Copies the finished picture out of the render target; false when it
-    /// cannot be read or does not have the logical size.
-    [[nodiscard]] bool readPicture();
+    /// Copies the parts `changed` of the finished picture out of the render
+    /// target (all of it when the picture is new; `changed` then names all of
+    /// it); false when it cannot be read or does not have the logical size.
+    [[nodiscard]] bool readPicture(std::vector<ZuPixelRect>& changed);
+    void checkChangedParts();
     void waitForFrameEnd();
     void writeSizesToRenderContext();
     [[nodiscard]] bool fullscreenFillsDesktop(ZuPixelSize desktop);
@@ -182,12 +200,19 @@ private:
     ZuFontManager* fonts_ = nullptr;
     ZuSoundManager* soundManager_ = nullptr;
     ZuSDLRenderToTexture* renderTarget_ = nullptr;
-    ZuSpriteRenderer* spriteRenderer_ = nullptr;
+    ZuSDLSpriteRenderer* spriteRenderer_ = nullptr;
     ZuDrawState* drawState_ = nullptr;
     ZuTextureHolder* textureHolder_ = nullptr;
     ZuRenderContext* renderContext_ = nullptr;
     SDL_Surface* pictureBase_ = nullptr; // the software renderer's own target
     ZuWindowPresenter* presenter_ = nullptr;
+    std::uint32_t readFormat_ = 0; // of the picture last read
+    int readWidthPx_ = 0;
+    int readHeightPx_ = 0;
+    bool checkChangedParts_ = false;
+    ZuSDLRenderToTexture* wholeDrawing_ = nullptr; // while checking
+    std::uint64_t framesDrawnWrong_ = 0;
+    std::vector<ZuPixelRect> lastWrongParts_;
 
     bool quitRequested_ = false;
     bool suspended_ = false;

@@ -189,15 +189,15 @@ std::uint32_t ZuWindowPresenter::pictureFormat() {
     return f.format;
 }
 
-std::uint32_t* ZuWindowPresenter::nextPicture(int widthPx, int heightPx) {
+std::uint32_t* ZuWindowPresenter::picture(int widthPx, int heightPx) {
     if (widthPx < 1 || heightPx < 1) {
-        nextWidthPx_ = nextHeightPx_ = 0;
+        pictureWidthPx_ = pictureHeightPx_ = 0;
         return nullptr;
     }
-    nextWidthPx_ = widthPx;
-    nextHeightPx_ = heightPx;
-    next_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
-    return next_.data();
+    pictureWidthPx_ = widthPx;
+    pictureHeightPx_ = heightPx;
+    picture_.resize(static_cast<std::size_t>(widthPx) * static_cast<std::size_t>(heightPx));
+    return picture_.data();
 }
 
 bool ZuWindowPresenter::prepareTarget(SDL_Surface* surface) {
@@ -218,9 +218,10 @@ bool ZuWindowPresenter::prepareTarget(SDL_Surface* surface) {
     return byteChannelCopy_ != nullptr;
 }
 
-bool ZuWindowPresenter::present() {
+bool ZuWindowPresenter::present(const std::vector<ZuPixelRect>& changedParts) {
     SDL_Surface* surface = windowSurface();
-    const ZuConstPixels picture{next_.data(), nextWidthPx_, nextHeightPx_, nextWidthPx_};
+    const ZuConstPixels picture{picture_.data(), pictureWidthPx_, pictureHeightPx_,
+                                pictureWidthPx_};
     if (surface == nullptr || picture.widthPx < 1 || !prepareTarget(surface)) {
         return false;
     }
@@ -235,10 +236,9 @@ bool ZuWindowPresenter::present() {
     if (fitted_.empty()) {
         return false;
     }
-    const ZuConstPixels shown{shown_.data(), shownWidthPx_, shownHeightPx_, shownWidthPx_};
     const std::vector<ZuPixelRect> changed =
         wholeWindowDue_ ? std::vector<ZuPixelRect>{{0, 0, picture.widthPx, picture.heightPx}}
-                        : changedRegions(shown, picture);
+                        : changedParts;
     if (changed.empty()) {
         return false;
     }
@@ -259,10 +259,6 @@ bool ZuWindowPresenter::present() {
         SDL_UnlockSurface(target);
     }
     send(surface, rects);
-
-    std::swap(shown_, next_);
-    shownWidthPx_ = nextWidthPx_;
-    shownHeightPx_ = nextHeightPx_;
     wholeWindowDue_ = false;
     ++framesShown_;
     return true;

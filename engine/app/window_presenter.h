@@ -2,7 +2,7 @@
 // Shows the off-screen picture in the window: scaled to the largest
 // rectangle of its shape with black bars around it (or over the whole
 // client area when stretching is chosen), and only the parts that changed
-// since the picture shown before.
+// since the picture shown before, as the caller names them.
 // Sending a whole window every frame costs more than drawing the picture
 // does on machines without a graphics card, and nothing on most frames.
 
@@ -55,16 +55,17 @@ public:
     /// channels).
     [[nodiscard]] std::uint32_t pictureFormat();
 
-    /// Where the next picture is to be written: `widthPx` by `heightPx`
-    /// pixels in pictureFormat(), rows packed. Valid until the next call of
-    /// nextPicture or present. Null for sizes below 1.
-    [[nodiscard]] std::uint32_t* nextPicture(int widthPx, int heightPx);
+    /// The picture the window shows, `widthPx` by `heightPx` pixels in
+    /// pictureFormat(), rows packed, kept from one present to the next.
+    /// Asked for at another size, its pixels are undefined until written.
+    /// Valid until the next call. Null for sizes below 1.
+    [[nodiscard]] std::uint32_t* picture(int widthPx, int heightPx);
 
-    /// Scales the parts of the next picture that differ from the last
-    /// picture shown into the window and sends them. True when anything was
-    /// sent; false when nothing changed, no picture was given, or the window
-    /// has no surface to draw on.
-    bool present();
+    /// Scales the parts `changed` of the picture into the window and sends
+    /// them; all of it, bars and all, when the window is due whole. True
+    /// when anything was sent; false when nothing changed, no picture was
+    /// given, or the window has no surface to draw on.
+    bool present(const std::vector<ZuPixelRect>& changed);
 
     /// The window lost what it showed, or changed size: the next present
     /// sends the whole picture.
@@ -106,13 +107,9 @@ private:
     ZuPictureScaler scaler_;
     int scaledFromWidthPx_ = 0;
     int scaledFromHeightPx_ = 0;
-    // The two pictures trade places once the next one is shown.
-    std::vector<std::uint32_t> next_;
-    int nextWidthPx_ = 0;
-    int nextHeightPx_ = 0;
-    std::vector<std::uint32_t> shown_;
-    int shownWidthPx_ = 0;
-    int shownHeightPx_ = 0;
+    std::vector<std::uint32_t> picture_;
+    int pictureWidthPx_ = 0;
+    int pictureHeightPx_ = 0;
 };
 
 } // namespace VoZerada

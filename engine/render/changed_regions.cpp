@@ -50,21 +50,43 @@ std::vector<ZuPixelRect> changedRegions(const ZuConstPixels& before, const ZuCon
         before.pixels == nullptr) {
         return whole.empty() ? std::vector<ZuPixelRect>{} : std::vector<ZuPixelRect>{whole};
     }
-    std::vector<ZuPixelRect> regions;
-    for (int top = 0; top < after.heightPx; top += kChangedTilePx) {
+    const int across = tilesAcross(after.widthPx);
+    std::vector<std::uint8_t> tiles(static_cast<std::size_t>(across) *
+                                    static_cast<std::size_t>(tilesDown(after.heightPx)));
+    for (int row = 0; row * kChangedTilePx < after.heightPx; ++row) {
+        const int top = row * kChangedTilePx;
         const int bottom = std::min(top + kChangedTilePx, after.heightPx);
         // Most rows of most frames are equal: one comparison per row finds
         // the tile rows worth looking into.
         if (!rowsDiffer(before, after, top, bottom)) {
             continue;
         }
-        ZuPixelRect run{0, top, 0, bottom};
-        for (int left = 0; left < after.widthPx; left += kChangedTilePx) {
+        for (int column = 0; column < across; ++column) {
+            const int left = column * kChangedTilePx;
             const ZuPixelRect tile{left, top, std::min(left + kChangedTilePx, after.widthPx),
                                    bottom};
-            if (!tileDiffers(before, after, tile)) {
+            tiles[static_cast<std::size_t>(row * across + column)] =
+                tileDiffers(before, after, tile) ? 1 : 0;
+        }
+    }
+    return regionsOfTiles(tiles, after.widthPx, after.heightPx);
+}
+
+std::vector<ZuPixelRect> regionsOfTiles(const std::vector<std::uint8_t>& tiles, int widthPx,
+                                        int heightPx) {
+    const int across = tilesAcross(widthPx);
+    std::vector<ZuPixelRect> regions;
+    for (int row = 0; row * kChangedTilePx < heightPx; ++row) {
+        const int top = row * kChangedTilePx;
+        const int bottom = std::min(top + kChangedTilePx, heightPx);
+        ZuPixelRect run{0, top, 0, bottom};
+        for (int column = 0; column < across; ++column) {
+            const auto index = static_cast<std::size_t>(row * across + column);
+            if (index >= tiles.size() || tiles[index] == 0) {
                 continue;
             }
+            const int left = column * kChangedTilePx;
+            const ZuPixelRect tile{left, top, std::min(left + kChangedTilePx, widthPx), bottom};
             if (!run.empty() && run.right == tile.left) {
                 run.right = tile.right;
                 continue;

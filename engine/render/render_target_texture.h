@@ -20,6 +20,10 @@ public:
 
     /// Takes a new size; the caller unloads and loads to apply it.
     void setTargetSize(int width, int height) { setSize(width, height, bitsPerPixel()); }
+
+    /// The renderer is about to draw into the texture: drawings of it made
+    /// before count as drawings of other pixels.
+    void noteDrawnInto() { renewContentStamp(); }
 };
 
 } // namespace VoZerada

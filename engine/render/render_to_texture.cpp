@@ -26,6 +26,7 @@ void ZuSDLRenderToTexture::beginCapture() {
     }
     previousTarget_ = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target_->sdlTexture()) == 0) {
+        target_->noteDrawnInto();
         capturing_ = true;
     }
 }

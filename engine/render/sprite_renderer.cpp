@@ -41,6 +41,13 @@ void ZuSpriteRenderer::clear(double red, double green, double blue) {
     (void)blue;
 }
 
+void ZuSpriteRenderer::fillBlended(double red, double green, double blue, double alpha) {
+    (void)red;
+    (void)green;
+    (void)blue;
+    (void)alpha;
+}
+
 void ZuSpriteRenderer::applyState(const ZuTexture* texture) {
     (void)texture;
 }

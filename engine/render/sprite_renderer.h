@@ -33,6 +33,9 @@ public:
     virtual void clearClipRect();
     /// Fills the current target with the colour (components 0..1).
     virtual void clear(double red, double green, double blue);
+    /// Lays the colour at `alpha` (components 0..1) over the current
+    /// target, within the clip rectangle.
+    virtual void fillBlended(double red, double green, double blue, double alpha);
 
     /// Draws `texture` (if loaded) from `srcRect` (null: whole texture) into
     /// `dstRect` (null: whole target). Rectangles are in pixels.

@@ -1,8 +1,26 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <utility>
 
 namespace VoZerada {
+namespace {
+
+ZuTexture::ReleaseObserver& releaseObserver() {
+    static ZuTexture::ReleaseObserver observer;
+    return observer;
+}
+
+std::uint64_t nextContentStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
+void ZuTexture::setReleaseObserver(ReleaseObserver observer) {
+    releaseObserver() = std::move(observer);
+}
 
 ZuTexture::ZuTexture(ZuTextureCatalogue* owner, SDL_Renderer* renderer, std::string name,
                      std::string alias)
@@ -25,6 +43,9 @@ void ZuTexture::unload() {
         return;
     }
     if (sdlTexture_ != nullptr) {
+        if (releaseObserver()) {
+            releaseObserver()(*this);
+        }
         SDL_DestroyTexture(sdlTexture_);
         sdlTexture_ = nullptr;
     }
@@ -54,8 +75,13 @@ bool ZuTexture::hasKnownSize() const {
     return width_ != -1 && height_ != -1 && bitsPerPixel_ != -1;
 }
 
+void ZuTexture::renewContentStamp() {
+    contentStamp_ = nextContentStamp();
+}
+
 void ZuTexture::adopt(SDL_Texture* texture, SDL_Surface* surface) {
     sdlTexture_ = texture;
+    contentStamp_ = nextContentStamp();
     if (surface != nullptr && !keepSurface_) {
         SDL_FreeSurface(surface);
         surface = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/render/rect.h"
 
 #include <SDL.h>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -68,6 +70,17 @@ public:
     [[nodiscard]] ZuTextureCatalogue* owner() const { return owner_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
 
+    /// Names the pixels the SDL texture holds: a new value, unique in the
+    /// process, each time the texture is loaded, so that two drawings of
+    /// equal stamps drew the same pixels. 0 before the first load.
+    [[nodiscard]] std::uint64_t contentStamp() const { return contentStamp_; }
+
+    /// Called with each texture about to destroy its SDL texture, before it
+    /// does; one observer for the process (empty: none). Drawing that is
+    /// still to be carried out with the texture must be done in it.
+    using ReleaseObserver = std::function<void(const ZuTexture& texture)>;
+    static void setReleaseObserver(ReleaseObserver observer);
+
 protected:
     void setSize(int width, int height, int bitsPerPixel);
     void setBitsPerPixel(int bitsPerPixel) { bitsPerPixel_ = bitsPerPixel; }
@@ -76,6 +89,8 @@ protected:
     /// Takes ownership of the SDL texture and the (possibly null) surface and
     /// marks the texture loaded; the surface is freed unless it is kept.
     void adopt(SDL_Texture* texture, SDL_Surface* surface);
+    /// The SDL texture's pixels are about to change in place.
+    void renewContentStamp();
 
 private:
     ZuTextureCatalogue* owner_;
@@ -85,6 +100,7 @@ private:
     bool opaque_ = false;
     SDL_Texture* sdlTexture_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    std::uint64_t contentStamp_ = 0;
     int width_ = -1;
     int height_ = -1;
     int bitsPerPixel_ = -1;

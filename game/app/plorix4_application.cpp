@@ -216,7 +216,7 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
         requestQuit();
     }
     if (!hasFocus_) {
-        dimPicture(context->renderer);
+        dimPicture(context->spriteRenderer);
     }
 }
 
@@ -244,10 +244,11 @@ bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, doubl
     return true;
 }
 
-void Plorix4Application::dimPicture(SDL_Renderer* renderer) const {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, kUnfocusedDimAlpha);
-    SDL_RenderFillRect(renderer, nullptr);
+void Plorix4Application::dimPicture(VoZerada::ZuSpriteRenderer* sprites) const {
+    if (sprites != nullptr) {
+        sprites->clearClipRect();
+        sprites->fillBlended(0.0, 0.0, 0.0, kUnfocusedDimAlpha / 255.0);
+    }
 }
 
 void Plorix4Application::handleFocus(VoZerada::ZuActivityEventType type) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 namespace VoZerada {
+class ZuSpriteRenderer;
 class ZuTextureCatalogue;
 } // namespace VoZerada
 
@@ -98,7 +99,7 @@ private:
     /// True while the branding image still takes the frame. A key, a
     /// click or a pad button ends it at once; that press is then used up.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
-    void dimPicture(SDL_Renderer* renderer) const;
+    void dimPicture(VoZerada::ZuSpriteRenderer* sprites) const;
 
     GameWorld& world_;
     VoZerada::ZuTextureCatalogue* textureCatalogue_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/app/event_dispatcher.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/render/render_to_texture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_cache.h"
 #include "tests/support/window_pixels.h"
 
@@ -75,14 +76,19 @@ protected:
     // half another, so the stretch over the window can be read back.
     void onRender(ZuRenderContext* context) override {
         ++renders;
-        SDL_Renderer* r = context->renderer;
-        const int half = context->logicalWidth / 2;
-        SDL_SetRenderDrawColor(r, fillLeft.r, fillLeft.g, fillLeft.b, 255);
-        SDL_Rect left{0, 0, half, context->logicalHeight};
-        SDL_RenderFillRect(r, &left);
-        SDL_SetRenderDrawColor(r, fillRight.r, fillRight.g, fillRight.b, 255);
-        SDL_Rect right{half, 0, context->logicalWidth - half, context->logicalHeight};
-        SDL_RenderFillRect(r, &right);
+        ZuSpriteRenderer* sprites = context->spriteRenderer;
+        const auto half = static_cast<float>(context->logicalWidth / 2);
+        const auto width = static_cast<float>(context->logicalWidth);
+        const auto height = static_cast<float>(context->logicalHeight);
+        fill(*sprites, ZuRect(0, 0, half, height), fillLeft);
+        fill(*sprites, ZuRect(half, 0, width, height), fillRight);
+        sprites->clearClipRect();
+    }
+
+private:
+    static void fill(ZuSpriteRenderer& sprites, const ZuRect& rect, SDL_Color colour) {
+        sprites.setClipRect(rect);
+        sprites.fillBlended(colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 1.0);
     }
 };
 

@@ -21,6 +21,8 @@ constexpr int kPictureH = 6;
 constexpr int kWindowW = 20;
 constexpr int kWindowH = 12;
 
+const std::vector<ZuPixelRect> kWholePicture{{0, 0, kPictureW, kPictureH}};
+
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 SurfacePtr makeSurface(std::uint32_t format) {
@@ -53,7 +55,7 @@ std::uint32_t pictureColour(int x, int y, int frame) {
 }
 
 void drawPicture(ZuWindowPresenter& presenter, int frame) {
-    std::uint32_t* pixels = presenter.nextPicture(kPictureW, kPictureH);
+    std::uint32_t* pixels = presenter.picture(kPictureW, kPictureH);
     ASSERT_NE(pixels, nullptr);
     ASSERT_EQ(presenter.pictureFormat(), SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < kPictureH; ++y) {
@@ -98,8 +100,8 @@ TEST(WindowPresenter, ATenBitWindowShowsThePictureConvertedNotBlendedByteByByte)
     for (int frame = 0; frame < 2; ++frame) {
         drawPicture(reference, frame);
         drawPicture(presenter, frame);
-        ASSERT_TRUE(reference.present()) << frame;
-        ASSERT_TRUE(presenter.present()) << frame;
+        ASSERT_TRUE(reference.present(kWholePicture)) << frame;
+        ASSERT_TRUE(presenter.present(kWholePicture)) << frame;
         int differing = 0;
         for (int y = 0; y < kWindowH; ++y) {
             for (int x = 0; x < kWindowW; ++x) {
@@ -139,7 +141,7 @@ TEST(WindowPresenter, AWayThatCannotShowIsSaidOnceAndPassedOver) {
             [&said](const std::string& line) { said.push_back(line); });
         for (int frame = 0; frame < 5; ++frame) {
             drawPicture(presenter, frame);
-            EXPECT_TRUE(presenter.present()) << frame;
+            EXPECT_TRUE(presenter.present(kWholePicture)) << frame;
         }
         EXPECT_EQ(sends, 5);
     }
@@ -155,7 +157,7 @@ TEST(WindowPresenter, AWayThatCannotShowIsSaidOnceAndPassedOver) {
                               [&said](const std::string& line) { said.push_back(line); });
     for (int frame = 0; frame < 5; ++frame) {
         drawPicture(nothing, frame);
-        EXPECT_FALSE(nothing.present()) << frame;
+        EXPECT_FALSE(nothing.present(kWholePicture)) << frame;
     }
     ASSERT_EQ(said.size(), 2U);
     EXPECT_NE(said[0].find("no visual"), std::string::npos) << said[0];

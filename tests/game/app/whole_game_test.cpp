@@ -982,6 +982,94 @@ TEST_F(WholeGameTest, TheTitleAtRestReachesTheWindowOnlyWhenItChanges) {
     app->exit();
 }
 
+// Each frame is drawn only where its drawings differ from the last frame's.
+// Through the title's hovers and animation, the options page, a game played
+// with the keys (moves, turns, holds, drops, cleared rows, pause, the leave
+// question, the end and its card) and the window losing its focus, every
+// frame's picture is checked against the same frame drawn whole.
+TEST_F(WholeGameTest, EveryFrameDrawnInPartsIsTheFrameDrawnWhole) {
+    const plorix_test::ScratchFolder save;
+    const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+    auto world = std::make_unique<GameWorld>();
+    auto app = startApplication(*world);
+    app->setCheckChangedParts(true);
+    GameState& s = world->state;
+    const auto checked = [&app](const char* where) {
+        EXPECT_EQ(app->framesDrawnWrong(), 0U) << where;
+        if (!app->lastWrongParts().empty()) {
+            const VoZerada::ZuPixelRect& wrong = app->lastWrongParts().front();
+            ADD_FAILURE() << where << ": drawn wrong at (" << wrong.left << ", " << wrong.top
+                          << ") to (" << wrong.right << ", " << wrong.bottom << ")";
+        }
+    };
+
+    for (int y = 200; y < 600; y += 23) {
+        movePointer(*app, 400, y);
+        frames(*app, 4);
+    }
+    checked("title");
+    clickAt(*app, 400, 505); // Options
+    ASSERT_EQ(s.menuPage, kMenuPageOptions);
+    const layout::LayoutRect volumeDown = layout::options::kVolumeDown.clickHit;
+    clickAt(*app, (volumeDown.left + volumeDown.right) / 2,
+            (volumeDown.top + volumeDown.bottom) / 2);
+    for (int x = 100; x < 800; x += 61) {
+        movePointer(*app, x, 300);
+        frames(*app, 2);
+    }
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    ASSERT_EQ(s.menuPage, kMenuPageMain);
+    checked("options");
+
+    clickAt(*app, 398, 230); // Start
+    ASSERT_EQ(s.screenMode, kScreenModeGame);
+    frames(*app, 10);
+    clickAt(*app, 221, 499); // skip the tutorial
+    movePointer(*app, 700, 580);
+    const SDL_Scancode moves[] = {SDL_SCANCODE_LEFT,  SDL_SCANCODE_UP,  SDL_SCANCODE_RIGHT,
+                                  SDL_SCANCODE_RIGHT, SDL_SCANCODE_TAB, SDL_SCANCODE_DOWN};
+    for (int round = 0; round < 8; ++round) {
+        for (const SDL_Scancode move : moves) {
+            typeKey(*app, move);
+            frames(*app, 3);
+        }
+    }
+    checked("play");
+    ASSERT_EQ(s.gameOver, 0);
+    typeKey(*app, SDL_SCANCODE_SPACE);
+    frames(*app, 30);
+    typeKey(*app, SDL_SCANCODE_P);
+    frames(*app, 60);
+    typeKey(*app, SDL_SCANCODE_P);
+    typeKey(*app, SDL_SCANCODE_ESCAPE);
+    ASSERT_NE(s.questionCard, kNoQuestion);
+    frames(*app, 20);
+    typeKey(*app, SDL_SCANCODE_ESCAPE); // stays
+    checked("pause and question");
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = SDL_GetWindowID(app->window());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(focus);
+    frames(*app, 20);
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(focus);
+    frames(*app, 5);
+    checked("focus lost and back");
+
+    for (int frame = 0; s.gameOverCard == 0 && frame < 60'000 / static_cast<int>(kFrameMs);
+         ++frame) {
+        key(*app, SDL_SCANCODE_SPACE, frame % 8 == 0);
+        app->frameAfter(kFrameMs);
+    }
+    key(*app, SDL_SCANCODE_SPACE, false);
+    frames(*app, 30);
+    EXPECT_EQ(s.gameOverCard, 1);
+    checked("the game's end");
+    app->exit();
+}
+
 // --- Pictures that name the keys -------------------------------------------------
 
 /// The game's 800 × 600 picture as each drawing pass leaves it, and the
