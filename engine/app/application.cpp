@@ -223,7 +223,7 @@ void ZuApplication::runFrame() {
     eventDispatcher_->pollEvents();
     ZuTextCache::global().age(elapsedSeconds);
     onUpdate(elapsedSeconds);
-    if (!suspended_ && !hidden_) {
+    if (!suspended_) {
         renderPass();
     }
     waitForFrameEnd();
@@ -232,12 +232,22 @@ void ZuApplication::runFrame() {
 // Everything the game draws goes into the off-screen picture, which keeps
 // its pixels from frame to frame: only the parts in which this frame draws
 // differently from the last are drawn, read back and shown, fitted to the
-// window. The sprite state is reset for the next frame.
+// window. A hidden window's frames still run the game, whose steps may run
+// in its render hook, but nothing is read back or sent until it shows
+// again, and then all of it. The sprite state is reset for the next frame.
 void ZuApplication::renderPass() {
     renderTarget_->beginCapture();
     spriteRenderer_->beginFrame(logicalWidth_, logicalHeight_);
     onRender(renderContext_);
     std::vector<ZuPixelRect> changed = spriteRenderer_->finishFrame();
+    pictureUnchanged_ = changed.empty();
+    if (hidden_) {
+        renderTarget_->endCapture();
+        readFormat_ = 0; // the picture is read whole once the window shows
+        spriteRenderer_->begin();
+        spriteRenderer_->end();
+        return;
+    }
     const bool pictureRead = readPicture(changed);
     renderTarget_->endCapture();
     if (checkChangedParts_ && pictureRead && !spriteRenderer_->drewNothing() &&
@@ -332,6 +342,19 @@ void ZuApplication::waitForFrameEnd() {
             }
         }
         return;
+    }
+    // A frame that took events may have changed what the next one draws.
+    if (pictureUnchanged_ && eventDispatcher_->eventsLastPolled() == 0) {
+        pictureUnchanged_ = false;
+        const std::optional<std::uint32_t> restMs = onRestMs();
+        if (restMs.has_value() && *restMs > kMinFrameMs) {
+            if (clock_.waitForEventMs) {
+                clock_.waitForEventMs(*restMs);
+            } else {
+                clock_.delayMs(*restMs);
+            }
+            return;
+        }
     }
     if (spentMs < kMinFrameMs) {
         clock_.delayMs(kMinFrameMs - spentMs);

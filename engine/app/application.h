@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,9 @@ class ZuApplication {
 public:
     /// Frames last at least this long; nothing waits for the display.
     static constexpr std::uint32_t kMinFrameMs = 16;
-    /// While the window cannot be seen nothing is drawn, and a frame waits
-    /// up to this long for an event; a key, a click or the window shown
-    /// again wakes it. While another window has the focus, frames are drawn
+    /// While the window cannot be seen nothing is sent to it, and a frame
+    /// waits up to this long for an event; a key, a click or the window
+    /// shown again wakes it. While another window has the focus, frames are drawn
     /// but last this long too, unless an event ends the wait.
     static constexpr std::uint32_t kHiddenWakeMs = 100;
 
@@ -88,9 +89,10 @@ public:
     void resetFrameClock();
 
     /// One iteration of the frame loop: events, text cache aging, onUpdate, the
-    /// render pass unless suspended or hidden (the window receives only what
-    /// changed), then the wait that makes the frame last kMinFrameMs, or up to
-    /// kHiddenWakeMs while hidden or in the background.
+    /// render pass unless suspended (the window receives only what changed,
+    /// and nothing while hidden), then the wait that makes the frame last
+    /// kMinFrameMs, up to kHiddenWakeMs while hidden or in the background, or
+    /// the game's rest (onRestMs) after a frame that changed nothing.
     void runFrame();
 
     void requestQuit() { quitRequested_ = true; }
@@ -111,7 +113,7 @@ public:
     void handleResize(int widthPx, int heightPx);
     /// Terminating and low memory quit; entering background suspends
     /// drawing, re-entering the foreground resumes it; hiding the window
-    /// stops drawing until it is exposed; losing the focus slows frames
+    /// stops showing the picture until it is exposed; losing the focus slows frames
     /// until it is gained. Re-entering the foreground and exposure send the
     /// whole picture again.
     void handleActivity(ZuActivityEventType type);
@@ -175,6 +177,13 @@ protected:
     /// Called while the off-screen picture is the render target.
     virtual void onRender(ZuRenderContext* context) { (void)context; }
     virtual bool onKey(const ZuKeyEvent& event, const ZuKeyState& state);
+    /// Asked after a frame that took no event and changed nothing in the
+    /// picture, with the window shown and focused: for how many milliseconds from now the
+    /// game has nothing to do unless an event comes (a key, a click, the
+    /// window, the end of a track). Longer than kMinFrameMs, the frame then
+    /// waits that long for an event instead of sleeping out the frame.
+    /// Empty (the default): the game runs at the frame rate.
+    [[nodiscard]] virtual std::optional<std::uint32_t> onRestMs() { return std::nullopt; }
     virtual bool onMouse(const ZuMouseEvent& event, const ZuMouseState& state);
 
 private:
@@ -212,6 +221,7 @@ private:
     bool checkChangedParts_ = false;
     ZuSDLRenderToTexture* wholeDrawing_ = nullptr; // while checking
     std::uint64_t framesDrawnWrong_ = 0;
+    bool pictureUnchanged_ = false; // by the frame just drawn
     std::vector<ZuPixelRect> lastWrongParts_;
 
     bool quitRequested_ = false;

@@ -155,8 +155,10 @@ bool ZuEventDispatcher::isKeyUp(int code) const {
 
 void ZuEventDispatcher::pollEvents() {
     startFrame();
+    eventsLastPolled_ = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        ++eventsLastPolled_;
         handleEvent(event);
     }
     combinePads();

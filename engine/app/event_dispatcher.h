@@ -53,6 +53,8 @@ public:
     /// presses the previous poll kept down) and handles every pending SDL
     /// event. Called once per frame by the application.
     void pollEvents();
+    /// How many SDL events the last pollEvents handled.
+    [[nodiscard]] int eventsLastPolled() const { return eventsLastPolled_; }
 
     /// The logical picture size in pixels that mouse positions are scaled to.
     /// 0 by 0 until the application sets it.
@@ -193,6 +195,7 @@ private:
     /// Open pads by SDL joystick instance id.
     std::map<SDL_JoystickID, Pad> pads_;
     ZuPadState padState_;
+    int eventsLastPolled_ = 0;
 };
 
 } // namespace VoZerada

@@ -56,6 +56,13 @@ void SDLCALL CPlayerMP3::onMusicFinished() {
     if (CPlayerMP3* player = instance_.load()) {
         player->stopped_.store(true);
     }
+    // A frame loop that rests until its next event wakes for the end of a
+    // track, so that the next one starts on time. SDL's queue may be fed
+    // from the mixer's thread; the event itself means nothing to anyone.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    wake.user.code = kMusicFinishedEventCode;
+    (void)SDL_PushEvent(&wake);
 }
 
 void CPlayerMP3::installFinishedHook() {

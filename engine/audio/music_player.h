@@ -16,9 +16,13 @@ inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 
 /// The single music player of the process. Main thread only, except the
-/// mixer's finished hook, which touches nothing but the stopped flag.
+/// mixer's finished hook, which touches nothing but the stopped flag and
+/// SDL's event queue.
 class CPlayerMP3 {
 public:
+    /// The code of the SDL_USEREVENT pushed when a track ends: it wakes a
+    /// frame loop waiting for events, and asks nothing else.
+    static constexpr Sint32 kMusicFinishedEventCode = 0x4D55; // "MU"
     /// What hrLoad returns for a loaded track (callers test for exactly 1).
     static constexpr HRESULT kLoaded = 1;
 

@@ -220,6 +220,16 @@ void Plorix4Application::onRender(VoZerada::ZuRenderContext* context) {
     }
 }
 
+std::optional<std::uint32_t> Plorix4Application::onRestMs() {
+    if (brandingSecondsLeft_ > 0.0) {
+        return std::nullopt;
+    }
+    const VoZerada::ZuPadState& pad = eventDispatcher()->padState();
+    const bool inputHeld = anyPressDown(frameKeys_, eventDispatcher()->mouseState()) ||
+                           pad.buttons.any() || pad.stickDirections.any();
+    return pausedRestMs(world_.state, inputHeld, platform::tickCountMs());
+}
+
 bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds) {
     if (brandingSecondsLeft_ <= 0.0) {
         return false;

@@ -87,6 +87,9 @@ protected:
     void onExit() override;
     void onUpdate(double elapsedSeconds) override;
     void onRender(VoZerada::ZuRenderContext* context) override;
+    /// A paused game rests until its next step, unless a key, a button or
+    /// a pad is held.
+    [[nodiscard]] std::optional<std::uint32_t> onRestMs() override;
 
 private:
     void configure();

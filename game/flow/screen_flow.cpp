@@ -557,6 +557,21 @@ bool frameSteps(GameWorld& world, const FrameInput& frameInput, double elapsedSe
 
 } // namespace
 
+std::optional<std::uint32_t> pausedRestMs(const GameState& state, bool inputHeld,
+                                          std::uint32_t nowMs) {
+    if (state.screenMode != kScreenModeGame || state.paused == 0 || questionAsked(state) ||
+        inputHeld) {
+        return std::nullopt;
+    }
+    const std::uint32_t stepMs =
+        nowMs - state.timerStamps[static_cast<std::size_t>(kPausedStepTimer)];
+    if (stepMs == 0 || stepMs > kPausedStepPeriodMs) {
+        return std::nullopt; // taken in this frame, or due
+    }
+    // The step is taken once more than its period has passed.
+    return kPausedStepPeriodMs + 1 - stepMs;
+}
+
 bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds) {
     const std::uint32_t nowMs = platform::tickCountMs();
     if (!world.services.logActions) {

@@ -9,6 +9,7 @@
 #include "game/world/game_world.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace VoZerada {
 struct ZuKeyState;
@@ -52,6 +53,14 @@ struct FrameInput {
 /// be loaded).
 /// `elapsedSeconds` is handed to the play screen's drawing.
 [[nodiscard]] bool gameFrame(GameWorld& world, const FrameInput& input, double elapsedSeconds);
+
+/// How long a paused game has nothing to do, in milliseconds from `nowMs`:
+/// until its 250 ms step is due. Only while a game is paused with no
+/// question up and no key, button or pad held, and not in the frame that
+/// took the step (the next frame draws what it changed). Empty otherwise:
+/// frames run at the frame rate.
+[[nodiscard]] std::optional<std::uint32_t> pausedRestMs(const GameState& state, bool inputHeld,
+                                                        std::uint32_t nowMs);
 
 /// Releases the particle system, every texture slot, the sprite, the sound
 /// table and the music player. Safe to call more than once.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     bool quitInInit = false;
     SDL_Color fillLeft{255, 0, 0, 255};
     SDL_Color fillRight{0, 0, 255, 255};
+    std::optional<std::uint32_t> restMs; // what onRestMs answers
+    int restsAsked = 0;
 
     RecordingApplication() { setFrameClock(clock.frameClock()); }
 
@@ -63,6 +66,10 @@ protected:
         }
     }
     void onExit() override { ++exits; }
+    std::optional<std::uint32_t> onRestMs() override {
+        ++restsAsked;
+        return restMs;
+    }
     void onUpdate(double) override {
         if (static_cast<std::size_t>(updates) < updateCostsMs.size()) {
             clock.nowMs += updateCostsMs[static_cast<std::size_t>(updates)];
@@ -193,34 +200,74 @@ TEST(ApplicationActivity, SuspensionUpdatesButDrawsNothing) {
     EXPECT_EQ(app.renders, 1);
 }
 
-// Minimised or unmapped, the window is not drawn, and each frame waits for
-// an event up to a tenth of a second instead of sleeping 16 ms; the game's
-// own steps still run. Shown again, it is drawn at the frame rate again.
-TEST(ApplicationActivity, AHiddenWindowDrawsNothingAndWaitsForEvents) {
+// Minimised or unmapped, the window is sent nothing, and each frame waits
+// for an event up to a tenth of a second instead of sleeping 16 ms; the
+// game's own steps, which may run in its drawing, still run. Shown again,
+// the window gets the whole picture, at the frame rate again.
+TEST(ApplicationActivity, AHiddenWindowIsSentNothingAndWaitsForEvents) {
     for (const Uint8 hiding : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
         SCOPED_TRACE(static_cast<int>(hiding));
         RecordingApplication app;
-        app.updateCostsMs = {0, 4, 0, 0};
+        app.updateCostsMs = {0, 0, 4, 0, 0};
         app.resetFrameClock();
+        app.runFrame();
+        ASSERT_EQ(app.framesShown(), 1U);
         pushWindowEvent(app.window(), hiding);
         app.runFrame();
+        app.fillRight = {0, 255, 0, 255};
         app.runFrame();
         EXPECT_TRUE(app.isHidden());
-        EXPECT_EQ(app.updates, 2);
-        EXPECT_EQ(app.renders, 0);
+        EXPECT_EQ(app.updates, 3);
+        EXPECT_EQ(app.renders, 3);
+        EXPECT_EQ(app.framesShown(), 1U);
         EXPECT_EQ(app.clock.eventWaitsMs,
                   (std::vector<std::uint32_t>{ZuApplication::kHiddenWakeMs,
                                               ZuApplication::kHiddenWakeMs - 4}));
-        EXPECT_TRUE(app.clock.delaysMs.empty());
+        EXPECT_EQ(app.clock.delaysMs, std::vector<std::uint32_t>{ZuApplication::kMinFrameMs})
+            << "only the frame before the window hid slept";
 
         pushWindowEvent(app.window(), SDL_WINDOWEVENT_SHOWN);
         app.runFrame();
         app.runFrame();
         EXPECT_FALSE(app.isHidden());
-        EXPECT_EQ(app.renders, 2);
+        EXPECT_EQ(app.renders, 5);
+        EXPECT_EQ(app.framesShown(), 2U) << "the whole picture once, then nothing changed";
+        const int width = app.windowWidth();
+        EXPECT_EQ(windowPixel(app.window(), width - 2, app.windowHeight() / 2),
+                  (std::array<Uint8, 4>{0, 255, 0, 255}))
+            << "what changed while hidden shows";
         EXPECT_EQ(app.clock.eventWaitsMs.size(), 2u) << "shown, frames sleep again";
-        EXPECT_EQ(app.clock.delaysMs, std::vector<std::uint32_t>{ZuApplication::kMinFrameMs});
+        EXPECT_EQ(app.clock.delaysMs, (std::vector<std::uint32_t>{ZuApplication::kMinFrameMs,
+                                                                  ZuApplication::kMinFrameMs}));
     }
+}
+
+// After a frame that took no event and changed nothing in the picture, the
+// frame waits for an event as long as the game says it has nothing to do;
+// a changed picture, an event or a rest no longer than a frame leave the
+// frame its usual sleep.
+TEST(ApplicationActivity, AFrameThatChangedNothingRestsAsLongAsTheGameSays) {
+    RecordingApplication app;
+    app.restMs = 200;
+    app.resetFrameClock();
+    app.runFrame(); // the first picture
+    EXPECT_EQ(app.restsAsked, 0);
+    app.runFrame();
+    app.runFrame();
+    EXPECT_EQ(app.clock.eventWaitsMs, (std::vector<std::uint32_t>{200, 200}));
+
+    app.fillRight = {0, 255, 0, 255};
+    app.runFrame();
+    EXPECT_EQ(app.clock.eventWaitsMs.size(), 2U) << "the picture changed";
+    pushWindowEvent(app.window(), SDL_WINDOWEVENT_MOVED);
+    app.runFrame();
+    EXPECT_EQ(app.clock.eventWaitsMs.size(), 2U) << "an event came";
+    app.restMs = ZuApplication::kMinFrameMs;
+    app.runFrame();
+    app.restMs.reset();
+    app.runFrame();
+    EXPECT_EQ(app.clock.eventWaitsMs.size(), 2U) << "no rest longer than a frame";
+    EXPECT_EQ(app.renders, 7) << "every frame still runs the game";
 }
 
 // With another window focused, every frame is still drawn (the game shows

@@ -25,6 +25,7 @@
 #include "game/screens/peg_board_screen.h"
 #include "game/screens/title_menu.h"
 #include "game/world/peg_board.h"
+#include "platform/random.h"
 #include "platform/tick_source.h"
 #include "tests/assetgen/generated_data.h"
 #include "tests/game/app/stepped_application.h"
@@ -1068,6 +1069,87 @@ TEST_F(WholeGameTest, EveryFrameDrawnInPartsIsTheFrameDrawnWhole) {
     EXPECT_EQ(s.gameOverCard, 1);
     checked("the game's end");
     app->exit();
+}
+
+/// What a game is after a run: what play depends on, and how its pause went.
+struct PlayOutcome {
+    Well well;
+    std::int32_t score = 0;
+    std::int32_t pieceX = 0;
+    std::int32_t pieceY = 0;
+    PieceGrid current;
+    PieceGrid preview;
+    std::uint32_t playTimeMs = 0;
+    bool operator==(const PlayOutcome& other) const {
+        return well == other.well && score == other.score && pieceX == other.pieceX &&
+               pieceY == other.pieceY && current.chars == other.current.chars &&
+               preview.chars == other.preview.chars && playTimeMs == other.playTimeMs;
+    }
+};
+
+// A paused game rests between the steps of its pulse instead of running a
+// frame every 16 ms. The same keys at the same times give the same game
+// either way: played, paused for three seconds, resumed and played again,
+// it ends in the same well, score, pieces and time played, while the rest
+// ran a few frames in place of many and the pulse still moved.
+TEST_F(WholeGameTest, APauseSleptThroughGivesTheSameGameAsAPausePolled) {
+    const auto play = [this](bool rest, int* pausedFrames, int* pulseSteps) {
+        const plorix_test::ScratchFolder save;
+        const plorix_test::ScopedEnv saveHome("XDG_DATA_HOME", save.path().c_str());
+        auto world = std::make_unique<GameWorld>();
+        auto app = startApplication(*world);
+        std::uint32_t restMs = 0;
+        app->setFrameClock({[] { return gNowMs; }, [](std::uint32_t) {},
+                            [&restMs](std::uint32_t ms) { restMs = ms; }});
+        GameState& s = world->state;
+        platform::seedRandom(2027);
+        clickAt(*app, 398, 230); // Start
+        clickAt(*app, 221, 499); // skip the tutorial
+        movePointer(*app, 700, 580);
+        for (const SDL_Scancode move : {SDL_SCANCODE_LEFT, SDL_SCANCODE_UP, SDL_SCANCODE_LEFT}) {
+            typeKey(*app, move);
+            frames(*app, 20);
+        }
+        typeKey(*app, SDL_SCANCODE_P);
+        EXPECT_EQ(s.paused, 1);
+        const std::uint32_t pausedAtMs = gNowMs;
+        constexpr std::uint32_t kPauseMs = 3000;
+        std::int32_t pulse = world->flow.pulseAlpha;
+        restMs = 0;
+        while (gNowMs - pausedAtMs < kPauseMs) {
+            const std::uint32_t leftMs = kPauseMs - (gNowMs - pausedAtMs);
+            const std::uint32_t stepMs = rest && restMs > 0 ? restMs : kFrameMs;
+            restMs = 0;
+            app->frameAfter(std::min(stepMs, leftMs));
+            ++*pausedFrames;
+            *pulseSteps += world->flow.pulseAlpha != pulse ? 1 : 0;
+            pulse = world->flow.pulseAlpha;
+        }
+        typeKey(*app, SDL_SCANCODE_P);
+        EXPECT_EQ(s.paused, 0);
+        for (const SDL_Scancode move : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}) {
+            typeKey(*app, move);
+            frames(*app, 40);
+        }
+        const PlayOutcome outcome{s.well,         s.gameScore,    s.pieceX,    s.pieceY,
+                                  s.currentPiece, s.previewPiece, s.playTimeMs};
+        app->exit();
+        return outcome;
+    };
+    int polledFrames = 0;
+    int polledSteps = 0;
+    int restedFrames = 0;
+    int restedSteps = 0;
+    const PlayOutcome polled = play(false, &polledFrames, &polledSteps);
+    const PlayOutcome rested = play(true, &restedFrames, &restedSteps);
+    EXPECT_TRUE(rested == polled);
+    EXPECT_EQ(rested.playTimeMs, polled.playTimeMs);
+    EXPECT_EQ(rested.score, polled.score);
+    EXPECT_GT(polled.score, 0) << "a piece was dropped";
+    EXPECT_GE(polledFrames, 180);
+    EXPECT_LE(restedFrames, 45) << "about three frames a step of the pulse";
+    EXPECT_GE(restedSteps, 10);
+    EXPECT_NEAR(restedSteps, polledSteps, 1);
 }
 
 // --- Pictures that name the keys -------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,42 @@ TEST_F(ScreenFlowTest, TitleTimersAndBlink) {
     EXPECT_EQ(flow.blinkActive, 0);
     EXPECT_GE(flow.blinkCountdown, 20);
     EXPECT_LT(flow.blinkCountdown, 70);
+}
+
+// A paused game rests until its 250 ms step is due, and only while nothing
+// else can move: not unpaused, nor with a question up or input held, nor
+// in the frame that took the step (whose changes the next frame draws).
+TEST(PausedRest, LastsUntilTheStepIsDueWhileNothingElseCanMove) {
+    struct Case {
+        const char* what;
+        std::int32_t paused;
+        std::int32_t question;
+        bool inputHeld;
+        std::uint32_t sinceStepMs;
+        std::optional<std::uint32_t> restMs;
+    };
+    const Case cases[] = {
+        {"just after the step's frame", 1, kNoQuestion, false, 16, 235},
+        {"with one millisecond to go", 1, kNoQuestion, false, 250, 1},
+        {"the step's own frame", 1, kNoQuestion, false, 0, std::nullopt},
+        {"the step due", 1, kNoQuestion, false, 251, std::nullopt},
+        {"running", 0, kNoQuestion, false, 100, std::nullopt},
+        {"a question up", 1, kQuestionLeaveGame, false, 100, std::nullopt},
+        {"a key held", 1, kNoQuestion, true, 100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        state.screenMode = kScreenModeGame;
+        state.paused = c.paused;
+        state.questionCard = c.question;
+        constexpr std::uint32_t kNowMs = 90'000;
+        state.timerStamps[static_cast<std::size_t>(kPausedStepTimer)] = kNowMs - c.sinceStepMs;
+        EXPECT_EQ(pausedRestMs(state, c.inputHeld, kNowMs), c.restMs) << c.what;
+    }
+    GameState title;
+    title.screenMode = kScreenModeTitle;
+    title.paused = 1;
+    EXPECT_EQ(pausedRestMs(title, false, 100), std::nullopt) << "the title is no game";
 }
 
 } // namespace
