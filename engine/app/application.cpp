@@ -324,7 +324,8 @@ void ZuApplication::checkChangedParts() {
 }
 
 // The reading taken before the delay is the next frame's reference, so time
-// slept at the end of one frame counts toward the next frame's minimum.
+// slept at the end of one frame counts toward the next frame's minimum; no
+// two frames read the same millisecond.
 // Hidden or in the background, a frame waits out the rest of kHiddenWakeMs
 // after its own work, and any event ends the wait.
 void ZuApplication::waitForFrameEnd() {
@@ -358,6 +359,11 @@ void ZuApplication::waitForFrameEnd() {
     }
     if (spentMs < kMinFrameMs) {
         clock_.delayMs(kMinFrameMs - spentMs);
+    } else if (nowMs == lastTicksMs_) {
+        // The frame took less than a millisecond: the next one would read
+        // the same time, and a game that draws once a millisecond would not
+        // draw in it.
+        clock_.delayMs(1);
     }
 }
 

@@ -68,7 +68,9 @@ enum ZuLogicalSizeMode : int { Automatic = 0, Fixed = 1 };
 /// software one, drawing the picture in memory; a ZuWindowPresenter shows it.
 class ZuApplication {
 public:
-    /// Frames last at least this long; nothing waits for the display.
+    /// Frames last at least this long, counting the sleep of the frame
+    /// before, and no two frames read the same millisecond; nothing waits
+    /// for the display.
     static constexpr std::uint32_t kMinFrameMs = 16;
     /// While the window cannot be seen nothing is sent to it, and a frame
     /// waits up to this long for an event; a key, a click or the window

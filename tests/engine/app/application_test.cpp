@@ -136,6 +136,22 @@ TEST(ApplicationFrameRule, DelayOfOneFrameCountsTowardTheNext) {
     }
 }
 
+// A frame that takes no time after one that slept would read the same
+// millisecond as the frame before: it waits one, which counts toward the
+// next frame's minimum in turn.
+TEST(ApplicationFrameRule, NoTwoFramesReadTheSameMillisecond) {
+    RecordingApplication app;
+    app.updateCostsMs = {0, 0, 0, 0};
+    app.resetFrameClock();
+    std::vector<std::uint32_t> frameStartsMs;
+    for (int frame = 0; frame < 4; ++frame) {
+        frameStartsMs.push_back(app.clock.nowMs);
+        app.runFrame();
+    }
+    EXPECT_EQ(app.clock.delaysMs, (std::vector<std::uint32_t>{16, 1, 15, 1}));
+    EXPECT_EQ(frameStartsMs, (std::vector<std::uint32_t>{1000, 1016, 1017, 1032}));
+}
+
 TEST(ApplicationRun, QuitInInitRunsNoFrameButStillExits) {
     RecordingApplication app;
     app.quitInInit = true;
@@ -237,8 +253,9 @@ TEST(ApplicationActivity, AHiddenWindowIsSentNothingAndWaitsForEvents) {
                   (std::array<Uint8, 4>{0, 255, 0, 255}))
             << "what changed while hidden shows";
         EXPECT_EQ(app.clock.eventWaitsMs.size(), 2u) << "shown, frames sleep again";
-        EXPECT_EQ(app.clock.delaysMs, (std::vector<std::uint32_t>{ZuApplication::kMinFrameMs,
-                                                                  ZuApplication::kMinFrameMs}));
+        EXPECT_EQ(app.clock.delaysMs, (std::vector<std::uint32_t>{ZuApplication::kMinFrameMs, 1,
+                                                                  ZuApplication::kMinFrameMs - 1}))
+            << "shown, a frame that took no time waits a millisecond, the next the rest";
     }
 }
 
@@ -288,7 +305,7 @@ TEST(ApplicationActivity, InTheBackgroundFramesAreDrawnButWaitForEvents) {
     app.runFrame();
     EXPECT_FALSE(app.isInBackground());
     EXPECT_EQ(app.clock.eventWaitsMs.size(), 2u);
-    EXPECT_EQ(app.clock.delaysMs, std::vector<std::uint32_t>{ZuApplication::kMinFrameMs});
+    EXPECT_EQ(app.clock.delaysMs, (std::vector<std::uint32_t>{1, ZuApplication::kMinFrameMs - 1}));
 }
 
 TEST(ApplicationActivity, TerminatingAndLowMemoryRequestQuit) {
