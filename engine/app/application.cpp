@@ -241,14 +241,10 @@ void ZuApplication::renderPass() {
     onRender(renderContext_);
     std::vector<ZuPixelRect> changed = spriteRenderer_->finishFrame();
     pictureUnchanged_ = changed.empty();
+    const bool pictureRead = !hidden_ && readPicture(changed);
     if (hidden_) {
-        renderTarget_->endCapture();
         readFormat_ = 0; // the picture is read whole once the window shows
-        spriteRenderer_->begin();
-        spriteRenderer_->end();
-        return;
     }
-    const bool pictureRead = readPicture(changed);
     renderTarget_->endCapture();
     if (checkChangedParts_ && pictureRead && !spriteRenderer_->drewNothing() &&
         !spriteRenderer_->drawnAtOnce()) {
@@ -335,12 +331,7 @@ void ZuApplication::waitForFrameEnd() {
     if (hidden_ || inBackground_) {
         const std::uint32_t workMs = nowMs - lastTicksMs_;
         if (workMs < kHiddenWakeMs) {
-            const std::uint32_t waitMs = kHiddenWakeMs - workMs;
-            if (clock_.waitForEventMs) {
-                clock_.waitForEventMs(waitMs);
-            } else {
-                clock_.delayMs(waitMs);
-            }
+            waitForEventUpTo(kHiddenWakeMs - workMs);
         }
         return;
     }
@@ -349,11 +340,7 @@ void ZuApplication::waitForFrameEnd() {
         pictureUnchanged_ = false;
         const std::optional<std::uint32_t> restMs = onRestMs();
         if (restMs.has_value() && *restMs > kMinFrameMs) {
-            if (clock_.waitForEventMs) {
-                clock_.waitForEventMs(*restMs);
-            } else {
-                clock_.delayMs(*restMs);
-            }
+            waitForEventUpTo(*restMs);
             return;
         }
     }
@@ -364,6 +351,14 @@ void ZuApplication::waitForFrameEnd() {
         // the same time, and a game that draws once a millisecond would not
         // draw in it.
         clock_.delayMs(1);
+    }
+}
+
+void ZuApplication::waitForEventUpTo(std::uint32_t ms) {
+    if (clock_.waitForEventMs) {
+        clock_.waitForEventMs(ms);
+    } else {
+        clock_.delayMs(ms);
     }
 }
 

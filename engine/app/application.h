@@ -200,6 +200,9 @@ private:
     [[nodiscard]] bool readPicture(std::vector<ZuPixelRect>& changed);
     void checkChangedParts();
     void waitForFrameEnd();
+    /// Waits `ms`, or less when an event comes first (a plain delay with a
+    /// clock that cannot wait for events).
+    void waitForEventUpTo(std::uint32_t ms);
     void writeSizesToRenderContext();
     [[nodiscard]] bool fullscreenFillsDesktop(ZuPixelSize desktop);
     [[nodiscard]] SDL_DisplayMode desktopModeOrExit() const;

@@ -185,10 +185,34 @@ void ZuSDLSpriteRenderer::textureReleasing(const ZuTexture& texture) {
 }
 
 void ZuSDLSpriteRenderer::drawFrameEarly() {
-    for (const ZuDrawOp& op : frame_) {
+    drawWhole(frame_);
+    drawnEarly_ = true;
+}
+
+void ZuSDLSpriteRenderer::drawWhole(const std::vector<ZuDrawOp>& ops) {
+    for (const ZuDrawOp& op : ops) {
         execute(op, nullptr);
     }
-    drawnEarly_ = true;
+}
+
+void ZuSDLSpriteRenderer::drawWithin(const std::vector<ZuPixelRect>& parts) {
+    for (const ZuDrawOp& op : frame_) {
+        if (!op.drawsAlikeWhenCut) {
+            // It lies wholly inside the parts or wholly outside them.
+            const bool inside =
+                std::any_of(parts.begin(), parts.end(),
+                            [&op](const ZuPixelRect& part) { return overlaps(op.bounds, part); });
+            if (inside) {
+                execute(op, nullptr);
+            }
+            continue;
+        }
+        for (const ZuPixelRect& part : parts) {
+            if (overlaps(op.bounds, part)) {
+                execute(op, &part);
+            }
+        }
+    }
 }
 
 std::vector<ZuPixelRect> ZuSDLSpriteRenderer::finishFrame() {
@@ -206,31 +230,14 @@ std::vector<ZuPixelRect> ZuSDLSpriteRenderer::finishFrame() {
     }
     if (drawnEarly_ || !lastFrameKnown_ || !sameSize) {
         if (!drawnEarly_) {
-            drawFrameEarly();
+            drawWhole(frame_);
         }
         if (frameWidthPx_ > 0 && frameHeightPx_ > 0) {
             changed.push_back({0, 0, frameWidthPx_, frameHeightPx_});
         }
     } else {
         changed = changedArea(lastFrame_, frame_, frameWidthPx_, frameHeightPx_);
-        for (const ZuDrawOp& op : frame_) {
-            if (!op.drawsAlikeWhenCut) {
-                // Lies wholly inside the changed parts or wholly outside.
-                const bool inside =
-                    std::any_of(changed.begin(), changed.end(), [&op](const ZuPixelRect& part) {
-                        return overlaps(op.bounds, part);
-                    });
-                if (inside) {
-                    execute(op, nullptr);
-                }
-                continue;
-            }
-            for (const ZuPixelRect& part : changed) {
-                if (overlaps(op.bounds, part)) {
-                    execute(op, &part);
-                }
-            }
-        }
+        drawWithin(changed);
     }
     drawnAtOnce_ = drawnEarly_;
     drawnEarly_ = false;
@@ -244,9 +251,7 @@ std::vector<ZuPixelRect> ZuSDLSpriteRenderer::finishFrame() {
 }
 
 void ZuSDLSpriteRenderer::drawLastFrameWhole() {
-    for (const ZuDrawOp& op : lastFrame_) {
-        execute(op, nullptr);
-    }
+    drawWhole(lastFrame_);
     restoreClip();
 }
 

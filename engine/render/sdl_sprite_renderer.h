@@ -74,6 +74,9 @@ private:
     /// Draws the frame's drawings so far whole, because a texture they use
     /// is going; the rest of the frame is drawn as it comes.
     void drawFrameEarly();
+    void drawWhole(const std::vector<ZuDrawOp>& ops);
+    /// Draws the frame's drawings cut to `parts`.
+    void drawWithin(const std::vector<ZuPixelRect>& parts);
     void textureReleasing(const ZuTexture& texture);
     void restoreClip();
 
