@@ -1,9 +1,9 @@
 // Whole frames of the real game on the generated data with the software
-// renderer at 800 × 600: the title screen, the busiest play screen (theme 0
-// at level 2 with its ambient animations and stars, a full well, animated
-// tiles, two live bursts), the start-up from constructing the
-// application to its first game frame, and the step from the title to the
-// first frame of a game.
+// renderer at 800 × 600: the title screen, a paused game, the busiest play
+// screen (theme 0 at level 2 with its ambient animations and stars, a full
+// well, animated tiles, two live bursts), the start-up from constructing
+// the application to its first game frame, and the step from the title to
+// the first frame of a game.
 
 #include "bench/game_harness.h"
 #include "game/media/game_resources.h"
@@ -79,6 +79,27 @@ void BM_TitleFrame(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+
+/// A paused game: the banner's pulse moves every 250 ms, nothing else.
+void BM_PausedFrame(benchmark::State& bench) {
+    prepareOnce();
+    auto world = std::make_unique<GameWorld>();
+    HeadlessGame game(*world);
+    game.start();
+    game.skipBranding();
+    plorix::bench::beginGame(*world);
+    for (int frame = 0; frame < 10; ++frame) {
+        game.frameAfter(kFrameMs);
+    }
+    world->state.paused = 1;
+    for (auto _ : bench) {
+        game.frameAfter(kFrameMs);
+    }
+    if (world->state.paused == 0) {
+        bench.SkipWithError("the pause ended");
+    }
+}
+BENCHMARK(BM_PausedFrame)->Unit(benchmark::kMicrosecond);
 
 /// Rows 2 to 21 full but for one hole each, of changing kinds, so nothing
 /// clears and the piece keeps the top rows.
