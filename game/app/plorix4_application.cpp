@@ -224,21 +224,21 @@ std::optional<std::uint32_t> Plorix4Application::onRestMs() {
     if (brandingSecondsLeft_ > 0.0) {
         return std::nullopt;
     }
+    return pausedRestMs(world_.state, anyInputDown(), platform::tickCountMs());
+}
+
+bool Plorix4Application::anyInputDown() const {
     const VoZerada::ZuPadState& pad = eventDispatcher()->padState();
-    const bool inputHeld = anyPressDown(frameKeys_, eventDispatcher()->mouseState()) ||
-                           pad.buttons.any() || pad.stickDirections.any();
-    return pausedRestMs(world_.state, inputHeld, platform::tickCountMs());
+    return anyPressDown(frameKeys_, eventDispatcher()->mouseState()) || pad.buttons.any() ||
+           pad.stickDirections.any();
 }
 
 bool Plorix4Application::brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds) {
     if (brandingSecondsLeft_ <= 0.0) {
         return false;
     }
-    const VoZerada::ZuKeyState& keys = frameKeys_;
-    const VoZerada::ZuMouseState& mouse = eventDispatcher()->mouseState();
-    const VoZerada::ZuPadState& pad = eventDispatcher()->padState();
-    if (anyPressDown(keys, mouse) || pad.buttons.any() || pad.stickDirections.any()) {
-        consumedPresses_.consumeAllDown(keys, mouse);
+    if (anyInputDown()) {
+        consumedPresses_.consumeAllDown(frameKeys_, eventDispatcher()->mouseState());
         brandingSecondsLeft_ = -1.0;
         brandingCatalogue_->unloadAll();
         return false;

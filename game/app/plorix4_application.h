@@ -103,6 +103,8 @@ private:
     /// click or a pad button ends it at once; that press is then used up.
     bool brandingFrame(VoZerada::ZuRenderContext* context, double elapsedSeconds);
     void dimPicture(VoZerada::ZuSpriteRenderer* sprites) const;
+    /// A key, a mouse button or a pad button or stick is down in this frame.
+    [[nodiscard]] bool anyInputDown() const;
 
     GameWorld& world_;
     VoZerada::ZuTextureCatalogue* textureCatalogue_ = nullptr;
